@@ -1,0 +1,48 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+# Thin archives only list their objects, so a one-file change does not rewrite a whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+include_directories(src tools)
+add_compile_options(
+    -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror
+    -ffp-contract=off  # Deals must come out the same on every processor.
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+if(OTTRA_CHECK)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The check build optimises only the code that runs all the time, which keeps both compiling and journeys quick. A
+# precompiled header fits one optimisation level, so it is compiled once for each.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
+foreach(heat cold hot)
+    add_library(pch_${heat} OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/Empty.cpp)
+    target_precompile_headers(pch_${heat} PRIVATE cmake/Precompiled.h)
+endforeach()
+target_compile_options(pch_hot PRIVATE -O1)
+
+function(ottra_compile_as target heat)
+    if(OTTRA_CHECK AND heat STREQUAL hot)
+        target_compile_options(${target} PRIVATE -O1)
+        target_precompile_headers(${target} REUSE_FROM pch_hot)
+    else()
+        target_precompile_headers(${target} REUSE_FROM pch_cold)
+    endif()
+endfunction()

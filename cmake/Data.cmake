@@ -1,0 +1,28 @@
+# The target `data` fills <build>/data, where the programs look for it: baked files, and links to the folders that
+# are read as they are, so that editing a layout needs no build.
+set(OTTRA_DATA ${CMAKE_BINARY_DIR}/data)
+file(MAKE_DIRECTORY ${OTTRA_DATA})
+add_custom_target(data ALL)
+
+foreach(entry scenes layouts animations map settings.json)
+    file(CREATE_LINK ../../../data/${entry} ${OTTRA_DATA}/${entry} SYMBOLIC)
+endforeach()
+
+# Adds data_<name>, which runs tools/bake/<name>.py on data/<name> whenever a file there has changed, come or gone.
+function(ottra_bake name)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS data/${name}/* tools/bake/*.py)
+    list(FILTER inputs EXCLUDE REGEX __pycache__)
+    set(listing ${CMAKE_BINARY_DIR}/${name}.inputs)
+    set(stamp ${CMAKE_BINARY_DIR}/${name}.stamp)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${inputs}" @ONLY)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/bake/${name}.py build ${CMAKE_SOURCE_DIR}/data/${name} ${OTTRA_DATA}/${name}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${inputs} ${listing} ${ARGN}
+        COMMENT "Baking ${name}")
+    add_custom_target(data_${name} DEPENDS ${stamp})
+    add_dependencies(data data_${name})
+endfunction()
+
+ottra_bake(art)
+ottra_bake(strings)

@@ -1,0 +1,64 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Fixtures come from an archive, so a test links only those that it uses.
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC GTest::gmock PRIVATE PkgConfig::SERVER)
+
+add_library(pch_tests OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/Empty.cpp)
+target_link_libraries(pch_tests PRIVATE GTest::gmock)
+target_precompile_headers(pch_tests PRIVATE cmake/Precompiled.h <gmock/gmock.h>)
+target_precompile_headers(test_support REUSE_FROM pch_tests)
+
+# Makes tests/<folder> the program test_<folder>. Tests run in the repository's root.
+function(ottra_test folder)
+    ottra_module_sources(sources tests ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    string(MAKE_C_IDENTIFIER test_${folder} target)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE test_support ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM pch_tests)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900)
+endfunction()
+
+set(OTTRA_TEST_LIBRARIES_backend tool_server)
+
+foreach(folder IN LISTS OTTRA_MODULES)
+    set(floor ${OTTRA_FLOOR_${folder}})
+    if(floor EQUAL 5)
+        set(floor ${OTTRA_TOP_FLOOR})  # Features are tested inside the running game.
+    endif()
+    ottra_test(${folder} floor_${floor} ${OTTRA_TEST_LIBRARIES_${folder}})
+endforeach()
+foreach(folder IN LISTS OTTRA_TOOLS)
+    ottra_test(tools/${folder} tool_${folder})
+endforeach()
+
+# A fuzz target's test replays the inputs in tests/fuzz/<Name>/ and then tries a fixed series of new ones.
+file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)
+foreach(source IN LISTS fuzz_sources)
+    cmake_path(GET source STEM name)
+    add_executable(fuzz_${name} ${source})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz_${name} PRIVATE floor_4)
+    set(corpora ${CMAKE_BINARY_DIR}/corpus/${name})
+    file(MAKE_DIRECTORY ${corpora})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
+        list(APPEND corpora ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
+    endif()
+    add_test(NAME Fuzz.${name} COMMAND fuzz_${name} -seed=1 -runs=3000 -timeout=60 ${corpora})
+endforeach()
+
+# Coverage for the fuzzers, in the modules that read outside bytes.
+foreach(target ottra_netmessage ottra_level ottra_datacache ottra_conf ottra_profile ottra_backend)
+    if(TARGET ${target})
+        target_compile_options(${target} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
+    endif()
+endforeach()
