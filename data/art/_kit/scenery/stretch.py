@@ -1,0 +1,322 @@
+"""One chapter's stretch of the map: an island between two straits, with the road running over it.
+
+Coordinates are the chapter's own, y down from the top of the map. Calls may come in any order: each paints on
+its own layer, and props are sorted by depth. Lay out the land first, then place props, and scatter last.
+"""
+
+import json
+import math
+import random
+from collections import defaultdict
+from pathlib import Path
+
+from . import ground, sky
+from .animals import flock, shoal
+from .climate import CLIMATES
+from .colour import FOAM, PLANK, SAND, TIMBER, exact, mix, shade, tint
+from .curves import Region, blob, lerp, moved, pairs, ramp, ribbon, runs, spline, spread
+from .svg import at, clipped, define, ellipse, gradient, line, path, radial, rect, sprite, trace
+
+WIDTH, HEIGHT = 4096, 1536
+HORIZON = 440
+BEYOND = 1792  # How far sky and sea go on above and below the map.
+BRIDGE_Y = 860  # Where the road crosses from one chapter to the next.
+_TILE = 1024
+_BLEED = 4  # Tiles overlap by this much on every side, so that filtering never shows a seam.
+_BLEND = 640  # How far a neighbour's sky and sea reach in.
+_LAYERS = "sky far shallows surf behind shore land road".split()
+
+
+def _flip(point):
+    return point[0], HEIGHT - point[1]
+
+
+class Stretch:
+    def __init__(self, number):
+        plan = json.loads((Path(__file__).parents[3] / "map" / f"chapter_{number:02}.json").read_text())
+        self.number, self.climate = number, CLIMATES[number]
+        self.buildings = plan["buildings"]
+        self.sites = [_flip(building["foot"]) for building in self.buildings]
+        self._rng = random.Random(number)
+        self._layers = dict.fromkeys([*_LAYERS, "air"], "")
+        self._props = []
+        self._coastline = ""
+        self._lands, self._shores, self._waters = [], [], []
+        self._taken = defaultdict(list)  # Circles on the ground, by column.
+        self._kept_clear = defaultdict(list)  # Circles that no prop may even overlap from in front.
+        self._lay_out([_flip(point) for point in plan["levels"] + [plan["end_point"]]])
+
+    def _lay_out(self, stops):
+        west = [(200, BRIDGE_Y)] if self.number > 1 else []
+        east = [(WIDTH - 200, BRIDGE_Y)] if self.number < len(CLIMATES) else []
+        self._road = spline(west + stops + east, step=12)
+        for x, y in self._road[::2]:
+            self._reserve(self._kept_clear, x, y, 36)
+        for x, y in stops:
+            self._reserve(self._kept_clear, x, y + 8, 66)
+        for x, y in self.sites:
+            for dx in (-90, 0, 90):
+                self._reserve(self._kept_clear, x + dx, y - 5, 72)
+
+    @staticmethod
+    def _reserve(circles, x, y, radius):
+        for column in range(int(x - radius - 140) // 100, int(x + radius + 140) // 100 + 1):
+            circles[column].append((x, y, radius))
+
+    def paint(self, layer, *drawings):
+        """Adds to "sky", "far" (on the horizon), "behind" (behind the land), "land", or "air" (over everything)."""
+        self._layers[layer] += "".join(drawings)
+
+    # The land.
+
+    def land(self, outline, colours, shore, lip=None, inland=False):
+        """An island or, `inland`, a plateau. The outline is a curve, or the text of points along the front from left
+        to right and then back; `colours` are the far and the near ground."""
+        if isinstance(outline, str):
+            outline = spline(pairs(outline), closed=True)
+
+        def height(x, y):
+            if inland:
+                return shore.height
+            by_the_bridge = lerp(min(shore.height, 70), shore.height, ramp(min(x, WIDTH - x), 260, 700))
+            return by_the_bridge * lerp(0.3, 1, ramp(y, 520, 860))
+
+        foot = [(x, y + height(x, y)) for x, y in outline]
+        if inland:
+            self.paint("land", path(trace(moved(foot, 12, 10)), "#1B3048", 0.16), shore.draw(outline, height))
+            self._waters.append(_Face(Region(outline), Region(foot)))
+        else:
+            self._surf(foot)
+            self.paint("shore", shore.draw(outline, height))
+            self._lands.append(Region(outline))
+            self._coastline += trace(outline)
+            self._shores.append(Region(foot))
+        self._turf(outline, colours, lip or mix(colours[1], "#1E5040", 0.3))
+
+    def _turf(self, outline, colours, lip):
+        d = trace(outline)
+        xs, ys = [p[0] for p in outline], [p[1] for p in outline]
+        light, dark = tint(colours[0], 0.25), shade(colours[1], 0.25)
+        swells = ""
+        for i in range(int((max(xs) - min(xs)) * (max(ys) - min(ys)) / 60000)):
+            x, y = self._rng.uniform(min(xs), max(xs)), self._rng.uniform(min(ys) + 60, max(ys))
+            w, h = self._rng.uniform(220, 420), self._rng.uniform(70, 130)
+            tone, strength = (dark, 0.2) if i % 3 == 0 else (light, 0.5)
+            swells += path(f"M{x - w:.0f} {y + h:.0f}C{x - w * 0.4:.0f} {y - h * 0.9:.0f} {x + w * 0.2:.0f} {y - h * 0.9:.0f} "
+                           f"{x + w:.0f} {y + h:.0f}Z", gradient((0, tone, strength), (0.8, tone, 0)))
+        fringe = "".join(trace(moved(run, 0, 6), False) for run in runs(outline, lambda p, q: q[0] > p[0]))
+        self.paint("land", line(fringe, "#2E2A52", 34, 0.12), line(fringe, lip, 14), line(fringe, lip, 22, dash="14 26 2 24 30 30"),
+                   path(d, gradient(*colours)), clipped(swells, d), path(d, ground.speckle()), line(d, light, 4, 0.45))
+
+    def _surf(self, foot):
+        d, water = trace(foot), exact(self.climate.shallows)
+        self.paint("shallows", at(0, 14, line(d, water, 210, 0.25) + line(d, water, 120, 0.5)))
+        self.paint("surf", at(0, 12, line(d, FOAM, 30, dash="24 44 6 34")), at(0, 4, line(d, FOAM, 30)),
+                   at(0, 46, line(d, FOAM, 4, 0.5, "90 30 20 40")))
+
+    def beach(self, x, y, rx, ry, colour=SAND):
+        """Sand at sea level, under the foot of the shore."""
+        outline = blob(x, y, rx, ry, 0.07)
+        self._surf(outline)
+        self._shores.append(Region(outline))
+        d = trace(outline)
+        self._layers["shore"] = (at(0, 8, path(d, shade(colour, 0.12))) + path(d, gradient(colour, tint(colour, 0.4)))
+                                 + path(d, ground.speckle()) + self._layers["shore"])
+
+    def hills(self, x0, x1, base, heights, colour, trees=(), count=0):
+        """A range that rises behind the land, with small trees along it."""
+        crest = sky.skyline(x0, x1, base, heights)
+        foot = spline([(x1, base), (x1 - 6, base + 20), (x1 - 150, base + 44), (x1 - 230, base + 84), (x1 - 420, base + 150),
+                       (x0 + 420, base + 150), (x0 + 230, base + 84), (x0 + 150, base + 44), (x0 + 6, base + 20), (x0, base)])
+        d, strand = trace(crest + foot), trace(foot[2:-2], False)
+        self.paint("shallows", line(strand, exact(self.climate.shallows), 60, 0.35))
+        self.paint("behind", at(0, 7, line(strand, FOAM, 18, 0.8)), at(0, 4, line(strand, mix(colour, SAND, 0.7), 12)),
+                   at(4, -4, path(trace(crest), "#1B3048", 0.06)), path(d, gradient(tint(colour, 0.12), shade(colour, 0.12))),
+                   path(d, ground.speckle()))
+        self._shores.append(Region(crest + foot))
+        copses = [(self._rng.randrange(10, len(crest) - 10), self._rng.uniform(14, 56)) for _ in range(count // 3)]
+        places = [(crest[i + step][1] + drop + self._rng.uniform(-8, 8), crest[i + step][0])
+                  for i, drop in copses for step in range(-2, self._rng.randrange(0, 4))]
+        self.paint("behind", *(at(x, y, self._rng.choice(trees), self._rng.uniform(0.28, 0.42)) for y, x in sorted(places)))
+        self.paint("behind", path(d, exact(self.climate.sky[2]), 0.2))
+
+    def patch(self, x, y, rx, ry, colour, paved=False):
+        """Ground of another colour: a square, a yard, a drift of flowers."""
+        d = trace(blob(x, y, rx, ry))
+        if paved:
+            self.paint("land", at(0, 3, path(d, shade(colour, 0.2))), path(d, colour), path(d, ground.cobbles()))
+        else:
+            drift = ellipse(x, y, rx * 1.2, ry * 1.2, radial((0.4, colour, 0.75), (1, colour, 0)))
+            self.paint("land", clipped(drift, self._coastline))
+
+    def field(self, corners, colours, dotted=False, rows=9):
+        self.paint("land", ground.field(pairs(corners), colours, dotted, rows))
+        self._waters.append(Region(pairs(corners)))
+
+    def pond(self, x, y, rx, ry, colour, bank, shining=False):
+        outline = blob(x, y, rx, ry)
+        self.paint("land", ground.pool(outline, colour, bank, shining))
+        self._waters.append(Region(outline))
+
+    def river(self, course, widths, colour, bank, shining=False):
+        outline = ribbon(spline(pairs(course)), widths)
+        self.paint("land", ground.pool(outline, colour, bank, shining))
+        self._waters.append(Region(outline))
+
+    def road(self, colour="#F6E2B2", edge="#CFA66C", paved=False, bridge=PLANK):
+        """The road, with planks wherever it leaves dry ground, and a clearing at each building site."""
+        for x, y in self.sites:
+            if self._is_dry(x, y):
+                yard = trace(blob(x + 4, y + 2, 132, 42, 0.08))
+                self.paint("road", path(yard, mix(colour, edge, 0.3), 0.75), path(yard, ground.cobbles()))
+        d = trace(self._road, False)
+        self.paint("road", at(0, 3, line(d, "#1B4048", 76, 0.1)), at(0, -2, line(d, edge, 62)), at(0, 2, line(d, colour, 56)),
+                   line(d, ground.cobbles(), 56) if paved else "", at(0, 2, line(d, edge, 9, dash="0 24")))
+        inland = [p for p in self._road if 260 < p[0] < WIDTH - 260]
+        for span in runs(inland, lambda p, q: not all(self._is_dry(p[0] + dx, p[1]) for dx in (-26, 0, 26))):
+            self.paint("road", _boardwalk(span, bridge))
+
+    def _is_dry(self, x, y):
+        return any((x, y) in land for land in self._lands) and not any((x, y) in water for water in self._waters)
+
+    def _is_sea(self, x, y):
+        return not any((x, y) in region for region in self._lands + self._shores)
+
+    # What stands on it.
+
+    def put(self, drawing, x, y, scale=1, flip=False, turn=0):
+        self._props.append((y, x, at(x, y, drawing, scale, flip, turn)))
+        self._reserve(self._taken, x, y, getattr(drawing, "radius", 80) * scale)
+
+    def row(self, drawing, start, end, count, scale=1):
+        for x, y in zip(spread(start[0], end[0], count), spread(start[1], end[1], count)):
+            if self._has_room(drawing, x, y, scale, 0.3):
+                self.put(drawing, x, y, scale)
+
+    def scatter(self, props, count, box=(200, 500, WIDTH - 200, 1300), scale=1, spacing=1, afloat=False):
+        """Strews up to `count` props over the free dry ground in box = (x0, y0, x1, y1), the farther the smaller.
+        With a `spacing` under 1 they crowd into each other, as trees do in a wood."""
+        fits = self._is_sea if afloat else self._is_dry
+        for _ in range(count * 12):
+            x, y = self._rng.uniform(box[0], box[2]), self._rng.uniform(box[1], box[3])
+            chosen = self._rng.choice(props)
+            size = scale * lerp(0.62, 1, ramp(y, 480, 1050)) * self._rng.uniform(0.85, 1.12)
+            reach = chosen.radius * size * 0.8
+            around = [(x - reach, y), (x + reach, y), (x, y + 14), (x, y - (60 if afloat else 8))]
+            if all(fits(*point) for point in around) and self._has_room(chosen, x, y, size, spacing):
+                self.put(chosen, x, y, size)
+                count -= 1
+                if count == 0:
+                    return
+
+    def _has_room(self, prop, x, y, scale, spacing):
+        radius, column = prop.radius * scale, int(x) // 100
+        if any(math.hypot(x - a, (y - b) * 1.7) < (radius + r) * spacing for a, b, r in self._taken[column]):
+            return False
+        top = y - max(0, prop.height * scale - radius)
+        return not any(math.hypot(x - a, b - min(y - radius * 0.5, max(top, b))) < radius * 0.8 + r
+                       for a, b, r in self._kept_clear[column])
+
+    def weather(self, clouds=9, birds=True):
+        """Clouds over the horizon and all the way up."""
+        colour = self.climate.cloud
+        for i, x in enumerate(spread(260, WIDTH - 260, clouds)):
+            y = self._rng.uniform(90, 330)
+            self.paint("sky", at(x + self._rng.uniform(-60, 60), y, sky.cloud(colour, i), 1.25 - y / 520, i % 2))
+        for i in range(clouds * 2):
+            x, y = 380 + i * 1373 % (WIDTH - 760), -60 - i * (BEYOND - 200) / (clouds * 2)
+            self.paint("sky", at(x, y, sky.cloud(colour, i), self._rng.uniform(1.2, 2.1), i % 2))
+            if birds and i % 4 == 0:
+                self.paint("sky", at(WIDTH - x - 100, y + 120, flock()))
+
+    # The finished pictures.
+
+    def sprites(self):
+        self._open_sea()
+        base = self._sky_and_sea() + self._layers["sky"]
+        layers = "".join(self._layers[name] for name in _LAYERS[1:])
+        props = sorted(self._props)
+        bridges = "".join(at(x, BRIDGE_Y, _strait_bridge()) for x, neighbour in self._neighbours() if neighbour in CLIMATES)
+        scenery = f'<use href="#{define("g", "", base + layers + bridges)}"/>'
+        result = []
+        for i, x in enumerate(range(0, WIDTH, _TILE)):
+            near = "".join(drawing for _, a, drawing in props if x - 500 < a < x + _TILE + 500)
+            box = (x - _BLEED, -_BLEED, _TILE + 2 * _BLEED, HEIGHT + 2 * _BLEED)
+            result.append(sprite(f"MapLand_{self.number:02}_{i + 1}", box, scenery + near + self._layers["air"]))
+        deep = "".join(drawing for y, _, drawing in props if y > HEIGHT - 100)
+        for name, y, drawing in (("MapSky", -BEYOND, base + self._layers["far"]), ("MapSea", HEIGHT, base + deep)):
+            box = (-_BLEED, y, WIDTH + 2 * _BLEED, BEYOND)
+            result.append(sprite(f"{name}_{self.number:02}", box, drawing + self._layers["air"], density=0.375))
+        return result
+
+    def _neighbours(self):
+        return (0, self.number - 1), (WIDTH, self.number + 1)
+
+    def _open_sea(self):
+        for _ in range(150):
+            x, y = self._rng.uniform(70, WIDTH - 70), self._rng.uniform(HORIZON + 20, HEIGHT + BEYOND)
+            if self._is_sea(x, y) and self._is_sea(x, y - 60):
+                self.paint("sky", ground.wavelet(x, y, min(1.3, 0.1 + y / 1500)))
+        self.scatter([shoal()], 14, (160, HEIGHT + 60, WIDTH - 160, HEIGHT + BEYOND), 1.5, afloat=True)
+
+    def _sky_and_sea(self):
+        """Both chapters at a border paint the same half-and-half mixture there."""
+        result = _wash(self.climate, -20, WIDTH + 40)
+        for x, neighbour in self._neighbours():
+            if neighbour in CLIMATES:
+                fade = gradient(*((t, "#fff", round(ramp(1 - t if x == 0 else t, 0, 1), 3)) for t in spread(0, 1, 9)), towards=(1, 0))
+                mask = define("mask", "", rect(x - _BLEND, -BEYOND, 2 * _BLEND, HEIGHT + 2 * BEYOND, fade))
+                result += f'<g mask="url(#{mask})">{_wash(CLIMATES[neighbour], x - _BLEND, 2 * _BLEND)}</g>'
+        rows = [(y, 128) for y in range(1210, 1600, 64)] + [(y, 256) for y in range(1680, HEIGHT + BEYOND, 130)]
+        return result + "".join(ground.swell(0, WIDTH, y, size, 0.13) for y, size in rows)
+
+
+class _Face:
+    """The wall of a plateau: inside its foot but not on its top."""
+
+    def __init__(self, top, foot):
+        self._top, self._foot = top, foot
+
+    def __contains__(self, point):
+        return point in self._foot and point not in self._top
+
+
+def _wash(climate, x, width):
+    def column(top, bottom, levels, colours):
+        stops = (((y - top) / (bottom - top), exact(colour)) for y, colour in zip(levels, colours))
+        return rect(x, top, width, bottom - top, gradient(*stops))
+
+    return (column(-BEYOND, HORIZON + 2, (-1100, 130, 320, HORIZON), climate.sky)
+            + column(HORIZON, HEIGHT + BEYOND, (HORIZON, 760, 1300, 2100), climate.sea))
+
+
+def _boardwalk(span, colour):
+    d = trace(span, False)
+    posts = span[::5] + span[-1:]
+    piles = "".join(ellipse(x, y + 66, 13, 5, FOAM, 0.6) + line(f"M{x:.0f} {y + 20:.0f}v44", "#6E4632", 10) for x, y in posts)
+
+    def rail(dy):
+        return line("".join(f"M{x:.0f} {y + dy:.0f}v-22" for x, y in posts), shade(colour, 0.4), 7) \
+            + line(trace(moved(span, 0, dy - 20), False), tint(colour, 0.2), 5)
+
+    return (piles + at(0, 9, line(d, shade(colour, 0.5), 66, butt=True)) + line(d, colour, 66, butt=True)
+            + line(d, TIMBER, 66, 0.5, "2.5 13", True) + rail(-30) + rail(34))
+
+
+def _strait_bridge():
+    """Two chapters each draw half of it, so it takes no colour from their light."""
+    stone, top = "#C8B8A4", "#E8D8B8"
+    arches = "".join(f"H{x + 52}V86a52 46 0 0 0-104 0V116" for x in (140, 0, -140))
+    face = f"M-232 24H232V116{arches}H-232Z"
+    feet = "".join(ellipse(x, 117, 34, 10, exact(FOAM), 0.85) for x in (-212, -70, 70, 212))
+    voussoirs = "".join(f"M{x - 57} 88a57 52 0 0 1 114 0" for x in (-140, 0, 140))
+    blocks = "".join(f"M{x} {y}h14" for x, y in ((-80, 52), (-72, 96), (62, 56), (66, 100), (-218, 70), (204, 62)))
+
+    def parapet(y):
+        piers = "".join(rect(x - 10, y - 22, 20, 30, exact(stone), 4) + rect(x - 12, y - 26, 24, 9, exact(tint(top, 0.4)), 4)
+                        for x in (-226, -70, 70, 226))
+        return rect(-232, y - 10, 464, 18, exact(shade(stone, 0.12)), 4) + rect(-232, y - 14, 464, 8, exact(tint(top, 0.3)), 4) + piers
+
+    return (rect(-232, 60, 464, 74, exact("#0E2C54"), 20, 0.22) + feet + path(face, gradient(exact(stone), exact(shade(stone, 0.3))))
+            + line(voussoirs, exact(top), 10, dash="13 4", butt=True) + line(blocks, exact(top), 7, 0.5)
+            + rect(-232, -30, 464, 58, exact(top)) + line("M-216 0H216", exact("#CFA66C"), 9, dash="0 24") + parapet(-30) + parapet(28))
