@@ -80,6 +80,17 @@ public:
         return Add(LifetimeOf(*owner).Token(), std::make_shared<Handler>(Adapt(owner, std::move(handler))));
     }
 
+    /// A new event with this one's present subscribers. From then on the two lists are apart.
+    Event Clone() const {
+        Event clone;
+        if (const auto subscribers = Snapshot()) {
+            for (const detail::Subscriber& subscriber : *subscribers) {
+                clone.Add(subscriber.owner, subscriber.handler);
+            }
+        }
+        return clone;
+    }
+
     void Raise(Args... args) {
         const auto subscribers = Snapshot();
         if (!subscribers) {

@@ -18,6 +18,13 @@ public:
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) : _entries(entries) {}
 
+    /// Takes entries whose keys are known to differ, without the cost of comparing them.
+    static OrderedMap FromDistinct(std::vector<Entry> entries) {
+        OrderedMap map;
+        map._entries = std::move(entries);
+        return map;
+    }
+
     /// Null when the key is absent.
     const Value* Find(const auto& key) const {
         const auto found = std::ranges::find_if(_entries, [&key](const Entry& entry) { return entry.first == key; });

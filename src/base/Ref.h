@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "base/Lifetime.h"
 
@@ -30,6 +31,9 @@ public:
     template <class U>
         requires std::convertible_to<U*, T*>
     Ref(const Ref<U>& other) : _target(other.Get()), _token(other.Token()) {}
+
+    /// For a target whose life is told by another object's token.
+    Ref(T* target, LifeToken token) : _target(target), _token(std::move(token)) {}
 
     /// The target, or null when there is none any more. Don't keep the pointer beyond the frame.
     T* Get() const { return _token.IsAlive() ? _target : nullptr; }
