@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(benchmark REQUIRED)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
-pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2)
+pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_image vorbisfile glesv2 freetype2)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CIPHERS REQUIRED IMPORTED_TARGET libcrypto zlib libzip)

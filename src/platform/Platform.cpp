@@ -1,0 +1,92 @@
+#include "platform/Platform.h"
+
+#include <SDL_misc.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ottra::platform {
+namespace {
+
+Platform* current = nullptr;
+
+std::unique_ptr<TemporaryFolder> TemporaryFolderFor(const PlatformOptions& options) {
+    return options.dataFolder.empty() && !options.isDesktop ? std::make_unique<TemporaryFolder>() : nullptr;
+}
+
+std::filesystem::path DataFolderFor(const PlatformOptions& options) {
+    return options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+}
+
+std::unique_ptr<Clock> ClockFor(const PlatformOptions& options) {
+    if (options.isDesktop) {
+        return std::make_unique<SystemClock>();
+    }
+    return std::make_unique<VirtualClock>(options.startTime.value_or(SystemClock().UtcNow()));
+}
+
+std::unique_ptr<Window> WindowFor(const PlatformOptions& options) {
+    return options.isDesktop ? OpenDesktopWindow(options.window) : std::make_unique<VirtualWindow>(options.window);
+}
+
+std::uint64_t SeedFor(const PlatformOptions& options) {
+    return options.seed.value_or(options.isDesktop ? Random::FreshSeed() : 1);
+}
+
+}  // namespace
+
+Platform::Platform(const PlatformOptions& options)
+    : _temporaryFolder(TemporaryFolderFor(options)),
+      _dataFolder(_temporaryFolder ? _temporaryFolder->Path() : DataFolderFor(options)),
+      _lock(_dataFolder),
+      _clock(ClockFor(options)),
+      _window(WindowFor(options)),
+      _outer(current),
+      builtData(options.builtData.empty() ? FindBuiltData() : options.builtData),
+      clock(*_clock),
+      window(*_window),
+      virtualClock(dynamic_cast<VirtualClock*>(_clock.get())),
+      virtualWindow(dynamic_cast<VirtualWindow*>(_window.get())),
+      random(SeedFor(options)),
+      files(_dataFolder),
+      settings(files),
+      device(options.isDesktop ? Device::OfThisMachine() : Device::Virtual(SeedFor(options))),
+      audio(clock, options.isDesktop),
+      recorder(files, clock) {
+    if (const auto builtSettings = builtData / "settings.json"; std::filesystem::exists(builtSettings)) {
+        deployment.Load(builtSettings);
+    }
+    if (!options.settingsFile.empty()) {
+        deployment.Load(options.settingsFile);
+    }
+    // Lets two data folders on one machine pass for two devices, to try cloud saves out.
+    if (const std::string id = deployment.Text("device_id"); !id.empty()) {
+        device.uniqueId = id;
+    }
+    current = this;
+}
+
+Platform::~Platform() {
+    current = _outer;
+}
+
+bool Platform::OpenAddress(std::string_view address) {
+    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
+        return false;
+    }
+    const std::string text(address);
+    if (virtualWindow) {
+        recorder.Note("browser", "open", {{"address", text}});
+        return true;
+    }
+    return SDL_OpenURL(text.c_str()) == 0;
+}
+
+Platform& Current() {
+    if (!current) {
+        throw std::logic_error("There is no platform yet: make a platform::Platform first");
+    }
+    return *current;
+}
+
+}  // namespace ottra::platform
