@@ -155,7 +155,7 @@ class Sheet:
 
     def __init__(self, *kits, density=1.25):
         self._density = density
-        self._defs = [f'<xi:include href="../_kit/{kit}.svg"/>' for kit in ("paints", "treasure", *kits)]
+        self._defs = [f'<xi:include href="../_kit/{kit}.svg"/>' for kit in (*kits, "paints", "treasure")]
         self._sprites = []
 
     def define(self, *parts):

@@ -84,10 +84,10 @@ def clam():
                  line("M-70 84L-56 110M-26 92L-20 117M26 92L20 117M70 84L56 110", "#B8403F", 3))
 
 
-GLINTS = sparkles(WHITE, (-96, -70, 1.8), (104, -40, 1.3), (40, -104, 1))
+GLINTS = sparkles("#FFF3B8", (-96, -70, 1.8), (104, -40, 1.3), (40, -104, 1))
 COIN_PACKS = (
-    ground(90) + stack(-26, 96, 4) + coin(34, 78, 0.9, 12),
-    ground(130) + stack(0, 76, 9) + stack(-66, 92, 5) + stack(66, 90, 6) + coin(-6, 86, 0.85, -10),
+    ground(110) + group(stack(-26, 66, 4), coin(34, 48, 0.9, 12), scale=1.35),
+    ground(145) + group(stack(0, 54, 9), stack(-66, 70, 5), stack(66, 68, 6), coin(-6, 62, 0.85, -10), scale=1.25),
     ground(140) + sack("sand", heap(0, -36, 140, 3)) + stack(-112, 104, 3) + coin(106, 96, 0.65, 15),
     ground(160) + barrel(heap(0, -34, 160, 4)) + stack(-118, 104, 6) + stack(120, 104, 4) + coin(78, 102, 0.6, 15) + GLINTS,
     ground(165) + open_chest("timber", heap(0, 2, 220, 4)) + stack(-134, 108, 3) + coin(130, 102, 0.6, 15) + GLINTS,
@@ -95,7 +95,7 @@ COIN_PACKS = (
     + stack(138, 100, 7) + heap(-86, 116, 130, 3) + heap(92, 116, 120, 2) + GLINTS,
 )
 PEARL_PACKS = (
-    ground(80) + pearl(0, 48, 0.9) + pearl(-32, 92, 0.9) + pearl(34, 92, 0.9),
+    ground(100) + pearl(0, 14, 1.2) + pearl(-43, 78, 1.2) + pearl(45, 78, 1.2),
     ground(125) + clam(),
     ground(140) + sack("lagoon", heap(0, -36, 140, 3, "pearls")) + pearl(-106, 102) + pearl(104, 102) + GLINTS,
     ground(165) + open_chest("sea", heap(0, 0, 220, 5, "pearls")) + heap(-120, 110, 90, 2, "pearls") + pearl(132, 104) + GLINTS,

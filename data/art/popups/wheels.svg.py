@@ -1,4 +1,4 @@
-"""The free and the paid fortune wheel. The first sector is centred on the top, and the others follow clockwise."""
+"""The free and the paid fortune wheel. Sectors are centred on multiples of 45 degrees."""
 
 from sprites import *
 from things import sector

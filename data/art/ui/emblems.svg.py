@@ -3,7 +3,7 @@
 from sprites import *
 from things import crown, envelope, gift, padlock, sector, ships_wheel
 
-sheet = Sheet("suits", "nem", density=2)
+sheet = Sheet("suits", "scenery/drawings", density=2)
 
 
 def museum():
@@ -80,10 +80,10 @@ def sign(fill, *marks):
     return group(circle(0, 0, 58, "paper", fx="lift"), circle(0, 0, 50, fill, fx="cut"), group(marks, fx="lift"))
 
 
-def avatar(face):
+def nem():
     return group(circle(0, 0, 66, "#A9DAD0"),
                  group(group(ellipse(10, 225, 110, 50, LAGOON), ellipse(10, 205, 60, 30, CORAL), use("nem-head"),
-                             use(face), at=(-1, 4), scale=0.3), clip="in-avatar"))
+                             use("nem-face-default"), at=(-1, 4), scale=0.3), clip="in-avatar"))
 
 
 AVATAR_FRAME = ring(0, 0, 65, "gold", 7, fx="lift")
@@ -114,8 +114,7 @@ EMBLEMS = {
 for name, picture in EMBLEMS.items():
     sheet.sprite(f"Emblem{name}", 144, 144, picture)
 
-sheet.sprite("AvatarNem", 144, 144, avatar("nem-face-default"), AVATAR_FRAME)
-sheet.sprite("AvatarNemSad", 144, 144, avatar("nem-face-sad"), AVATAR_FRAME)
+sheet.sprite("AvatarNem", 144, 144, nem(), AVATAR_FRAME)
 sheet.sprite("AvatarUnknown", 144, 144, circle(0, 0, 66, "day"),
              group(circle(0, -12, 25, "sea"), ellipse(0, 58, 48, 40, "sea"), clip="in-avatar"), AVATAR_FRAME)
 sheet.sprite("AvatarFrame", 144, 144, AVATAR_FRAME)
