@@ -8,6 +8,18 @@ foreach(entry scenes layouts animations map settings.json)
     file(CREATE_LINK ../../../data/${entry} ${OTTRA_DATA}/${entry} SYMBOLIC)
 endforeach()
 
+# Offers one of the system's fonts to layouts under a name.
+function(ottra_font name file)
+    find_file(OTTRA_FONT_${name} ${file} PATHS /usr/share/fonts/truetype /usr/share/fonts/opentype REQUIRED)
+    file(MAKE_DIRECTORY ${OTTRA_DATA}/fonts)
+    file(COPY_FILE ${OTTRA_FONT_${name}} ${OTTRA_DATA}/fonts/${name} ONLY_IF_DIFFERENT)
+endfunction()
+
+ottra_font(Body  quicksand/Quicksand-Bold.ttf)
+ottra_font(Light quicksand/Quicksand-Medium.ttf)
+ottra_font(Title lobstertwo/LobsterTwo-Bold.otf)
+ottra_font(Serif vollkorn/Vollkorn-Bold.ttf)
+
 # Adds data_<name>, which runs tools/bake/<name>.py on data/<name> whenever a file there has changed, come or gone.
 function(ottra_bake name)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS data/${name}/* tools/bake/*.py)

@@ -8,6 +8,7 @@
 #include "engine/Components.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -28,6 +29,7 @@ struct Engine::Parts {
     Graveyard graveyard{scheduler};
     LayoutLibrary layouts;
     SceneManager scenes;
+    Renderer renderer;
 };
 
 Engine::Engine(ComponentRegistry registry) : _screenSize(platform::Current().window.Size()) {
@@ -59,6 +61,7 @@ void Engine::RunFrame(float seconds) {
     platform::Current().http.Poll();
     TakeInput();
     Update();
+    _parts->renderer.BuildList(_parts->scenes);
     _parts->scheduler.RunRoutines(eRoutinePhase::END_OF_FRAME);
     _parts->graveyard.Bury();
     _parts->scenes.RunRequests();
@@ -74,6 +77,10 @@ LayoutLibrary& Engine::Layouts() const {
 
 const ComponentRegistry& Engine::Registry() const {
     return _parts->registry;
+}
+
+Renderer& Engine::GetRenderer() const {
+    return _parts->renderer;
 }
 
 Scheduler& Engine::GetScheduler() const {
@@ -93,6 +100,8 @@ void Engine::TakeInput() {
             SetFocus(focus->hasFocus);
         } else if (std::holds_alternative<platform::QuitRequested>(*event)) {
             Quit();
+        } else if (std::holds_alternative<platform::WindowChanged>(*event)) {
+            _parts->renderer.Invalidate();
         } else if (std::holds_alternative<platform::MouseButtonChanged>(*event)) {
             break;  // The rest waits, so that even the quickest tap is a press in one frame and a release in another.
         }

@@ -10,6 +10,7 @@ namespace ottra {
 class ComponentRegistry;
 class Graveyard;
 class LayoutLibrary;
+class Renderer;
 class SceneManager;
 class Scheduler;
 
@@ -44,6 +45,8 @@ public:
     SceneManager& Scenes() const;
     LayoutLibrary& Layouts() const;
     const ComponentRegistry& Registry() const;
+    /// Every frame builds its list; showing it is up to the program's loop.
+    Renderer& GetRenderer() const;
 
     // For the engine's own classes.
     Scheduler& GetScheduler() const;

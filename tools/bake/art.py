@@ -2,7 +2,6 @@
 
 import argparse
 import base64
-import json
 import math
 import re
 import subprocess
@@ -25,21 +24,21 @@ def read_sprites(sheets):
     return list(sprites.values())
 
 
+def index_line(sprite, source):
+    """As src/engine/resources/Resources.cpp reads it. The game packs its own atlases, from what is on screen."""
+    if not re.fullmatch(r"\S+", sprite.name) or len(sprite.pivot) != 2 or len(sprite.border) != 4:
+        raise BakeError(f"{sprite.sheet}: {sprite.name}: a name has no blanks, a pivot 2 numbers and a border 4")
+    atlas = sprite.sheet.relative_to(source).parts[0]
+    numbers = " ".join(f"{number:g}" for number in (*sprite.size, *sprite.pixels, *sprite.pivot, *sprite.border))
+    return f"{sprite.name} {atlas} {numbers}\n"
+
+
 def build(options):
     sprites = read_sprites(find_sheets(options.source))
     pictures = in_parallel(lambda sprite: sprite.png().read_bytes(), sprites)
     files = {f"{sprite.name}.png": picture for sprite, picture in zip(sprites, pictures)}
-    index = {
-        sprite.name: {
-            "atlas": sprite.sheet.relative_to(options.source).parts[0],
-            "size": sprite.size,
-            "pixels": sprite.pixels,
-            "pivot": sprite.pivot,
-            "border": sprite.border,
-        }
-        for sprite in sprites
-    }
-    fill_folder(options.target, {**files, "index.json": json.dumps(index).encode()})
+    index = "".join(index_line(sprite, options.source) for sprite in sprites)
+    fill_folder(options.target, {**files, "index.txt": index.encode()})
 
 
 def preview(options):

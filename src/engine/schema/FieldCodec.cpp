@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/HexColor.h"
 
 namespace ottra {
 namespace {
@@ -31,17 +30,6 @@ std::vector<float> ParseNumbers(std::string_view text, const FieldContext& conte
     return numbers;
 }
 
-Color ParseHexColor(std::string_view text, const FieldContext& context) {
-    const std::string_view digits = text.substr(1);
-    const char* const end = digits.data() + digits.size();
-    std::uint32_t value = 0;
-    if ((digits.size() != 6 && digits.size() != 8) || std::from_chars(digits.data(), end, value, 16).ptr != end) {
-        context.Fail(fmt::format("'{}' is not of the form '#RRGGBB' or '#RRGGBBAA'", text));
-    }
-    return digits.size() == 6 ? Color::FromRgb(value)
-                              : Color::FromRgb(value >> 8, static_cast<float>(value & 0xFF) / 255);
-}
-
 }  // namespace
 
 template <class T>
@@ -63,7 +51,11 @@ T PlainCodec<T>::Parse(std::string_view text, const FieldContext& context) {
         return {{n[0], n[1]}, {n[2], n[3]}};
     } else {
         if (text.starts_with('#')) {
-            return ParseHexColor(text, context);
+            const std::optional<Color> color = ParseHexColor(text);
+            if (!color) {
+                context.Fail(fmt::format("'{}' is not of the form '#RRGGBB' or '#RRGGBBAA'", text));
+            }
+            return *color;
         }
         const auto n = ParseNumbers(text, context, 3, 4, "'#RRGGBB' or 'r g b a'");
         return {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1};
