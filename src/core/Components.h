@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ottra {
+
+class ComponentRegistry;
+
+void RegisterCoreComponents(ComponentRegistry& registry);
+
+}  // namespace ottra

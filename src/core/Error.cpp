@@ -1,0 +1,23 @@
+#include "core/Error.h"
+
+#include <fmt/format.h>
+
+#include "core/loading/Loading.h"
+
+namespace ottra {
+
+std::string IError::DisplayText() const {
+    const std::string message = Message();
+    return message.empty() ? fmt::format("Error #{}", Code()) : message;
+}
+
+ErrorContext& ErrorContext::Inst() {
+    static ErrorContext context;
+    return context;
+}
+
+void ErrorManager::Error(std::shared_ptr<const IError> error) {
+    Loading::GoToErrorScene(std::move(error));
+}
+
+}  // namespace ottra

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ottra {
+
+class ComponentRegistry;
+
+void RegisterNetComponents(ComponentRegistry& registry);
+
+}  // namespace ottra
