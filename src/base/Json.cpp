@@ -47,4 +47,9 @@ const Json* FindMember(const Json& json, std::string_view key) {
     return found != json.end() ? &*found : nullptr;
 }
 
+std::string TextMember(const Json& json, std::string_view key) {
+    const Json* member = FindMember(json, key);
+    return member != nullptr && member->is_string() ? member->get<std::string>() : "";
+}
+
 }  // namespace ottra

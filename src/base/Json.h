@@ -19,4 +19,7 @@ std::string WriteJson(const Json& json);
 /// Null when `json` is no object or lacks that member.
 const Json* FindMember(const Json& json, std::string_view key);
 
+/// Empty when that member is missing or is no string.
+std::string TextMember(const Json& json, std::string_view key);
+
 }  // namespace ottra

@@ -27,6 +27,7 @@ template <class T>
 class IUpdatableValueWritable : public IUpdatableValue<T> {
 public:
     virtual void SetValue(T value) = 0;
+    void Increase(T amount) { SetValue(this->Add(this->Value(), amount)); }
 };
 
 /// Watches an amount that is stored elsewhere. Its owner writes it through a short-lived `Writable`:
