@@ -14,6 +14,9 @@ namespace {
 constexpr int MIN_WINDOW_SIDE = 320;
 
 void StartVideo(GlSurface::eKind kind) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        return;
+    }
     if (kind == GlSurface::eKind::OFFSCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -57,6 +60,9 @@ GlSurface::GlSurface(eKind kind, const WindowOptions& options) {
         Close();
         throw StartupError(fmt::format("Cannot draw: this machine offers no OpenGL ES 3 ({}).", reason));
     }
+    // Holds the driver, like the video system, until the process ends. Drivers free little when they are unloaded,
+    // and the leak checker would blame the game.
+    SDL_GL_LoadLibrary(nullptr);
     if (kind == eKind::ON_DESKTOP) {
         SDL_SetWindowMinimumSize(_window, MIN_WINDOW_SIDE, MIN_WINDOW_SIDE);
         SDL_GL_SetSwapInterval(1);
@@ -78,7 +84,6 @@ void GlSurface::Close() {
     if (_window) {
         SDL_DestroyWindow(_window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace ottra::platform

@@ -19,6 +19,9 @@ constexpr float LEAST_VISIBLE_ALPHA = 0.5f / 255;
 
 constexpr std::array<std::uint32_t, 3> TRIANGLE_INDICES{0, 1, 2};
 constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+/// A quad of corners 0 to 3, framed by one of corners 4 to 7.
+constexpr std::array<std::uint32_t, 30> FRINGED_QUAD_INDICES{0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1, 1, 5, 6,
+                                                             1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
 const std::array<Vec2, 4> CORNERS{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
 const Rect WHOLE{{0, 0}, {1, 1}};
 
@@ -73,13 +76,22 @@ bool Painter::Sees(const Rect& rect) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
-    if (Prepare(sprite, rect, rect.Size())) {
+    if (!Prepare(sprite, rect, rect.Size())) {
+        return;
+    }
+    if (_toScreen.x.x != 0 && _toScreen.x.y != 0) {
+        EmitSoftEdgedRect(rect, color);
+    } else {
         EmitRect(rect, WHOLE, color);
     }
 }
 
 void Painter::DrawNineSlice(const Sprite& sprite, const Rect& rect, const Rect& visible, float borderScale) {
     const Sprite::Border& border = sprite.border;
+    if (border.IsNone() && visible == rect) {
+        DrawSprite(sprite, rect);
+        return;
+    }
     const float scale = FittedBorderScale(sprite, rect.Size(), borderScale);
     if (rect.IsEmpty() || !Prepare(sprite, visible, border.IsNone() ? rect.Size() : sprite.size * scale)) {
         return;
@@ -217,6 +229,22 @@ void Painter::EmitRect(const Rect& rect, const Rect& uv, Color color) {
     EmitVertex({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, packed);
     EmitVertex(rect.max, uv.max, packed);
     EmitVertex({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, packed);
+}
+
+void Painter::EmitSoftEdgedRect(const Rect& rect, Color color) {
+    // A sprite that is opaque up to its edge, as a card is, would show steps when turned. So its outermost pixel fades.
+    const Vec2 pixels = Vec2(Length(_toScreen.x), Length(_toScreen.y)) * rect.Size();
+    const Vec2 halfPixel = 0.5f / Max({std::abs(pixels.x), std::abs(pixels.y)}, {1, 1});
+    const Rect inner = WHOLE.Grown(-halfPixel);
+    const Rect outer = WHOLE.Grown(halfPixel);
+    EmitIndices(FRINGED_QUAD_INDICES);
+    const auto packed = Pack(color);
+    for (const Vec2& corner : CORNERS) {
+        EmitVertex(rect.At(inner.At(corner)), inner.At(corner), packed);
+    }
+    for (const Vec2& corner : CORNERS) {
+        EmitVertex(rect.At(outer.At(corner)), corner, {});
+    }
 }
 
 void Painter::EmitVertex(Vec2 position, Vec2 uv, std::array<std::uint8_t, 4> color) {

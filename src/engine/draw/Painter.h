@@ -72,6 +72,7 @@ private:
 
     std::array<std::uint8_t, 4> Pack(Color color) const;
     void EmitRect(const Rect& rect, const Rect& uv, Color color);
+    void EmitSoftEdgedRect(const Rect& rect, Color color);
     void EmitVertex(Vec2 position, Vec2 uv, std::array<std::uint8_t, 4> color);
     /// The indices count from the next vertex to be emitted.
     void EmitIndices(std::span<const std::uint32_t> indices);

@@ -20,13 +20,8 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(Painter& painter) {
-    if (!_sprite) {
-        return;
-    }
-    const Rect bounds = LocalBounds();
-    if (_sprite->border.IsNone()) {
-        painter.DrawSprite(*_sprite, bounds);
-    } else {
+    if (_sprite) {
+        const Rect bounds = LocalBounds();
         painter.DrawNineSlice(*_sprite, bounds, bounds);
     }
 }
