@@ -37,5 +37,4 @@ function(ottra_bake name)
 endfunction()
 
 ottra_bake(art)
-ottra_bake(audio)
 ottra_bake(strings)

@@ -1,5 +1,7 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
@@ -8,6 +10,11 @@
 #include "engine/draw/SortingGroup.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Collider.h"
+#include "engine/input/HitArea.h"
+#include "engine/layout/Canvas.h"
+#include "engine/layout/CanvasGroup.h"
+#include "engine/layout/ContentFitter.h"
+#include "engine/layout/LayoutGroup.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/schema/ComponentRegistry.h"
 #include "engine/text/Label.h"
@@ -25,6 +32,16 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<ParticleEmitter>("ParticleEmitter");
     registry.Add<Label>("Label");
 
+    registry.Add<Canvas>("Canvas");
+    registry.Add<CanvasGroup>("CanvasGroup");
+    registry.Add<ContentFitter>("ContentFitter");
+    registry.Add<HorizontalLayout>("HorizontalLayout");
+    registry.Add<VerticalLayout>("VerticalLayout");
+
+    registry.Add<Animator>("Animator");
+    registry.Add<ClipPlayer>("ClipPlayer");
+
+    registry.Add<HitArea>("HitArea");
     registry.Add<BoxCollider>("BoxCollider");
     registry.Add<CircleCollider>("CircleCollider");
 }

@@ -7,7 +7,9 @@
 #include "base/Log.h"
 #include "engine/Components.h"
 #include "engine/Time.h"
+#include "engine/animation/AnimationSet.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/scene/SceneManager.h"
@@ -27,9 +29,11 @@ struct Engine::Parts {
     ComponentRegistry registry;
     Scheduler scheduler;
     Graveyard graveyard{scheduler};
+    AnimationLibrary animations;
     LayoutLibrary layouts;
     SceneManager scenes;
     Renderer renderer;
+    PointerRouter pointer;
 };
 
 Engine::Engine(ComponentRegistry registry) : _screenSize(platform::Current().window.Size()) {
@@ -60,6 +64,7 @@ void Engine::RunFrame(float seconds) {
     Time::BeginFrame(seconds);
     platform::Current().http.Poll();
     TakeInput();
+    _parts->pointer.Route();
     Update();
     _parts->renderer.BuildList(_parts->scenes);
     _parts->scheduler.RunRoutines(eRoutinePhase::END_OF_FRAME);
@@ -73,6 +78,10 @@ SceneManager& Engine::Scenes() const {
 
 LayoutLibrary& Engine::Layouts() const {
     return _parts->layouts;
+}
+
+AnimationLibrary& Engine::Animations() const {
+    return _parts->animations;
 }
 
 const ComponentRegistry& Engine::Registry() const {

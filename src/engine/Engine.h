@@ -7,6 +7,7 @@
 
 namespace ottra {
 
+class AnimationLibrary;
 class ComponentRegistry;
 class Graveyard;
 class LayoutLibrary;
@@ -44,6 +45,7 @@ public:
 
     SceneManager& Scenes() const;
     LayoutLibrary& Layouts() const;
+    AnimationLibrary& Animations() const;
     const ComponentRegistry& Registry() const;
     /// Every frame builds its list; showing it is up to the program's loop.
     Renderer& GetRenderer() const;

@@ -72,8 +72,8 @@ protected:
     virtual void OnFieldAnimated() {}
 
 private:
+    friend class ClipRig;
     friend class DrawOrder;
-    friend class FieldTrackTarget;
     friend class Graveyard;
     friend class SceneObject;
     friend class Scheduler;

@@ -18,6 +18,9 @@ public:
     /// `folder` is relative to the built data, such as "layouts".
     explicit DataFolder(std::string folder);
 
+    /// The last part of a path.
+    static std::string ShortName(const std::string& fullName) { return fullName.substr(fullName.rfind('/') + 1); }
+
     /// Full names, sorted.
     std::vector<std::string> Names() const;
     bool Has(std::string_view name) const { return !Matches(name).empty(); }

@@ -94,4 +94,13 @@ const DataAttribute& DataNode::Require(std::string_view name) const {
     return *attribute;
 }
 
+void DataNode::RejectAttributesBut(std::initializer_list<std::string_view> known) const {
+    for (const DataAttribute& attribute : attributes) {
+        if (std::ranges::count(known, attribute.name) == 0) {
+            attribute.place.Fail(
+                fmt::format("<{}> has no attribute '{}'; it has: {}", tag, attribute.name, fmt::join(known, " ")));
+        }
+    }
+}
+
 }  // namespace ottra

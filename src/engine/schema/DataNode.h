@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ struct DataNode {
     std::string_view Value(std::string_view name) const;
     /// Throws `DataError` when there is none.
     const DataAttribute& Require(std::string_view name) const;
+    /// Throws `DataError` for an attribute of any other name.
+    void RejectAttributesBut(std::initializer_list<std::string_view> known) const;
 };
 
 }  // namespace ottra

@@ -56,6 +56,13 @@ T ParseField(const DataAttribute& attribute) {
     return ParseField<T>(attribute.value, FieldContext(attribute.place));
 }
 
+/// The node's attribute of that name, if it has one.
+template <class T>
+T ParseFieldOr(const DataNode& node, std::string_view name, T fallback) {
+    const DataAttribute* attribute = node.Find(name);
+    return attribute ? ParseField<T>(*attribute) : fallback;
+}
+
 template <class T>
 void ReadField(T& value, const DataNode& node, const FieldContext& context) {
     if constexpr (requires { FieldCodec<T>::Read(value, node, context); }) {

@@ -28,7 +28,7 @@ const DataNode& LayoutLibrary::Layout(std::string_view name, const DataPlace& as
     try {
         DataNode root = _layoutFiles.Read(fullName);
         if (!root.Find("name")) {
-            root.attributes.push_back({"name", fullName.substr(fullName.rfind('/') + 1), root.place});
+            root.attributes.push_back({"name", DataFolder::ShortName(fullName), root.place});
         }
         const DataNode& layout = _layouts.emplace(fullName, Expand(Expect(root, "object"))).first->second;
         _expanding.erase(fullName);

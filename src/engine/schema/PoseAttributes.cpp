@@ -15,20 +15,13 @@ constexpr std::pair<std::string_view, Vec2> NAMED_POINTS[] = {
     {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}},
 };
 
-template <class T>
-void ReadIfGiven(const DataNode& object, std::string_view name, T& value) {
-    if (const DataAttribute* attribute = object.Find(name)) {
-        value = ParseField<T>(*attribute);
-    }
-}
-
 void ReadAnchors(const DataAttribute& anchor, Transform::Pose& pose) {
     if (SplitWords(anchor.value).size() == 4) {
         const Rect span = ParseField<Rect>(anchor);
         pose.anchorMin = span.min;
         pose.anchorMax = span.max;
     } else {
-        pose.anchorMin = pose.anchorMax = ParseRectPoint(anchor.value, anchor.place);
+        pose.anchorMin = pose.anchorMax = ParseField<RectPoint>(anchor).fraction;
     }
 }
 
@@ -47,48 +40,47 @@ void ReadStretch(const DataAttribute& stretch, Transform::Pose& pose) {
 }
 
 void ReadMargin(const DataAttribute& attribute, Transform::Pose& pose) {
-    const Rect margin = ParseMargins(attribute.value, attribute.place);
+    const auto margins = ParseField<Margins>(attribute);
     for (const int axis : {0, 1}) {
         if (pose.anchorMin[axis] != pose.anchorMax[axis]) {
-            const float shrinkage = margin.min[axis] + margin.max[axis];
+            const float shrinkage = margins.Total()[axis];
             pose.sizeDelta[axis] -= shrinkage;
-            pose.anchoredPosition[axis] += margin.min[axis] - shrinkage * pose.pivot[axis];
+            pose.anchoredPosition[axis] += margins.leftBottom[axis] - shrinkage * pose.pivot[axis];
         }
     }
 }
 
 }  // namespace
 
-Vec2 ParseRectPoint(std::string_view text, const DataPlace& place) {
+RectPoint FieldCodec<RectPoint>::Parse(std::string_view text, const FieldContext& context) {
     for (const auto& [name, point] : NAMED_POINTS) {
         if (name == text) {
-            return point;
+            return {point};
         }
     }
     if (SplitWords(text).size() != 2) {
-        place.Fail(fmt::format("'{}' is neither 'x y' nor a name such as center, top or bottom-left", text));
+        context.Fail(fmt::format("'{}' is neither 'x y' nor a name such as center, top or bottom-left", text));
     }
-    return ParseField<Vec2>(text, FieldContext(place));
+    return {ParseField<Vec2>(text, context)};
 }
 
-Rect ParseMargins(std::string_view text, const DataPlace& place) {
+Margins FieldCodec<Margins>::Parse(std::string_view text, const FieldContext& context) {
     if (SplitWords(text).size() > 2) {
-        return ParseField<Rect>(text, FieldContext(place));
+        const Rect sides = ParseField<Rect>(text, context);
+        return {sides.min, sides.max};
     }
-    const Vec2 both = ParseField<Vec2>(text, FieldContext(place));
+    const Vec2 both = ParseField<Vec2>(text, context);
     return {both, both};
 }
 
 Transform::Pose ReadPose(const DataNode& object) {
     Transform::Pose pose;
-    ReadIfGiven(object, "at", pose.anchoredPosition);
-    ReadIfGiven(object, "size", pose.sizeDelta);
-    ReadIfGiven(object, "scale", pose.scale);
-    ReadIfGiven(object, "rotation", pose.rotation);
-    ReadIfGiven(object, "z", pose.z);
-    if (const DataAttribute* pivot = object.Find("pivot")) {
-        pose.pivot = ParseRectPoint(pivot->value, pivot->place);
-    }
+    pose.anchoredPosition = ParseFieldOr(object, "at", pose.anchoredPosition);
+    pose.sizeDelta = ParseFieldOr(object, "size", pose.sizeDelta);
+    pose.scale = ParseFieldOr(object, "scale", pose.scale);
+    pose.rotation = ParseFieldOr(object, "rotation", pose.rotation);
+    pose.z = ParseFieldOr(object, "z", pose.z);
+    pose.pivot = ParseFieldOr(object, "pivot", RectPoint()).fraction;
     if (const DataAttribute* anchor = object.Find("anchor")) {
         ReadAnchors(*anchor, pose);
     }

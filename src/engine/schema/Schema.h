@@ -87,6 +87,13 @@ public:
         return *this;
     }
 
+    /// Runs once the fields have been read from data, to `context.Fail` on values that do not go together.
+    Schema& Check(void (*check)(const T& value, const FieldContext& context)) {
+        _schema.checks.push_back(
+            [check](void* owner, const FieldContext& context) { check(*static_cast<T*>(owner), context); });
+        return *this;
+    }
+
     /// Takes over all that a base class lists.
     template <class Base>
     Schema& Inherit() {

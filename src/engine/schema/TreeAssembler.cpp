@@ -10,26 +10,6 @@
 #include "engine/schema/PoseAttributes.h"
 
 namespace ottra {
-namespace {
-
-constexpr std::string_view OBJECT_ATTRIBUTES[] = {"name",  "at",    "size",     "anchor", "stretch", "margin",
-                                                  "pivot", "scale", "rotation", "z",      "active",  "layer"};
-
-void RejectUnknownAttributes(const DataNode& object) {
-    for (const DataAttribute& attribute : object.attributes) {
-        if (std::ranges::count(OBJECT_ATTRIBUTES, attribute.name) == 0) {
-            attribute.place.Fail(fmt::format("an object has no attribute '{}'; it has: {}", attribute.name,
-                                             fmt::join(OBJECT_ATTRIBUTES, " ")));
-        }
-    }
-}
-
-bool IsOn(const DataNode& node, std::string_view switchName) {
-    const DataAttribute* attribute = node.Find(switchName);
-    return !attribute || ParseField<bool>(*attribute);
-}
-
-}  // namespace
 
 TreeAssembler::TreeAssembler(ParentArg parent)
     : _parent(parent.Get() ? *parent.Get() : Engine::Get().Scenes().TopForNewRoots()) {}
@@ -74,10 +54,11 @@ void TreeAssembler::Finish() {
 }
 
 std::unique_ptr<SceneObject> TreeAssembler::BuildTree(const DataNode& node) {
-    RejectUnknownAttributes(node);
+    node.RejectAttributesBut(
+        {"name", "at", "size", "anchor", "stretch", "margin", "pivot", "scale", "rotation", "z", "active", "layer"});
     std::unique_ptr<SceneObject> object(new SceneObject(std::string(node.Value("name"))));
     object->_transform.SetPose(ReadPose(node));
-    object->_isActiveSelf = IsOn(node, "active");
+    object->_isActiveSelf = ParseFieldOr(node, "active", true);
     if (const DataAttribute* layer = node.Find("layer")) {
         object->_ownLayer = Layers::Id(layer->value);
     }
@@ -97,7 +78,7 @@ void TreeAssembler::BuildComponent(SceneObject& object, const DataNode& node) {
         node.place.Fail(fmt::format("there is no component '{}'; is it in its module's RegisterComponents?", node.tag));
     }
     Component& component = Attach(object, *type);
-    component._isEnabled = IsOn(node, "enabled");
+    component._isEnabled = ParseFieldOr(node, "enabled", true);
     _built.emplace_back(&component, &node);
 }
 

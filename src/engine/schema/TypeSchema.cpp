@@ -47,6 +47,9 @@ void TypeSchema::Read(void* owner, const DataNode& node, const FieldContext& con
             node.Require(field.name);
         }
     }
+    for (const auto& check : checks) {
+        check(owner, context);
+    }
 }
 
 void TypeSchema::Copy(const void* from, void* to, const CloneMap& map) const {
@@ -65,6 +68,9 @@ void TypeSchema::Inherit(const TypeSchema& base, void* (*toBase)(void* owner)) {
             inBase(toBase(owner), argument);
         };
         handlers.push_back(std::move(handler));
+    }
+    for (const auto& check : base.checks) {
+        checks.push_back([toBase, check](void* owner, const FieldContext& context) { check(toBase(owner), context); });
     }
 }
 

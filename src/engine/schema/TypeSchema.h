@@ -38,6 +38,7 @@ struct HandlerInfo {
 struct TypeSchema {
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
+    std::vector<std::function<void(void* owner, const FieldContext& context)>> checks;
 
     /// Null when there is none of that name.
     const FieldInfo* FindField(std::string_view name) const;
