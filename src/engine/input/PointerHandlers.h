@@ -18,6 +18,9 @@ struct PointerEvent {
     float wheelNotches = 0;  ///< Positive away from the player.
     bool isDragging = false;
     Ref<SceneObject> hit;  ///< The topmost thing under the pointer now; may be empty.
+
+    /// The left button stands for a finger.
+    bool IsTouch() const { return button == eMouseButton::LEFT; }
 };
 
 // A component gets pointer events by deriving from these. The pointer hits the topmost graphic or `HitArea`; from its

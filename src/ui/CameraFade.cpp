@@ -1,0 +1,58 @@
+#include "ui/CameraFade.h"
+
+#include "base/Assert.h"
+#include "engine/layout/CanvasGroup.h"
+#include "engine/schema/Schema.h"
+#include "ui/InputLock.h"
+
+namespace ottra {
+namespace {
+
+constexpr auto FADE_IN_LOCK = "CAMERA_FADE_IN";
+constexpr auto FADE_OUT_LOCK = "CAMERA_FADE_OUT";
+constexpr auto SETTLING_LOCK = "FADE_OUT_TMP";
+constexpr float REVEAL_TIME = 0.3f;
+
+}  // namespace
+
+void CameraFade::Describe(Schema<CameraFade>& schema) {
+    schema.Field("canvasGroup", &CameraFade::m_CanvasGroup);
+}
+
+void CameraFade::OnWakeAsInstance() {
+    Assert::Check(m_CanvasGroup != nullptr, "");
+}
+
+void CameraFade::FadeIn(float time, std::function<void()> onFadeIn) {
+    m_CanvasGroup->Object().SetActive(true);
+    InputLock::UnLockAll(FADE_OUT_LOCK);
+    InputLock::LockAll(FADE_IN_LOCK);
+    Fade(0, 1, time, std::move(onFadeIn));
+}
+
+void CameraFade::FadeOut(float time, std::function<void()> onFadeOut) {
+    InputLock::UnLockAll(FADE_IN_LOCK);
+    InputLock::LockAll(FADE_OUT_LOCK);
+    Fade(1, 0, time, [this, onFadeOut = std::move(onFadeOut)] {
+        m_CanvasGroup->Object().SetActive(false);
+        InputLock::UnLockAll(FADE_OUT_LOCK);
+        if (onFadeOut) {
+            onFadeOut();
+        }
+    });
+}
+
+void CameraFade::Fade(float from, float to, float time, std::function<void()> onComplete) {
+    m_FadeInterp.Interpolate(
+        from, to, time, [this](float alpha) { m_CanvasGroup->SetAlpha(alpha); }, std::move(onComplete));
+}
+
+Routine CameraFadeOut::Reveal() {
+    InputLock::LockAll(SETTLING_LOCK);
+    co_await NextFrame{};
+    co_await NextFrame{};
+    InputLock::UnLockAll(SETTLING_LOCK);
+    CameraFade::Inst()->FadeOut(REVEAL_TIME);
+}
+
+}  // namespace ottra

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ottra {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace ottra
