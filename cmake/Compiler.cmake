@@ -22,6 +22,8 @@ add_compile_options(
     -ffp-contract=off  # Deals must come out the same on every processor.
     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Named first, or a prebuilt library's std::string calls would pull in whichever archive member has a copy of them.
+add_link_options(-lstdc++)
 
 if(OTTRA_CHECK)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
