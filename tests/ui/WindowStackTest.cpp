@@ -16,7 +16,10 @@ class WindowStackTest : public test::UiTest, public Lifetime {
 protected:
     /// A popup that writes what happens to it into `_story`.
     Ref<Window> Create(const std::string& name) {
-        const auto window = Build(R"(<object from="kit/Popup"><WindowExitHandler/></object>)").GetComponent<Window>();
+        const auto window = Build(R"(
+            <object from="kit/Popup">
+              <edit name="Substrate"><SubstrateButton onClick="Window.CloseWindow"/></edit>
+            </object>)").GetComponent<Window>();
         window->PushDifferedInit([=, this] { _story.push_back(name + " init"); });
         window->ev_OnAnimComplate().Subscribe(
             this, [=, this](eWindowAnimationMode mode) { _story.push_back(name + " " + ToString(mode)); });

@@ -9,6 +9,7 @@ namespace ottra {
 void Window::Describe(Schema<Window>& schema) {
     schema.Field("windowMode", &Window::m_WindowMode);
     schema.Field("neverHide", &Window::m_NeverHide);
+    schema.Handler("CloseWindow", static_cast<void (Window::*)()>(&Window::CloseWindow));
 }
 
 Ref<WindowManager> Window::GetWManager() {
