@@ -37,4 +37,5 @@ function(ottra_bake name)
 endfunction()
 
 ottra_bake(art)
+ottra_bake(audio)
 ottra_bake(strings)
