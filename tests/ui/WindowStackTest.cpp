@@ -19,7 +19,8 @@ protected:
         const auto window = Build(R"(
             <object from="kit/Popup">
               <edit name="Substrate"><SubstrateButton onClick="Window.CloseWindow"/></edit>
-            </object>)").GetComponent<Window>();
+            </object>)")
+                                .GetComponent<Window>();
         window->PushDifferedInit([=, this] { _story.push_back(name + " init"); });
         window->ev_OnAnimComplate().Subscribe(
             this, [=, this](eWindowAnimationMode mode) { _story.push_back(name + " " + ToString(mode)); });
