@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <string_view>
+#include <string>
 
 #include "platform/StartupError.h"
 
@@ -20,19 +20,16 @@ void StartVideo(GlSurface::eKind kind) {
     if (kind == GlSurface::eKind::OFFSCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL would fall back on a driver that shows nothing, and the game would run unseen.
+        // The player's own SDL_VIDEODRIVER still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw StartupError(fmt::format("Cannot open a window: no display was found ({}).", SDL_GetError()));
-    }
-    // Left to choose, SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool isUnseen = driver == "offscreen" || driver == "dummy";
-    if (kind == GlSurface::eKind::ON_DESKTOP && isUnseen && !std::getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartupError("Cannot open a window: no display was found (neither DISPLAY nor WAYLAND_DISPLAY works).");
     }
 }
 

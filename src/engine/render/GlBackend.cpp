@@ -106,7 +106,9 @@ void Upload(const std::vector<Bitmap>& levels, glm::ivec2 corner) {
 
 }  // namespace
 
-GlBackend::GlBackend(const TextureCache& cache) : _cache(cache), _program(BuildProgram()) {
+GlBackend::GlBackend(const TextureCache& cache) : _cache(cache) {
+    FollowCache();  // The first backdrop is decoded while the shaders compile.
+    _program = BuildProgram();
     glUseProgram(_program);
     glEnable(GL_BLEND);
     // The picture's own alpha stays 1, or a compositor would let the desktop shine through.
@@ -165,8 +167,13 @@ void GlBackend::Draw(const DrawList& list) {
     FillBuffer(GL_ARRAY_BUFFER, list.vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     // All uploads come first: changing a texture that is being drawn from would stall the driver.
-    for (const DrawList::Batch& batch : list.batches) {
-        Bind(_textures.at(batch.page));
+    // The shared pages lead, since the large pictures are being painted meanwhile.
+    for (const bool isShared : {true, false}) {
+        for (const DrawList::Batch& batch : list.batches) {
+            if (Texture& texture = _textures.at(batch.page); texture.page->IsShared() == isShared) {
+                Bind(texture);
+            }
+        }
     }
     glEnable(GL_SCISSOR_TEST);
     std::size_t firstIndex = 0;

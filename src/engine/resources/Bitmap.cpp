@@ -25,6 +25,13 @@ void CopyPremultiplied(const std::uint8_t* from, std::uint8_t* to, int pixelCoun
     }
 }
 
+void CopyOpaque(const std::uint8_t* from, std::uint8_t* to, int pixelCount) {
+    for (int i = 0; i < pixelCount; ++i, from += 3, to += Bitmap::CHANNELS) {
+        std::memcpy(to, from, 3);
+        to[3] = 255;
+    }
+}
+
 /// Calls `take(index, weight)` for the old pixels of a row or column that new pixel `index` covers.
 /// The weights add up to 1.
 template <class Take>
@@ -55,7 +62,10 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 std::optional<Bitmap> Bitmap::Decode(ByteView file) {
     [[maybe_unused]] static const int READY_FORMATS = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), Count(file)), SDL_TRUE), &SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Backdrops come without alpha, and are too large to be converted twice.
+    const bool isOpaque =
+        surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+    if (surface && !isOpaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w < 1 || surface->h < 1) {
@@ -64,7 +74,7 @@ std::optional<Bitmap> Bitmap::Decode(ByteView file) {
     Bitmap bitmap = Filled(surface->w, surface->h);
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
-        CopyPremultiplied(row, bitmap.At(0, y), bitmap.width);
+        (isOpaque ? CopyOpaque : CopyPremultiplied)(row, bitmap.At(0, y), bitmap.width);
     }
     return bitmap;
 }

@@ -62,6 +62,9 @@ TEST_F(RenderingTest, TheRightThingEndsUpOnTop) {
          "<object><SortingGroup/>" + square("ff0000", R"(order="9")") + "</object>" + green},
         {"a group lifts its own object",
          R"(<object size="20"><Image color="#00ff00"/><SortingGroup order="1"/></object>)" + red},
+        {"an overriding canvas breaks out",
+         R"(<object><SortingGroup/><object><Canvas overrideSorting="true" order="5"/>)" + green + "</object></object>" +
+             square("ff0000", R"(order="4")")},
         {"inactive and disabled",
          green + R"(<object active="false">)" + red + "</object>" + square("ff0000", R"(enabled="false")")},
         {"unseen layer", green + R"(<object layer="other">)" + red + "</object>"},
@@ -91,6 +94,12 @@ TEST_F(RenderingTest, ColoursBlendAddAndTurnGrey) {
     EXPECT_EQ(ColorAt(0, 0), "4c4c4c");
     material->color.a = 0;
     EXPECT_EQ(ColorAt(0, 0), "0000ff");
+}
+
+TEST_F(RenderingTest, NestedGroupsMultiplyTheirAlpha) {
+    Build(
+        R"(<object><CanvasGroup alpha="0.5"/><object size="20"><Image/><CanvasGroup alpha="0.4"/></object></object>)");
+    EXPECT_EQ(ColorAt(0, 0), "333333");
 }
 
 TEST_F(RenderingTest, NestedMasksLeaveOnlyTheirOverlap) {
