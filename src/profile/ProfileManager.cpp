@@ -77,8 +77,7 @@ void ProfileManager::DeleteProfile() {
 
 std::shared_ptr<IProfile> ProfileManager::CreateProfileFromData(const Json& document) const {
     const auto copy = std::make_shared<IProfileInternal>(_conf);
-    copy->Deserialize(document);
-    return copy;
+    return copy->Deserialize(document) ? copy : nullptr;
 }
 
 void ProfileManager::UpdateProfile(const Json& document, std::uint64_t revision, bool isSave) {
