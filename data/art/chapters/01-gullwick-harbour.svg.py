@@ -1,7 +1,7 @@
 """Gullwick Harbour: a green fishing village on a fresh morning."""
 
 from scenery import animals, boats, plants, props, sky
-from scenery.architecture import Eaves, Gable, Hip, colonnade, dome, finial, flag, house, sign, steps, tower
+from scenery.architecture import Eaves, Hip, colonnade, dome, finial, flag, house, sign, steps, tower
 from scenery.backdrop import Backdrop
 from scenery.chapter import emblem, publish
 from scenery.colour import BRASS, CORAL, DEEP_SEA, LAGOON, PARCHMENT, PLUM, RED, SLATE, TIMBER, WHITE
@@ -19,13 +19,15 @@ LIGHTHOUSE = at(-20, 0, drawn("lighthouse"), 1.12) + at(-112, 16, plants.bush(bl
 
 def inn():
     kettle = path("M-9 8Q-13-6 0-6Q13-6 9 8Z", DEEP_SEA) + line("M-6-6Q0-16 6-6M-9 2l-5-6", DEEP_SEA, 2.4)
-    return (house(190, 124, 120, PARCHMENT, Eaves(DEEP_SEA, 68, attic="ww", chimney=True), "bbb/sdb", "w/w", "frame", RED)
+    return (house(190, 124, 120, PARCHMENT, Eaves(DEEP_SEA, 68, attic="ww", chimney=True), "bbb/sdb", "w/w", "frame",
+                  RED)
             + at(-136, -104, sign(kettle)) + at(-30, -196, animals.perched_dove()) + at(96, 28, props.BARREL)
             + at(126, 18, props.BARREL, 0.9) + at(-150, 26, props.pot(bloom=CORAL)))
 
 
 def museum():
-    cupola = tower(44, 44, 44, PARCHMENT, "ooo", grounded=False) + at(0, -44, dome(50, 58, LAGOON) + at(0, -58, finial()))
+    cupola = (tower(44, 44, 44, PARCHMENT, "ooo", grounded=False)
+              + at(0, -44, dome(50, 58, LAGOON) + at(0, -58, finial())))
     return (house(250, 116, 110, "#F2D2A4", Hip(SLATE, 48), "a...a", "aa", "stone") + at(0, -150, cupola)
             + at(-38, 14, house(60, 100, 1, "#F2D2A4", Hip(SLATE, 1, None), "d", grounded=False, accent=TIMBER))
             + at(-40, 20, colonnade(140, 100, 4) + steps(152, 3)) + at(-40, -108, animals.perched_dove(), 0.8)
@@ -41,33 +43,28 @@ def stretch():
     s.hills(900, 3800, 480, [60, 100, 70, 120, 80, 110, 60], "#84B8A0", [plants.tree("#6CA884")], 24)
     s.hills(800, 3760, 560, [70, 60, 110, 70, 120, 90, 60], "#8CBE7C", [plants.tree(), plants.fir()], 30)
     s.land("190,900 300,1050 600,1100 880,1050 1020,900 1300,850 1560,900 1720,1060 2050,1130 2400,1110 2700,1170 "
-           "3050,1120 3400,1130 3740,1060 3900,880 3780,680 3400,560 2700,540 2000,550 1300,530 900,580 560,620 300,720",
+           "3050,1120 3400,1130 3740,1060 3900,880 3780,680 3400,560 2700,540 2000,550 1300,530 900,580 560,620 "
+           "300,720",
            GRASS, CLIFFS)
     s.beach(1320, 1030, 420, 120)
     s.patch(1400, 610, 300, 56, "#E9D6A4", paved=True)
     s.patch(2900, 630, 190, 40, "#E9D6A4", paved=True)
     s.field("2200,575 2480,565 2450,640 2240,670", ["#EEC762", "#E2B450"], rows=6)
-    s.field("2250,1000 2440,900 2470,1010 2330,1070", ["#7CB858"], dotted=True, rows=5)
     s.road()
 
-    for house_, x, y, scale in ((COTTAGES[0], 1110, 640, 0.85), (TOWNHOUSES[0], 1270, 600, 0.82), (TOWNHOUSES[2], 1440, 560, 0.66),
-                                (TOWNHOUSES[1], 1360, 612, 0.88), (COTTAGES[1], 1550, 630, 0.8), (COTTAGES[0], 1690, 580, 0.62),
-                                (COTTAGES[2], 2740, 630, 0.72), (TOWNHOUSES[1], 2890, 600, 0.74), (TOWNHOUSES[0], 2980, 630, 0.8),
-                                (COTTAGES[0], 3640, 770, 0.8)):
-        s.put(house_, x, y, scale)
-    s.put(props.WELL, 1455, 655, 0.8)
-    s.put(props.PIER, 1560, 1060)
-    s.put(props.CRATES, 1640, 1040)
-    s.put(props.BARREL, 1500, 1010)
-    s.put(props.STARFISH, 1470, 1080)
-    s.put(animals.crab(), 1050, 1070)
-    for x, y, turn in ((420, 1040, 10), (1960, 1095, 6), (2280, 700, -6), (2370, 684, -10), (3260, 1100, 0), (3350, 1102, 0)):
+    s.place((COTTAGES[0], 1110, 640, 0.85), (TOWNHOUSES[0], 1270, 600, 0.82), (TOWNHOUSES[2], 1440, 560, 0.66),
+            (TOWNHOUSES[1], 1360, 612, 0.88), (COTTAGES[1], 1550, 630, 0.8), (COTTAGES[0], 1690, 580, 0.62),
+            (COTTAGES[2], 2740, 630, 0.72), (TOWNHOUSES[1], 2890, 600, 0.74), (TOWNHOUSES[0], 2980, 630, 0.8),
+            (COTTAGES[0], 3640, 770, 0.8), (props.WELL, 1455, 655, 0.8))
+    s.place((props.PIER, 1530, 1060), (props.CRATES, 1590, 1030), (props.BARREL, 1500, 1000),
+            (props.STARFISH, 1450, 1090), (animals.crab(), 1050, 1070))
+    for x, y, turn in ((420, 1040, 10), (1960, 1095, 6), (2280, 700, -6), (2370, 684, -10), (3260, 1100, 0),
+                       (3350, 1102, 0)):
         s.put(props.FENCE, x, y, 0.85, turn=turn)
-    for boat, x, y, scale in ((boats.sailboat(RED), 960, 1300, 0.9), (boats.rowboat(), 1440, 1230, 0.72), (boats.BUOY, 1230, 1290, 1),
-                              (boats.sailboat(), 1800, 1340, 1), (boats.WRECK, 2330, 1310, 0.95), (boats.steamer(), 3180, 1340, 1),
-                              (boats.sailboat(), 470, 530, 0.4), (boats.sailboat(BRASS), 700, 1900, 1.3),
-                              (animals.whale(), 1700, 2300, 1.5), (boats.sailboat(LAGOON), 3000, 2000, 1.3)):
-        s.put(boat, x, y, scale)
+    s.place((boats.sailboat(RED), 960, 1320, 0.9), (boats.rowboat(), 1440, 1230, 0.72), (boats.BUOY, 1230, 1290),
+            (boats.sailboat(), 1760, 1350), (boats.WRECK, 2330, 1310, 0.95), (boats.steamer(), 3180, 1340),
+            (boats.sailboat(), 470, 530, 0.4))
+    s.offshore(boats.sailboat(BRASS), animals.whale(), boats.sailboat(LAGOON))
     s.paint("air", at(980, 350, animals.DOVE, 0.6), at(2500, 300, animals.flock()))
 
     s.scatter([plants.fir()], 9, (280, 640, 540, 840), spacing=0.6)
@@ -83,16 +80,17 @@ def stretch():
 
 def backdrop():
     b = Backdrop(1)
-    b.put(sky.sun(54), 420, 700)
     b.clouds()
-    b.paint(sky.hills(-300, 1100, 932, [150, 170, 110, 50], "#A8D0D4"), sky.hills(1000, 2400, 932, [50, 130, 90, 140], "#A8D0D4"),
+    b.put(sky.sun(54), 420, 700)
+    b.paint(sky.hills(-300, 1100, 932, [150, 170, 110, 50], "#A8D0D4"),
+            sky.hills(1000, 2400, 932, [50, 130, 90, 140], "#A8D0D4"),
             sky.hills(1380, 2300, 934, [50, 40, 70], "#8FC6C2"))
     b.sea()
     b.headland("-80,1030 200,1044 450,1036 470,990 330,880 150,790 -80,770", "#7CB47C", Wall("#DCD2B8", 56))
     b.strew(TREES[:4], 5, (0, 810, 190, 850), 0.7)
-    for house_, x, y in ((TOWNHOUSES[2], 60, 890), (COTTAGES[2], 190, 900), (plants.tree(), 330, 930), (TOWNHOUSES[0], 130, 970),
-                         (TOWNHOUSES[1], 250, 990), (COTTAGES[1], 20, 1020), (COTTAGES[0], 370, 1020)):
-        b.put(house_, x, y, 0.72)
+    b.place((TOWNHOUSES[2], 60, 890, 0.7), (COTTAGES[2], 190, 900, 0.7), (plants.tree(), 330, 930, 0.7),
+            (TOWNHOUSES[0], 130, 970, 0.75), (TOWNHOUSES[1], 250, 990, 0.75), (COTTAGES[1], 20, 1020, 0.75),
+            (COTTAGES[0], 370, 1020, 0.75))
     b.headland("1740,975 1880,1000 2120,990 2120,920 1860,925", "#7CB46C", Crags("#B0A8A0", 100))
     b.put(LIGHTHOUSE, 1900, 962, 0.82)
     b.put(props.rock(wet=True), 1700, 1100, 0.9)

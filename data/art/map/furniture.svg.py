@@ -4,8 +4,8 @@ import random
 
 from scenery.architecture import flag
 from scenery.colour import BRASS, CORAL, LAGOON, MOSS, PARCHMENT, PLUM, RED, TIMBER, WHITE, shade
-from scenery.svg import (at, circle, clipped, drawn, ellipse, glow, gradient, lifted, line, path, plump, rect, ring, shadow,
-                         sheet, sprite)
+from scenery.svg import (at, circle, clipped, drawn, ellipse, glow, gradient, lifted, line, path, plump, rect, ring,
+                         shadow, sheet, sprite)
 
 BUTTON = (-80, -64, 160, 128)
 MARKER = (-104, -140, 208, 164)
@@ -14,7 +14,8 @@ BANK_HEIGHT = 1024
 
 def stars(count):
     places = ((-37, 40, 0.82, 14), (0, 48, 0.95, 0), (37, 40, 0.82, -14))
-    drawings = [at(x, y, drawn("star" if i < count else "star-empty"), size, turn=turn) for i, (x, y, size, turn) in enumerate(places)]
+    drawings = [at(x, y, drawn("star" if i < count else "star-empty"), size, turn=turn)
+                for i, (x, y, size, turn) in enumerate(places)]
     return sprite(f"MapLevelStars{count}", (-64, 16, 128, 56), drawings[0] + drawings[2] + drawings[1], (0, 0), 1.5)
 
 
@@ -30,9 +31,11 @@ def avatar():
 
 def wheel_point():
     colours = (CORAL, PARCHMENT, LAGOON, BRASS, PLUM, PARCHMENT, MOSS, BRASS)
-    sectors = "".join(at(0, 0, path("M0 0V-38A38 38 0 0 1 26.9-26.9Z", colour), turn=45 * i + 22) for i, colour in enumerate(colours))
-    disc = (circle(0, 3, 46, "#A8661F") + circle(0, 0, 46, "url(#brass)") + sectors + ring(0, 0, 42, WHITE, 3.5, dash="3.5 18.5")
-            + circle(0, 0, 9, "url(#brass)") + plump("M-7-52H7L0-36Z", RED, 4))
+    sectors = "".join(at(0, 0, path("M0 0V-38A38 38 0 0 1 26.9-26.9Z", colour), turn=45 * i + 22)
+                      for i, colour in enumerate(colours))
+    disc = (circle(0, 3, 46, "#A8661F") + circle(0, 0, 46, "url(#brass)") + sectors
+            + ring(0, 0, 42, WHITE, 3.5, dash="3.5 18.5") + circle(0, 0, 9, "url(#brass)")
+            + plump("M-7-52H7L0-36Z", RED, 4))
     return glow(0, -50, 68) + line("M-20 0L0-50L20 0", TIMBER, 9) + at(0, -50, disc)
 
 
@@ -43,21 +46,22 @@ def end_point_base():
 
 def shield(rim, field, device):
     d = "M0-122Q22-108 48-108Q56-26 0 10Q-56-26-48-108Q-22-108 0-122Z"
-    return at(0, 5, plump(d, shade(TIMBER), 10)) + plump(d, rim, 10) + at(0, -7, path(d, field), 0.88) \
-        + path("M0-112Q18-100 38-99L38-80Q0-92-38-74L-38-99Q-18-100 0-112Z", "url(#sheen)") + at(0, -58, device)
+    return (at(0, 5, plump(d, shade(TIMBER), 10)) + plump(d, rim, 10) + at(0, -7, path(d, field), 0.88)
+            + path("M0-112Q18-100 38-99L38-80Q0-92-38-74L-38-99Q-18-100 0-112Z", "url(#sheen)") + at(0, -58, device))
 
 
 def end_point_lock():
-    padlock = line("M-13-6V-17a13 13 0 0 1 26 0V-6", "#E8E6DC", 8) + rect(-23, -9, 46, 37, "url(#brass)", 8) \
-        + circle(0, 5, 5.5, "#6E4632") + line("M0 6v11", "#6E4632", 5)
+    padlock = (line("M-13-6V-17a13 13 0 0 1 26 0V-6", "#E8E6DC", 8) + rect(-23, -9, 46, 37, "url(#brass)", 8)
+               + circle(0, 5, 5.5, "#6E4632") + line("M0 6v11", "#6E4632", 5))
     return shield("#E8E6DC", gradient("#8C98B4", "#56628A"), padlock)
 
 
 def end_point_complete():
     tick = "M-21 2L-6 18L22-18"
     pennant = at(34, -60, flag(CORAL, 74), turn=20)
-    return pennant + at(0, 0, pennant, flip=True) \
-        + shield("url(#brass)", gradient("#93CE62", "#4C9044"), at(0, 3, line(tick, "#376E36", 13)) + line(tick, WHITE, 12))
+    return (pennant + at(0, 0, pennant, flip=True)
+            + shield("url(#brass)", gradient("#93CE62", "#4C9044"),
+                     at(0, 3, line(tick, "#376E36", 13)) + line(tick, WHITE, 12)))
 
 
 def cloud(x, y, scale, flip=False, turn=0):
@@ -81,19 +85,20 @@ CLOUDS = [
     cloud(110, -30, 1.2) + cloud(-110, 40, 1.5, turn=-4) + cloud(250, 80, 0.7, True),
 ]
 
-print(sheet([
-    sprite("MapLevelOpen", BUTTON, drawn("level-done"), density=1.5),
-    sprite("MapLevelCurrent", BUTTON, drawn("level-current"), density=1.5),
-    sprite("MapLevelLocked", BUTTON, drawn("level-locked") + at(36, 34, drawn("padlock")), density=1.5),
-    sprite("MapLevelHalo", (-120, -106, 240, 212), ellipse(0, 5, 120, 100, "url(#glow)") + at(0, 5, ring(0, 0, 66, "#FFFFFF", 4), squash=0.9)),
-    *(stars(count) for count in (1, 2, 3)),
-    sprite("MapAvatarPin", (-80, -76, 164, 196), avatar_pin() + ring(0, 0, 52, "url(#brass)", 7), (0, 118), 1.5),
-    sprite("MapAvatar", (-50, -50, 100, 100), avatar(), density=1.5),
-    sprite("MapWheel", (-70, -120, 140, 140), wheel_point(), (0, 0), 1.5),
-    sprite("MapEndPoint", (-100, -40, 220, 110), end_point_base(), (0, 0), 1.5),
-    sprite("MapEndPointLock", MARKER, end_point_lock(), (0, 0), 1.5),
-    sprite("MapEndPointComplete", MARKER, end_point_complete(), (0, 0), 1.5),
-    sprite("MapBuildingSite", (-150, -136, 304, 212), at(0, 0, drawn("plot"), 1.1), (0, 0)),
-    *(sprite(f"MapCloud{i + 1}", (-430, -230, 860, 430), drawing, density=0.6) for i, drawing in enumerate(CLOUDS)),
-    sprite("MapCloudBank", (-420, 0, 840, BANK_HEIGHT), cloud_bank(), density=0.75),
-]))
+print(sheet([sprite("MapLevelOpen", BUTTON, drawn("level-done"), density=1.5),
+             sprite("MapLevelCurrent", BUTTON, drawn("level-current"), density=1.5),
+             sprite("MapLevelLocked", BUTTON, drawn("level-locked") + at(36, 34, drawn("padlock")), density=1.5),
+             sprite("MapLevelHalo", (-120, -106, 240, 212),
+                    ellipse(0, 5, 120, 100, "url(#glow)") + at(0, 5, ring(0, 0, 66, "#FFFFFF", 4), squash=0.9)),
+             *(stars(count) for count in (1, 2, 3)),
+             sprite("MapAvatarPin", (-80, -76, 164, 196), avatar_pin() + ring(0, 0, 52, "url(#brass)", 7), (0, 118),
+                    1.5),
+             sprite("MapAvatar", (-50, -50, 100, 100), avatar(), density=1.5),
+             sprite("MapWheel", (-70, -120, 140, 140), wheel_point(), (0, 0), 1.5),
+             sprite("MapEndPoint", (-100, -40, 220, 110), end_point_base(), (0, 0), 1.5),
+             sprite("MapEndPointLock", MARKER, end_point_lock(), (0, 0), 1.5),
+             sprite("MapEndPointComplete", MARKER, end_point_complete(), (0, 0), 1.5),
+             sprite("MapBuildingSite", (-150, -136, 304, 212), at(0, 0, drawn("plot"), 1.1), (0, 0)),
+             *(sprite(f"MapCloud{i + 1}", (-430, -230, 860, 430), drawing, density=0.6)
+               for i, drawing in enumerate(CLOUDS)),
+             sprite("MapCloudBank", (-420, 0, 840, BANK_HEIGHT), cloud_bank(), density=0.75)]))

@@ -30,19 +30,23 @@ def puffin():
 
 @prop(14, 26)
 def perched_dove():
-    return path("M-10-16Q0-18 20-8L18-3Q-10 6-10-16Z", "#FFFFFC") + path("M-2-12Q8-14 17-6Q2-2-2-12Z", "#C9D7E8") \
-        + circle(-8, -19, 6, "#FFFFFC") + path("M-13-21l-6 3l6 1Z", CORAL) + circle(-9, -20, 1.2, INK)
+    body = path("M-13-23Q-12-31-5-29Q-1-27 0-21Q8-15 23-8L21-3L8-7Q-14-1-13-23Z", "#FFFFFC")
+    wing = path("M-5-18Q4-20 17-8Q-2-6-5-18Z", "#C9D7E8")
+    return (line("M-3-7V0h-3M2-7V0h-3", CORAL, 1.4) + body + wing + path("M-12-26l-4 2.5l3.5 1Z", CORAL)
+            + circle(-8.5, -25, 1.1, INK))
 
 
 @prop(26, 40)
 def swan(colour=WHITE):
-    return _wake(30) + path("M-18-8Q0-24 24-20Q24 4-8 2Q-18 0-18-8Z", colour) + path("M-4-10Q8-20 22-19Q16-2-4-10Z", shade(colour, 0.14)) \
-        + line("M-13-6C-22-16-6-30-16-35", colour, 6) + path("M-18-38l-9 6l9 0Z", CORAL)
+    return (_wake(30) + path("M-18-8Q0-24 24-20Q24 4-8 2Q-18 0-18-8Z", colour)
+            + path("M-4-10Q8-20 22-19Q16-2-4-10Z", shade(colour, 0.14)) + line("M-13-6C-22-16-6-30-16-35", colour, 6)
+            + path("M-18-38l-9 6l9 0Z", CORAL))
 
 
 def _grazer(colour, leg):
-    return shadow(34) + line(f"M-16 0V{-leg - 6}M18 0V{-leg - 6}", colour, 6) \
-        + line(f"M-9-1V{-leg - 6}M25-1V{-leg - 6}", shade(colour), 6) + rect(-24, -leg - 26, 54, 29, soft(colour), 13)
+    return (shadow(34) + line(f"M-16 0V{-leg - 6}M18 0V{-leg - 6}", colour, 6)
+            + line(f"M-9-1V{-leg - 6}M25-1V{-leg - 6}", shade(colour), 6)
+            + rect(-24, -leg - 26, 54, 29, soft(colour), 13))
 
 
 @prop(36, 52)
@@ -54,7 +58,8 @@ def cow(colour=WHITE, patches="#4E4458"):
 
 @prop(34, 90)
 def deer(colour="#B87848"):
-    return (_grazer(colour, 22) + line("M-17-38L-26-60", colour, 12) + path("M-20-68Q-32-72-44-58Q-34-52-22-56Z", colour)
+    return (_grazer(colour, 22) + line("M-17-38L-26-60", colour, 12)
+            + path("M-20-68Q-32-72-44-58Q-34-52-22-56Z", colour)
             + line("M-26-68L-32-88M-29-78l-10-5M-22-68L-14-88M-18-78l10-3", PARCHMENT, 3) + circle(-31, -63, 1.6, INK)
             + line("M0-40h0M10-37h0M18-41h0M30-42l2-3", PARCHMENT, 4))
 
@@ -68,13 +73,15 @@ def camel(colour="#C8945C"):
 
 @prop(34, 34)
 def seal(colour="#8C98AC"):
-    return shadow(30) + path("M-22 0Q-34-30-18-34Q-6-36-2-20Q16-16 28-6L40-16L38 2Z", soft(colour)) \
-        + line("M-8-4l8 6", shade(colour), 6) + circle(-21, -26, 1.8, INK) + circle(-28, -22, 2.2, INK)
+    return (shadow(30) + path("M-22 0Q-34-30-18-34Q-6-36-2-20Q16-16 28-6L40-16L38 2Z", soft(colour))
+            + line("M-8-4l8 6", shade(colour), 6) + circle(-21, -26, 1.8, INK) + circle(-28, -22, 2.2, INK))
 
 
 @prop(100, 90)
 def whale(colour="#48648C"):
-    return (_wake(108) + path("M-84 2C-84-56 0-58 40-10Q62-6 68-34Q52-40 50-56Q68-56 76-44Q86-56 102-52Q98-38 84-34Q86 0 56 4Z", soft(colour))
+    return (_wake(108)
+            + path("M-84 2C-84-56 0-58 40-10Q62-6 68-34Q52-40 50-56Q68-56 76-44Q86-56 102-52Q98-38 84-34Q86 0 56 4Z",
+                   soft(colour))
             + path("M-84 2Q-84-8-81-15Q-56-4-30 3Z", tint(colour, 0.6)) + circle(-50, -18, 3.5, INK)
             + line("M-40-48Q-42-78-60-76M-38-48V-88M-36-48Q-32-78-16-76", FOAM, 5, 0.85))
 
@@ -82,20 +89,22 @@ def whale(colour="#48648C"):
 @prop(32, 16)
 def turtle(colour="#5C9458"):
     skin = tint(colour, 0.4)
-    return line("M-12-4l-9 11M14-4l9 8M-12-14l-6-8", skin, 7) + ellipse(-27, -10, 9, 6, skin) + circle(-30, -11, 1.4, INK) \
-        + ellipse(0, -10, 21, 13, soft(colour)) + line("M-8-15H7l5 6l-5 6H-8l-5-6Z", shade(colour, 0.35), 2)
+    return (line("M-12-4l-9 11M14-4l9 8M-12-14l-6-8", skin, 7) + ellipse(-27, -10, 9, 6, skin)
+            + circle(-30, -11, 1.4, INK) + ellipse(0, -10, 21, 13, soft(colour))
+            + line("M-8-15H7l5 6l-5 6H-8l-5-6Z", shade(colour, 0.35), 2))
 
 
 @prop(16, 16)
 def crab():
-    return line("M-8-4l-8 5M8-4l8 5M-6-8l-9-8M6-8l9-8", CORAL, 3) + ellipse(0, -7, 11, 7, soft(CORAL)) \
-        + line("M-16-18h0M16-18h0", CORAL, 8) + line("M-3-14h0M3-14h0", INK, 3)
+    return (line("M-8-4l-8 5M8-4l8 5M-6-8l-9-8M6-8l9-8", CORAL, 3) + ellipse(0, -7, 11, 7, soft(CORAL))
+            + line("M-16-18h0M16-18h0", CORAL, 8) + line("M-3-14h0M3-14h0", INK, 3))
 
 
 @prop(70, 20)
 def shoal(colour=INK, opacity=0.2):
     fish = path("M-16 0Q-2-10 10-1L18-7V7L10 1Q-2 10-16 0Z", colour, opacity)
-    return "".join(at(x, y, fish, size) for x, y, size in ((-46, 0, 1), (-8, -16, 0.8), (0, 12, 0.9), (38, -4, 0.8), (50, 20, 0.6)))
+    return "".join(at(x, y, fish, size)
+                   for x, y, size in ((-46, 0, 1), (-8, -16, 0.8), (0, 12, 0.9), (38, -4, 0.8), (50, 20, 0.6)))
 
 
 def flock(count=3):

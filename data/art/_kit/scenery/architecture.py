@@ -104,8 +104,8 @@ def _shop(accent):
 
 
 def _screen(_):
-    return rect(-20, -17, 40, 34, TIMBER, 2) + rect(-17, -14, 34, 28, LAMP) \
-        + line("M-9-14V14M0-14V14M9-14V14M-17-6H17M-17 6H17", TIMBER, 1.8)
+    return (rect(-20, -17, 40, 34, TIMBER, 2) + rect(-17, -14, 34, 28, LAMP)
+            + line("M-9-14V14M0-14V14M9-14V14M-17-6H17M-17 6H17", TIMBER, 1.8))
 
 
 def clock(r=18):
@@ -147,9 +147,11 @@ def house(w, h, d, colour, roof, front="", side="", texture=None, accent=DEEP_SE
     box = Box(w, h, d, colour, texture)
 
     def face(width, text, lit):
-        eaves = rect(-width / 2, -h, width, 16, gradient((0, _JOINT, 0.28), (1, _JOINT, 0))) if not roof.gabled(lit) else ""
+        eaves = (rect(-width / 2, -h, width, 16, gradient((0, _JOINT, 0.28), (1, _JOINT, 0)))
+                 if not roof.gabled(lit) else "")
         plinth = rect(-width / 2, -10, width, 10, "#6E6478", opacity=0.4) if grounded else ""
-        return box.wall(f"M{-width / 2} 0V{-h}H{width / 2 + 0.5}V0Z", lit) + eaves + plinth, _facade(text, width, h, accent)
+        return (box.wall(f"M{-width / 2} 0V{-h}H{width / 2 + 0.5}V0Z", lit) + eaves + plinth,
+                _facade(text, width, h, accent))
 
     side_wall, side_openings = face(d, side, False)
     front_wall, front_openings = face(w, front, True)
@@ -181,14 +183,15 @@ def _slope(corners, colour, cover, sag=5, flare=0):
         for v in spread(0, 1, down + 1)[1:]:
             row = course(v - 0.04, max(2, round(abs(point(1, v)[0] - point(0, v)[0]) / 18)))
             for p, q in zip(row, row[1:]):
-                scallop = f"M{p[0]:.1f} {p[1] - 3:.1f}Q{(p[0] + q[0]) / 2 + 2:.1f} {p[1] + 7:.1f} {q[0]:.1f} {q[1] - 3:.1f}"
+                scallop = (f"M{p[0]:.1f} {p[1] - 3:.1f}"
+                           f"Q{(p[0] + q[0]) / 2 + 2:.1f} {p[1] + 7:.1f} {q[0]:.1f} {q[1] - 3:.1f}")
                 result += line(scallop, _JOINT, 2.3, 0.22)
                 if rng.random() < 0.25:
                     result += at(-1, -5, line(scallop, WHITE, 6, 0.16))
     elif cover in ("ribs", "glass"):
         ribs = "".join(trace([point(u, v) for v in spread(0, 1, 6)], False) for u in spread(0, 1, across + 2))
-        result += line(ribs, WHITE, 3) if cover == "glass" else \
-            line(ribs, _JOINT, 3, 0.22) + at(-3, 0, line(ribs, WHITE, 2, 0.2))
+        result += (line(ribs, WHITE, 3)
+                   if cover == "glass" else line(ribs, _JOINT, 3, 0.22) + at(-3, 0, line(ribs, WHITE, 2, 0.2)))
     elif cover in ("thatch", "turf"):
         for _ in range(across * down * 3):
             u, v = rng.random(), rng.uniform(0.05, 0.88)
@@ -203,8 +206,8 @@ def _slope(corners, colour, cover, sag=5, flare=0):
 
 
 def chimney(colour=STONE, smoking=True):
-    stack = path("M-10 4V-34H10V4Q0 10-10 4Z", colour) + path("M2-34H10V4L2 7Z", shade(colour)) \
-        + rect(-13, -40, 26, 8, TIMBER, 3)
+    stack = (path("M-10 4V-34H10V4Q0 10-10 4Z", colour) + path("M2-34H10V4L2 7Z", shade(colour))
+             + rect(-13, -40, 26, 8, TIMBER, 3))
     return stack + (at(2, -52, drawn("smoke"), 0.8) if smoking else "")
 
 
@@ -229,7 +232,8 @@ class Roof:
         wall = path(peak, tint(box.colour, 0.14) if lit else shade(box.colour, 0.27))
         wall += path(peak, masonry(box.texture)) if box.texture else ""
         under = line(f"M{-width / 2} {6 - box.h}L0 {10 - box.h - self.rise}L{width / 2} {6 - box.h}", _JOINT, 14, 0.17)
-        return wall + clipped(under, peak) + at(0, -box.h, _facade(self.attic, width * 0.5, min(56, self.rise * 0.7), TIMBER))
+        return (wall + clipped(under, peak)
+                + at(0, -box.h, _facade(self.attic, width * 0.5, min(56, self.rise * 0.7), TIMBER)))
 
     def _verge(self, left, top, right):
         def sagging(p, q):
@@ -267,8 +271,8 @@ class Eaves(Roof):
         result = box.side(bare._gable(box, box.d, False)) + _slope(corners, self.colour, self.cover, 3)
         result += self._verge(corners[3], corners[1], project(x, low + 4, z - 10))
         for i, opening in enumerate(self.attic):
-            dormer = path("M-17 0V-26L0-42L17-26V0Z", box.colour) + line("M-22-23L0-44L22-23", shade(self.colour), 7) \
-                + at(0, -16, _OPENINGS[opening][0](TIMBER), 0.75)
+            dormer = (path("M-17 0V-26L0-42L17-26V0Z", box.colour) + line("M-22-23L0-44L22-23", shade(self.colour), 7)
+                      + at(0, -16, _OPENINGS[opening][0](TIMBER), 0.75))
             along = box.w * ((i + 0.5) / len(self.attic) - 0.5) * 0.9
             result += at(*project(along, box.h + self.rise * 0.14, -z * 0.8), dormer)
         return result + (at(*project(x * 0.6, top - 8, 0), chimney()) if self.chimney else "")
@@ -285,7 +289,8 @@ class Hip(Roof):
         sag = 3 + self.flare * 0.5
         side = _slope((right, right, project(x, low, -z), project(x, low, z)), shade(self.colour, 0.25), self.cover,
                       sag, self.flare)
-        front = _slope((left, right, project(-x, low, -z), project(x, low, -z)), self.colour, self.cover, sag, self.flare)
+        front = _slope((left, right, project(-x, low, -z), project(x, low, -z)), self.colour, self.cover, sag,
+                       self.flare)
         return side + front + (at(*project(half, top - 14, 0), chimney()) if self.chimney else "")
 
 
@@ -303,7 +308,8 @@ class Flat(Roof):
 
         result = plump(rim(-2), tint(self.colour, 0.3), 6) + path(rim(7), shade(self.colour, 0.14))
         if self.rise > 10:
-            result += box.side(merlons(box.d, shade(box.colour, 0.2))) + box.front(merlons(box.w, tint(box.colour, 0.2)))
+            result += (box.side(merlons(box.d, shade(box.colour, 0.2)))
+                       + box.front(merlons(box.w, tint(box.colour, 0.2))))
         return result
 
 
@@ -348,16 +354,16 @@ def cone(r, h, colour, cover="tiles"):
     else:
         marks = line("".join(f"M0 {-h}Q{x * 0.35:.0f} {-h * 0.35:.0f} {x:.0f} {r * 0.25}" for x in spread(-r, r, 12)),
                      _JOINT, 2.2, 0.18)
-    return at(0, 5, path(d, shade(colour, 0.45))) + plump(d, colour, 4) + clipped(marks, d) + path(d, "url(#round-shade)")
+    return (at(0, 5, path(d, shade(colour, 0.45))) + plump(d, colour, 4) + clipped(marks, d)
+            + path(d, "url(#round-shade)"))
 
 
 def dome(r, h, colour, ribs=True, pointed=False):
-    shoulder = f"{r * 1.25} {-h * 0.6} {r * 0.2} {-h * 0.7}" if pointed else f"{r} {-h * 0.6} {r * 0.55} {-h}"
-    a, b, c, e = map(float, shoulder.split())
+    a, b, c, e = r * (1.25 if pointed else 1), -h * 0.6, r * (0.2 if pointed else 0.55), -h * (0.7 if pointed else 1)
     d = f"M{r} 0C{a} {b} {c} {e} 0 {-h}C{-c} {e} {-a} {b} {-r} 0A{r} {r * _TILT} 0 0 0 {r} 0Z"
     lines = "".join(f"M0 {-h}Q{r * t * 1.1} {-h * 0.7} {r * t} {r * 0.25}" for t in (-0.7, -0.25, 0.25, 0.7))
-    return path(d, soft(colour)) + (clipped(line(lines, tint(colour, 0.5), 2.5, 0.6), d) if ribs else "") \
-        + path(d, "url(#round-shade)")
+    return (path(d, soft(colour)) + (clipped(line(lines, tint(colour, 0.5), 2.5, 0.6), d) if ribs else "")
+            + path(d, "url(#round-shade)"))
 
 
 def finial(colour=BRASS):
@@ -370,8 +376,8 @@ def flag(colour=CORAL, h=46):
 
 def gallery(r, colour):
     """A railed balcony round a tower: returns the floor, and the rail that goes in front of what stands on it."""
-    floor = path(f"M{-r} 0H{r}Q{r * 0.85} 22 0 24Q{-r * 0.85} 22 {-r} 0Z", shade(colour, 0.3)) \
-        + ellipse(0, 0, r, r * _TILT, tint(colour, 0.2))
+    floor = (path(f"M{-r} 0H{r}Q{r * 0.85} 22 0 24Q{-r * 0.85} 22 {-r} 0Z", shade(colour, 0.3))
+             + ellipse(0, 0, r, r * _TILT, tint(colour, 0.2)))
     posts = "".join(f"M{x:.1f} {(r * r - x * x) ** 0.5 * _TILT - 1:.1f}v-22" for x in spread(2 - r, r - 2, 7))
     return floor, line(f"M{2 - r} -22A{r - 2} {r * _TILT} 0 0 0 {r - 2} -22" + posts, colour, 3.6)
 
@@ -389,12 +395,16 @@ def deck(w, d, h, colour=PLANK, wet=False):
     """A plank platform on stilts, its top `h` above the origin."""
     corners = [project(a * w / 2, h, b * d / 2) for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
     result = ellipse(10, 6, w * 0.7, w * 0.16, "url(#ground-shade)")
-    for x, y in (between(corners[0], corners[3], 0.9), corners[2], corners[0], between(corners[0], corners[1], 0.5), corners[1]):
+    for x, y in (between(corners[0], corners[3], 0.9), corners[2], corners[0], between(corners[0], corners[1], 0.5),
+                 corners[1]):
         x *= 0.92
-        result += (ellipse(x, y + h + 3, 14, 5, "#E6F4EF", 0.8) if wet else "") + line(f"M{x:.1f} {y:.1f}v{h}", "#6E4632", 11)
+        result += ((ellipse(x, y + h + 3, 14, 5, "#E6F4EF", 0.8) if wet else "")
+                   + line(f"M{x:.1f} {y:.1f}v{h}", "#6E4632", 11))
     if h > 50:
         (x0, y0), (x1, y1) = corners[:2]
-        result += line(f"M{x0 * 0.92} {y0 + 10}L{x1 * 0.92} {y1 + h - 12}M{x0 * 0.92} {y0 + h - 12}L{x1 * 0.92} {y1 + 10}", TIMBER, 6)
+        result += line(f"M{x0 * 0.92} {y0 + 10}L{x1 * 0.92} {y1 + h - 12}M{x0 * 0.92} {y0 + h - 12}"
+                       f"L{x1 * 0.92} {y1 + 10}",
+                       TIMBER, 6)
     joints = "".join(trace([between(corners[0], corners[1], t), between(corners[3], corners[2], t)], False)
                      for t in spread(0, 1, round(w / 18)))
     return (result + plump(trace(moved(corners, 0, 9)), shade(colour, 0.45), 4) + plump(trace(corners), colour, 4)
@@ -427,8 +437,9 @@ def colonnade(w, h, count, colour=WHITE):
     columns = "".join(rect(x - 7, -h, 14, h, colour) + rect(x + 2, -h, 5, h, shade(colour, 0.2))
                       + rect(x - 10, -h, 20, 7, colour, 2) + rect(x - 10, -6, 20, 7, colour, 2)
                       for x in spread(10 - w / 2, w / 2 - 10, count))
-    pediment = plump(f"M{-w / 2 - 6} {-h - 3}V{-h - 12}L0 {-h - 12 - w * 0.28}L{w / 2 + 6} {-h - 12}V{-h - 3}Z", colour) \
-        + path(f"M{-w / 2 + 16} {-h - 13}L0 {-h - 3 - w * 0.28}L{w / 2 - 16} {-h - 13}Z", shade(colour, 0.16))
+    pediment = (plump(f"M{-w / 2 - 6} {-h - 3}V{-h - 12}L0 {-h - 12 - w * 0.28}L{w / 2 + 6} {-h - 12}V{-h - 3}Z",
+                      colour)
+                + path(f"M{-w / 2 + 16} {-h - 13}L0 {-h - 3 - w * 0.28}L{w / 2 - 16} {-h - 13}Z", shade(colour, 0.16)))
     return rect(-w / 2, -h, w, h, _JOINT, opacity=0.3) + columns + pediment
 
 
@@ -438,10 +449,11 @@ def wheel(r, colour=TIMBER, spokes=8, paddles=True):
                       + (rect(-r * 0.13, -r * 1.14, r * 0.26, r * 0.3, tint(colour), 2) if paddles else ""),
                       turn=360 * i / spokes + 10) for i in range(spokes))
     hoop = f"M{-r * 0.9} 0a{r * 0.9} {r * 0.9} 0 1 0 {r * 1.8} 0a{r * 0.9} {r * 0.9} 0 1 0 {-r * 1.8} 0"
-    return at(5, -1, line(hoop, shade(colour, 0.4), r / 5.5)) + arms + line(hoop, colour, r / 6) + circle(0, 0, r / 6, BRASS)
+    return (at(5, -1, line(hoop, shade(colour, 0.4), r / 5.5)) + arms + line(hoop, colour, r / 6)
+            + circle(0, 0, r / 6, BRASS))
 
 
 def sign(emblem, colour=PARCHMENT):
     """A round board hanging from a bracket that sticks out to the left of the origin."""
-    return line("M0 0H-46M-14 0L0 14M-30 0v10", INK, 3) + circle(-30, 28, 21, TIMBER) + circle(-30, 28, 17.5, colour) \
-        + at(-30, 28, emblem)
+    return (line("M0 0H-46M-14 0L0 14M-30 0v10", INK, 3) + circle(-30, 28, 21, TIMBER) + circle(-30, 28, 17.5, colour)
+            + at(-30, 28, emblem))

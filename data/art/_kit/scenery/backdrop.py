@@ -9,8 +9,8 @@ import random
 from . import ground, sky
 from .climate import CLIMATES
 from .colour import FOAM, INK, exact, mix, shade, tint
-from .curves import moved, pairs, spline, spread
-from .svg import at, drawn, ellipse, gradient, line, path, radial, rect, sprite, trace
+from .curves import moved, pairs, puff, spline, spread
+from .svg import at, clipped, drawn, ellipse, gradient, line, path, plump, radial, rect, sprite, trace
 
 WIDTH, HEIGHT = 2048, 1536
 HORIZON = 930
@@ -30,17 +30,28 @@ class Backdrop:
     def put(self, drawing, x, y, scale=1, flip=False, turn=0):
         self.paint(at(x, y, drawing, scale, flip, turn))
 
+    def place(self, *entries):
+        """Puts several things, each given as the arguments of `put`."""
+        for entry in entries:
+            self.put(*entry)
+
     def clouds(self):
-        places = ((230, 600, 1.4), (760, 650, 0.9), (1290, 590, 1.1), (1850, 540, 1.3), (880, 330, 1.5), (1260, 150, 1.3),
-                  (300, 220, 1.7), (1760, 270, 1.5))
+        """A pale bank along the horizon, and single clouds above it."""
+        for top, opacity in ((150, 0.2), (70, 0.28)):
+            heaps = "".join(puff(x, HORIZON, 190, top * self._rng.uniform(0.6, 1.2) + abs(x - WIDTH / 2) * 0.09, 13,
+                                 int(x))
+                            for x in spread(0, WIDTH, 8))
+            self.paint(clipped(path(heaps, exact(self.climate.cloud), opacity), f"M0 0H{WIDTH}V{HORIZON}H0Z"))
+        places = ((230, 600, 1.4), (760, 650, 0.9), (1290, 590, 1.1), (1850, 540, 1.3), (880, 330, 1.5),
+                  (1260, 150, 1.3), (300, 220, 1.7), (1760, 270, 1.5))
         for i, (x, y, scale) in enumerate(places):
-            cloud = sky.cloud(mix(self.climate.cloud, self.climate.sky[1], 0.25), i + self.number)
+            cloud = sky.cloud(mix(self.climate.cloud, self.climate.sky[1], 0.14), i + self.number)
             self.put(cloud, x + self._rng.uniform(-90, 90), y + self._rng.uniform(-30, 30), scale, i % 2)
 
     def sea(self):
         self.paint(rect(0, HORIZON, WIDTH, LEDGE - HORIZON + 60, gradient(*map(exact, self.climate.sea[:3]))))
         for y, size in ((1030, 90), (1110, 130), (1200, 170)):
-            self.paint(ground.swell(0, WIDTH, y, size, 0.08))
+            self.paint(ground.swell(0, WIDTH, y, size, 0.11))
         for _ in range(16):
             x, y = self._rng.uniform(0, WIDTH), self._rng.uniform(HORIZON + 30, LEDGE)
             self.paint(f'<g opacity=".3">{at(x, y, drawn("ripple"), (y - 820) / 420)}</g>')
@@ -49,19 +60,22 @@ class Backdrop:
         """Ground under a curve, down to the ledge."""
         curve = spline(pairs(crest))
         d = trace(curve + [(curve[-1][0], LEDGE + 60), (curve[0][0], LEDGE + 60)])
-        self.paint(at(0, -4, line(trace(curve, False), INK, 14, 0.05)), path(d, gradient(tint(colour, 0.16), shade(colour, 0.1))),
+        self.paint(at(0, -4, line(trace(curve, False), INK, 14, 0.05)),
+                   path(d, gradient((0, tint(colour, 0.2)), (0.45, mix(colour, "#3C6860", 0.14)))),
                    path(d, ground.speckle()), line(trace(moved(curve, 0, 2), False), tint(colour, 0.35), 4, 0.6))
 
-    def headland(self, outline, colour, shore):
+    def headland(self, outline, colour, shore, inland=False):
         """Land standing in the sea; the outline runs along the front from left to right, and then back."""
         top = spline(pairs(outline), closed=True)
         foot = trace(moved(top, 0, shore.height + 4))
-        self.paint(line(foot, exact(self.climate.shallows), 80, 0.35), line(foot, FOAM, 22, 0.85),
-                   shore.draw(top, lambda x, y: shore.height), at(0, 9, path(trace(top), shade(colour, 0.25))),
+        if not inland:
+            self.paint(line(foot, exact(self.climate.shallows), 80, 0.35), line(foot, FOAM, 22, 0.85))
+        self.paint(shore.draw(top, lambda x, y: shore.height), at(0, 9, path(trace(top), shade(colour, 0.25))),
                    path(trace(top), gradient(tint(colour, 0.25), colour)), path(trace(top), ground.speckle()))
 
     def strew(self, props, count, box, scale=1):
-        places = [(self._rng.uniform(box[1], box[3]), x + self._rng.uniform(-20, 20)) for x in spread(box[0], box[2], count)]
+        places = [(self._rng.uniform(box[1], box[3]), x + self._rng.uniform(-20, 20))
+                  for x in spread(box[0], box[2], count)]
         for y, x in sorted(places):
             self.put(self._rng.choice(props), x, y, scale * self._rng.uniform(0.85, 1.15))
 
@@ -69,48 +83,60 @@ class Backdrop:
         """Hazes all that is painted so far, so that cards stand out, and lays the foreground.
         The surface is "planks", "flags" or "earth"; a `fringe` colour edges it with turf or snow."""
         haze = exact(mix(self.climate.sky[1], self.climate.sky[2], 0.5))
-        self.paint(rect(0, 0, WIDTH, HEIGHT, haze, opacity=0.07), ellipse(1024, 900, 1000, 520, radial((0.3, haze, 0.18), (1, haze, 0))),
-                   rect(0, LEDGE - 40, WIDTH, 60, gradient((0, INK, 0), (1, INK, 0.25))))
+        self.paint(rect(0, 0, WIDTH, HEIGHT, haze, opacity=0.05),
+                   ellipse(1024, 900, 1000, 520, radial((0.3, haze, 0.14), (1, haze, 0))),
+                   rect(0, LEDGE - 40, WIDTH, 60, gradient((0, INK, 0), (1, INK, 0.16))))
         fill = gradient(colour, shade(colour, 0.24))
         if surface == "earth":
             edge = spline([(x, LEDGE - 8 + self._rng.uniform(-12, 10)) for x in spread(-40, WIDTH + 40, 9)])
             self.paint(path(trace(edge + [(WIDTH, HEIGHT + 9), (-40, HEIGHT + 9)]), fill), self._pebbles(colour))
         else:
             edge = [(-20, LEDGE), (WIDTH + 20, LEDGE)]
-            self.paint(rect(0, LEDGE, WIDTH, HEIGHT - LEDGE, fill), self._planks(colour) if surface == "planks" else self._flags(colour))
-        self.paint(rect(0, LEDGE, WIDTH, HEIGHT - LEDGE, ground.speckle()), line(trace(edge, False), fringe or tint(colour, 0.22), 14))
+            self.paint(rect(0, LEDGE, WIDTH, HEIGHT - LEDGE, fill),
+                       self._planks(colour) if surface == "planks" else self._flags(colour))
+        self.paint(rect(0, LEDGE, WIDTH, HEIGHT - LEDGE, ground.speckle()),
+                   line(trace(edge, False), fringe or tint(colour, 0.22), 14))
         if fringe:
             self.paint(line(trace(moved(edge, 0, 6), False), fringe, 28, dash="40 34 6 30 70 44"))
 
     def _planks(self, colour):
         result, dark = "", shade(colour, 0.5)
         for top, bottom in ((LEDGE + 8, 1356), (1356, 1424), (1424, 1500), (1500, 1580)):
-            result += line(f"M0 {bottom}H{WIDTH}", dark, 4, 0.6) + line(f"M0 {bottom + 4}H{WIDTH}", tint(colour), 2, 0.3)
+            result += (line(f"M0 {bottom}H{WIDTH}", dark, 4, 0.6)
+                       + line(f"M0 {bottom + 4}H{WIDTH}", tint(colour), 2, 0.3))
             for x in range(self._rng.randrange(100, 500), WIDTH, 610):
                 middle = (top + bottom) / 2
-                result += line(f"M{x} {top}V{bottom}", dark, 3, 0.5) + line(f"M{x - 14} {middle - 12}h0m0 24h0", dark, 6, 0.5)
+                result += (line(f"M{x} {top}V{bottom}", dark, 3, 0.5)
+                           + line(f"M{x - 14} {middle - 12}h0m0 24h0", dark, 6, 0.5))
                 result += line(f"M{x + 70} {middle}q90-14 190-2t170-4M{x + 150} {middle + 14}q70 6 150-2", dark, 2, 0.2)
         return result
 
     def _flags(self, colour):
+        """Paving whose joints run towards the horizon."""
+
+        def corner(x, y):
+            return WIDTH / 2 + x * (y - HORIZON) / (LEDGE - HORIZON), y
+
         result = ""
-        for top, height in ((LEDGE + 12, 50), (1362, 72), (1438, 104)):
-            x = -self._rng.uniform(0, 100)
-            while x < WIDTH:
-                width = height * self._rng.uniform(2, 3.4)
-                tone = tint(colour, self._rng.uniform(0.1, 0.5))
-                result += rect(x + 2, top + 4, width - 7, height - 3, INK, 14, 0.14) + rect(x, top, width - 7, height - 4, tone, 14, 0.26)
-                x += width
+        for top, bottom in ((LEDGE + 16, 1338), (1352, 1388), (1402, 1454), (1468, 1540)):
+            x = -WIDTH / 2 - self._rng.uniform(0, 100)
+            while x < WIDTH / 2:
+                right = x + self._rng.uniform(90, 170)
+                slab = trace([corner(x, top), corner(right, top), corner(right, bottom), corner(x, bottom)])
+                tone = shade(tint(colour, self._rng.uniform(0.08, 0.22)), (top - LEDGE) / 1300)
+                result += at(1, 3, plump(slab, shade(colour, 0.28), 9)) + plump(slab, tone, 9)
+                x = right + 13
         return result
 
     def _pebbles(self, colour):
         result = ""
         for i in range(46):
             x, y, r = self._rng.uniform(0, WIDTH), self._rng.uniform(LEDGE + 40, HEIGHT), self._rng.uniform(5, 13)
-            result += line(f"M{x:.0f} {y:.0f}q50-12 100 0t100 0", tint(colour), 4, 0.2) if i % 3 == 0 else \
-                ellipse(x + 2, y + 3, r, r * 0.55, INK, 0.12) + ellipse(x, y, r, r * 0.55, tint(colour), 0.4)
+            if i % 3 == 0:
+                result += line(f"M{x:.0f} {y:.0f}q50-12 100 0t100 0", tint(colour), 4, 0.2)
+            else:
+                result += ellipse(x + 2, y + 3, r, r * 0.55, INK, 0.12) + ellipse(x, y, r, r * 0.55, tint(colour), 0.4)
         return result
 
     def sprite(self):
-        vignette = rect(-200, -100, WIDTH + 400, HEIGHT + 300, radial((0.6, INK, 0), (1, INK, 0.13)))
-        return sprite(f"Back_{self.number:02}", (0, 0, WIDTH, HEIGHT), self._picture + vignette, pivot=(WIDTH / 2, HEIGHT))
+        return sprite(f"Back_{self.number:02}", (0, 0, WIDTH, HEIGHT), self._picture, pivot=(WIDTH / 2, HEIGHT))

@@ -17,13 +17,15 @@ def emblem(stretch, landmark, scale, ground, left, right):
             + at(0, 20, path(islet, "#E6F4EF"), 1.04, squash=0.96) + at(0, 14, path(islet, shade(ground, 0.35)))
             + path(islet, gradient(tint(ground), ground)) + at(-92, 100, left, 0.75) + at(98, 102, right, 0.65)
             + at(0, 110, landmark, scale))
-    rim = ring(0, 3, 168, exact("#A8661F"), 16) + ring(0, 0, 168, gradient(*map(exact, ("#FFE08A", "#E0A437", "#C4822A"))), 14)
+    rim = (ring(0, 3, 168, exact("#A8661F"), 16)
+           + ring(0, 0, 168, gradient(*map(exact, ("#FFE08A", "#E0A437", "#C4822A"))), 14))
     return clipped(view, "M-168 0a168 168 0 1 0 336 0a168 168 0 1 0-336 0Z") + rim
 
 
 def publish(stretch, buildings, backdrop, icon):
     """Prints the sheet. `buildings` are in the order of the chapter's file in data/map."""
-    sprites = stretch.sprites() + [backdrop.sprite(), sprite(f"EpisodeIcon_{stretch.number:02}", (-180, -180, 360, 360), icon)]
+    sprites = (stretch.sprites()
+               + [backdrop.sprite(), sprite(f"EpisodeIcon_{stretch.number:02}", (-180, -180, 360, 360), icon)])
     for entry, drawing in zip(stretch.buildings, buildings, strict=True):
         left, bottom, right, top = entry["box"]
         sprites.append(sprite(entry["id"], (left, -top, right - left, top - bottom), drawing, pivot=(0, 0)))

@@ -30,6 +30,11 @@ def _channels(colour):
     return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
 
 
+def is_green(colour):
+    red, green, _ = _channels(colour)
+    return green > red
+
+
 def mix(a, b, amount):
     return "#" + "".join(f"{round(p + (q - p) * amount):02X}" for p, q in zip(_channels(a), _channels(b)))
 

@@ -35,6 +35,12 @@ def moved(points, dx, dy):
     return [(x + dx, y + dy) for x, y in points]
 
 
+def bounds(points):
+    """Left, top, right and bottom."""
+    xs, ys = zip(*points)
+    return min(xs), min(ys), max(xs), max(ys)
+
+
 def spline(points, closed=False, step=14):
     """A smooth curve through the points, sampled about every `step` units."""
     ends = [points[-1], *points, *points[:2]] if closed else [points[0], *points, points[-1]]

@@ -3,7 +3,7 @@
 import random
 
 from .colour import FOAM, exact, shade, tint
-from .curves import between, moved, spline, spread
+from .curves import between, bounds, moved, spline, spread
 from .svg import at, clipped, drawn, ellipse, gradient, line, path, pattern, plump, rect, trace
 
 
@@ -17,8 +17,10 @@ def speckle():
 
 def cobbles():
     rng = random.Random(2)
-    stones = "".join(rect(x + y % 28 * 0.9 + 1, y + 1, 21, 10, rng.choice(("#FFF8E8", "#2E2A52")), 5, rng.uniform(0.03, 0.14))
-                     for y in range(0, 84, 14) for x in range(0, 144, 26) if rng.random() < 0.8)
+    stones = "".join(rect(x + y % 28 * 0.9 + 1, y + 1, 21, 10, rng.choice(("#FFF8E8", "#2E2A52")), 5,
+                          rng.uniform(0.03, 0.14))
+                     for y in range(0, 84, 14)
+                     for x in range(0, 144, 26) if rng.random() < 0.8)
     return pattern(168, 84, stones)
 
 
@@ -28,12 +30,14 @@ def field(corners, colours, dotted=False, rows=9):
     soil = shade(colours[0], 0.25) if not dotted else "#6C8C4C"
     result = at(0, 5, plump(trace(corners), shade(soil, 0.2), 18)) + plump(trace(corners), soil, 18)
     width = (abs(d[1] - a[1]) + abs(c[1] - b[1])) / 2 / rows
+    beads = f"1 {width * 0.75:.1f}"
     for i, t in enumerate(spread(0, 1, rows)):
         p, q = between(a, d, t), between(b, c, t)
         row = f"M{p[0]:.0f} {p[1]:.0f}Q{(p[0] + q[0]) / 2:.0f} {(p[1] + q[1]) / 2 - 10:.0f} {q[0]:.0f} {q[1]:.0f}"
         colour = colours[i * len(colours) // rows] if dotted else colours[i % len(colours)]
         if dotted:
-            result += line(row, shade(colour, 0.2), width * 0.85, dash="2 8") + at(-1, -3, line(row, tint(colour, 0.12), width * 0.6, dash="1 9"))
+            result += line(row, shade(colour, 0.2), width * 0.85, dash=beads)
+            result += at(-1, -3, line(row, tint(colour, 0.12), width * 0.6, dash=beads))
         else:
             result += line(row, colour, width * 0.8)
     return result
@@ -42,20 +46,21 @@ def field(corners, colours, dotted=False, rows=9):
 def hedge(points, colour, width=22):
     """A clipped row of bushes, such as tea."""
     d = trace(spline(points), False)
-    return at(2, width * 0.25, line(d, shade(colour, 0.4), width)) + line(d, colour, width * 0.9) \
-        + at(-1, -width * 0.2, line(d, tint(colour, 0.3), width * 0.4, dash="7 11 2 9"))
+    return (at(2, width * 0.25, line(d, shade(colour, 0.4), width)) + line(d, colour, width * 0.9)
+            + at(-1, -width * 0.2, line(d, tint(colour, 0.3), width * 0.4, dash="7 11 2 9")))
 
 
 def pool(outline, colour, bank, shining=False):
     """Water sunk into the ground: the far bank shows, and the surface ripples."""
     d = trace(outline)
     rng = random.Random(len(outline))
-    xs, ys = [p[0] for p in outline], [p[1] for p in outline]
-    ripples = "".join(f"M{rng.uniform(min(xs), max(xs)):.0f} {rng.uniform(min(ys), max(ys)):.0f}h{rng.uniform(12, 44):.0f}"
-                      for _ in range(int((max(xs) - min(xs)) * (max(ys) - min(ys)) / 2600) + 2))
+    left, top, right, bottom = bounds(outline)
+    ripples = "".join(f"M{rng.uniform(left, right):.0f} {rng.uniform(top, bottom):.0f}h{rng.uniform(12, 44):.0f}"
+                      for _ in range(int((right - left) * (bottom - top) / 2600) + 2))
     tones = [tint(colour, 0.35), colour]
     surface = path(trace(moved(outline, 0, 11)), gradient(*(map(exact, tones) if shining else tones)))
-    inside = path(d, shade(bank, 0.25)) + surface + line(trace(moved(outline, 0, 13)), FOAM, 4, 0.5) + line(ripples, FOAM, 3, 0.55)
+    inside = (path(d, exact(colour) if shining else shade(bank, 0.25)) + surface
+              + line(trace(moved(outline, 0, 13)), FOAM, 4, 0.5) + line(ripples, FOAM, 3, 0.55))
     return line(d, bank, 14) + clipped(inside, d)
 
 
@@ -77,5 +82,6 @@ def glitter(x, top, bottom, colour, width=70):
     result = ""
     for t in spread(0, 1, int((bottom - top) / 15)):
         half = width * rng.uniform(0.35, 1) * (1 + t * 0.6)
-        result += rect(x - half + rng.uniform(-20, 20), top + (bottom - top) * t, half * 2, 5, exact(colour), 2.5, 0.6 - t * 0.5)
+        result += rect(x - half + rng.uniform(-20, 20), top + (bottom - top) * t, half * 2, 5, exact(colour), 2.5,
+                       0.6 - t * 0.5)
     return result

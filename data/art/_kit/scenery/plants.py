@@ -3,13 +3,18 @@
 import math
 import random
 
-from .colour import BRASS, CORAL, MOSS, PARCHMENT, SNOW, STRAW, TIMBER, WHITE, mix, shade, tint
+from .colour import BRASS, CORAL, MOSS, PARCHMENT, SNOW, STRAW, TIMBER, WHITE, is_green, mix, shade, tint
 from .curves import puff, spread
 from .svg import at, circle, drawn, ellipse, line, path, prop, shadow, soft
 
 
 def _dark(colour):
-    return mix(colour, "#1E4450" if colour[3:5] > colour[1:3] else "#7A3450", 0.36)
+    """Green leaves shade towards teal; autumn leaves and blossom towards wine."""
+    return mix(colour, "#1E4450" if is_green(colour) else "#7A3450", 0.36)
+
+
+def _sunlit(colour):
+    return mix(colour, "#F8F4A8" if is_green(colour) else "#FFF0D0", 0.36)
 
 
 def foliage(x, y, rx, ry, colour, seed=0):
@@ -17,7 +22,8 @@ def foliage(x, y, rx, ry, colour, seed=0):
     marks = f"M{x + rx * 0.2} {y}q7 7 14 0M{x - rx * 0.55} {y + ry * 0.2}q7 7 14 0" if rx > 30 else ""
     return (path(puff(x, y, rx, ry, 9, seed), _dark(colour))
             + path(puff(x - rx * 0.13, y - ry * 0.18, rx * 0.82, ry * 0.76, 8, seed + 1), colour)
-            + path(puff(x - rx * 0.33, y - ry * 0.48, rx * 0.44, ry * 0.36, 6, seed + 2), mix(colour, "#F8F4A8" if colour[3:5] > colour[1:3] else "#FFF0D0", 0.36))
+            + path(puff(x - rx * 0.33, y - ry * 0.48, rx * 0.44, ry * 0.36, 6, seed + 2),
+                   _sunlit(colour))
             + (line(marks, _dark(colour), 3, 0.5) if marks else ""))
 
 
@@ -33,9 +39,10 @@ def tree(colour=MOSS, fruit=None):
 
 @prop(74, 175)
 def oak(colour=MOSS, fruit=None):
-    trunk = path("M-20 3Q-6-20-10-60L-40-92l10-6L0-74L26-104l10 8L12-58Q10-20 22 3Q0 9-20 3Z", TIMBER) \
-        + path("M2-60H12Q10-20 22 3L6 6Z", shade(TIMBER, 0.35))
-    crown = foliage(4, -138, 50, 36, colour, 3) + foliage(44, -98, 40, 30, colour, 6) + foliage(-40, -102, 44, 32, colour, 9)
+    trunk = (path("M-20 3Q-6-20-10-60L-40-92l10-6L0-74L26-104l10 8L12-58Q10-20 22 3Q0 9-20 3Z", TIMBER)
+             + path("M2-60H12Q10-20 22 3L6 6Z", shade(TIMBER, 0.35)))
+    crown = (foliage(4, -138, 50, 36, colour, 3) + foliage(44, -98, 40, 30, colour, 6)
+             + foliage(-40, -102, 44, 32, colour, 9))
     return shadow(66) + trunk + crown + (_dots(0, -114, 72, 44, 18, 4.5, fruit) if fruit else "")
 
 
@@ -58,31 +65,33 @@ def willow(colour="#8CB068"):
     strands = ""
     for i, x in enumerate(sorted(spread(-58, 58, 11), key=abs, reverse=True)):
         tone = _dark(colour) if x > 25 else tint(colour, 0.2) if i % 3 == 0 else colour
-        strands += line(f"M{x * 0.25:.0f}-122Q{x * 1.05:.0f}-128 {x:.0f} {-62 + abs(x) * 0.5 + i % 3 * 9:.0f}", tone, 14)
+        strands += line(f"M{x * 0.25:.0f}-122Q{x * 1.05:.0f}-128 {x:.0f} {-62 + abs(x) * 0.5 + i % 3 * 9:.0f}", tone,
+                        14)
     return at(0, 0, drawn("trunk"), 1.2) + ellipse(0, -84, 50, 40, _dark(colour)) + strands
 
 
 @prop(38, 130)
 def fir(colour="#3F8868", snowy=False):
-    tier = path("M0-62Q16-26 42-4Q34 8 20 3Q10 13 0 6Q-10 13-20 3Q-34 8-42-4Q-16-26 0-62Z", _dark(colour)) \
-        + path("M0-62Q8-26 4 0Q-8 7-19-2Q-32 3-42-4Q-16-26 0-62Z", colour)
+    tier = (path("M0-62Q16-26 42-4Q34 8 20 3Q10 13 0 6Q-10 13-20 3Q-34 8-42-4Q-16-26 0-62Z", _dark(colour))
+            + path("M0-62Q8-26 4 0Q-8 7-19-2Q-32 3-42-4Q-16-26 0-62Z", colour))
     if snowy:
-        tier += path("M0-63Q14-32 33-13Q24-5 15-13Q6-1-3-11Q-14-1-20-11Q-30-5-36-10Q-14-30 0-63Z", SNOW) \
-            + path("M0-63Q14-32 33-13Q24-5 15-13L6-7Q8-34 0-63Z", "#C4D4EC")
-    return shadow(36) + line("M0 0V-24", "#6E4632", 11) + at(0, -24, tier) + at(0, -56, tier, 0.8) + at(0, -86, tier, 0.6)
+        tier += (path("M0-63Q14-32 33-13Q24-5 15-13Q6-1-3-11Q-14-1-20-11Q-30-5-36-10Q-14-30 0-63Z", SNOW)
+                 + path("M0-63Q14-32 33-13Q24-5 15-13L6-7Q8-34 0-63Z", "#C4D4EC"))
+    return (shadow(36) + line("M0 0V-24", "#6E4632", 11) + at(0, -24, tier) + at(0, -56, tier, 0.8)
+            + at(0, -86, tier, 0.6))
 
 
 @prop(60, 135)
 def umbrella_pine(colour="#4C8C60"):
     trunk = line("M0 0C-16-34 18-50 4-104M4-58Q-16-66-34-78M8-74Q26-78 38-90", "#7A4E3C", 9)
-    return shadow(50) + trunk + foliage(-38, -82, 28, 12, colour, 1) + foliage(38, -94, 28, 12, colour, 4) \
-        + foliage(0, -116, 44, 17, colour, 7)
+    return (shadow(50) + trunk + foliage(-38, -82, 28, 12, colour, 1) + foliage(38, -94, 28, 12, colour, 4)
+            + foliage(0, -116, 44, 17, colour, 7))
 
 
 def frond(length, colour):
     """A drooping leaf that grows to the right from the origin."""
-    leaf = path("M0 0Q44-40 100 12L84 4L80 12L66-1L60 8L48-5L40 4L30-6Z", _dark(colour)) \
-        + path("M0 0Q46-46 100 12Q50-22 0 0Z", colour)
+    leaf = (path("M0 0Q44-40 100 12L84 4L80 12L66-1L60 8L48-5L40 4L30-6Z", _dark(colour))
+            + path("M0 0Q46-46 100 12Q50-22 0 0Z", colour))
     return at(0, 0, leaf, length / 100)
 
 
@@ -91,7 +100,8 @@ def palm(colour="#52A84C", lean=22, fruit="#7A4E3C"):
     d = f"M0 0Q{lean * 0.1}-80 {lean}-138"
     trunk = line(d, "#B08458", 13) + line(d, "#7A5440", 13, 0.6, "3 12", True)
     crown = "".join(at(0, 0, frond(size, tone), flip=flip, turn=-turn if flip else turn)
-                    for turn, size, tone in ((34, 62, shade(colour, 0.15)), (-52, 62, tint(colour, 0.15)), (-8, 78, colour))
+                    for turn, size, tone in ((34, 62, shade(colour, 0.15)), (-52, 62, tint(colour, 0.15)),
+                                             (-8, 78, colour))
                     for flip in (False, True))
     return shadow(40, lean * 0.6) + trunk + at(lean, -138, crown + circle(-6, 7, 7, fruit) + circle(7, 9, 7, fruit))
 
@@ -103,15 +113,16 @@ def bamboo(colour="#7CB454"):
         d = f"M{x * 0.6} 0L{x * 1.3} {-h}"
         result += line(d, colour, 6) + line(d, _dark(colour), 7, 1, "2 20", True)
         for i in range(4):
-            leaves = path("M0 0Q16-12 34-4Q16 2 0 0ZM0 0Q18 2 26 16Q8 12 0 0Z", _dark(colour) if i % 2 else tint(colour, 0.15))
+            leaves = path("M0 0Q16-12 34-4Q16 2 0 0ZM0 0Q18 2 26 16Q8 12 0 0Z",
+                          _dark(colour) if i % 2 else tint(colour, 0.15))
             result += at(x * (1.3 - i * 0.1), -h + i * 17, leaves, flip=(i + h // 2) % 2 == 0)
     return result
 
 
 @prop(36, 110)
 def bare_tree(colour="#5C4A50"):
-    return shadow(30) + line("M0 0Q6-40 0-58Q10-80 34-96", colour, 10) \
-        + line("M2-40Q-14-54-26-80M-18-64L-38-66M10-76L6-106M22-88L48-82M3-30L30-50", colour, 5)
+    return (shadow(30) + line("M0 0Q6-40 0-58Q10-80 34-96", colour, 10)
+            + line("M2-40Q-14-54-26-80M-18-64L-38-66M10-76L6-106M22-88L48-82M3-30L30-50", colour, 5))
 
 
 @prop(30, 34)
@@ -121,8 +132,10 @@ def bush(colour=MOSS, bloom=None):
 
 @prop(30, 50)
 def fern(colour="#4C9C58", bloom=None):
-    leaves = "".join(at(0, -2, frond(size, tone), flip=flip, turn=-turn if flip else turn) for turn, size, tone in
-                     ((-66, 52, tint(colour, 0.15)), (-38, 50, colour), (-10, 44, shade(colour, 0.1))) for flip in (False, True))
+    leaves = "".join(at(0, -2, frond(size, tone), flip=flip, turn=-turn if flip else turn)
+                     for turn, size, tone in ((-66, 52, tint(colour, 0.15)), (-38, 50, colour),
+                                              (-10, 44, shade(colour, 0.1)))
+                     for flip in (False, True))
     return shadow(28) + leaves + (at(-8, -22, blossom(bloom)) + at(14, -12, blossom(bloom), 0.8) if bloom else "")
 
 
@@ -133,7 +146,8 @@ def blossom(colour, heart=BRASS):
 def _blades(count, width, height, colour):
     rng = random.Random(count)
     return "".join(path(f"M{x * 0.5 - 3:.1f} 0Q{x * 0.5:.1f} {-h * 0.6:.1f} {x * 1.2:.1f} {-h:.1f}"
-                        f"Q{x * 0.6 + 3:.1f} {-h * 0.5:.1f} {x * 0.5 + 3:.1f} 0Z", (colour, _dark(colour), tint(colour))[i % 3])
+                        f"Q{x * 0.6 + 3:.1f} {-h * 0.5:.1f} {x * 0.5 + 3:.1f} 0Z",
+                        (colour, _dark(colour), tint(colour))[i % 3])
                    for i, (x, h) in enumerate((x, height * rng.uniform(0.65, 1)) for x in spread(-width, width, count)))
 
 
@@ -144,20 +158,22 @@ def tuft(colour=MOSS):
 
 @prop(20, 66)
 def reeds(colour="#A8AC5C", heads="#7A4E3C"):
-    stalks = line("M-6 0L-12-56M4 0L6-66M10 0L22-48", _dark(colour), 2) + line("M-11-48l-2-12M6-56v-14M20-42l3-11", heads, 6)
+    stalks = (line("M-6 0L-12-56M4 0L6-66M10 0L22-48", _dark(colour), 2)
+              + line("M-11-48l-2-12M6-56v-14M20-42l3-11", heads, 6))
     return shadow(18) + (stalks if heads else "") + _blades(11, 24, 54, colour)
 
 
 @prop(18, 26)
 def flowers(colour=WHITE, leaf=MOSS):
-    return _blades(5, 13, 20, leaf) + "".join(at(x, y, blossom(colour), 0.7) for x, y in ((-16, -13), (1, -22), (16, -10)))
+    return (_blades(5, 13, 20, leaf)
+            + "".join(at(x, y, blossom(colour), 0.7) for x, y in ((-16, -13), (1, -22), (16, -10))))
 
 
 @prop(22, 34)
 def heather(colour="#A868B0"):
-    spikes = "".join(line(f"M{x * 0.7:.0f}-8L{x:.0f} {abs(x) * 0.5 - 30 + i % 2 * 6:.0f}",
-                          (colour, tint(colour, 0.3), shade(colour, 0.2))[i % 3], 6.5) for i, x in enumerate(spread(-24, 24, 10)))
-    return shadow(22) + ellipse(0, -5, 23, 8, "#566C50") + spikes
+    mound = path(puff(0, -9, 25, 9, 11), "#5C7454") + path(puff(0, -15, 23, 11, 13, 1), shade(colour, 0.15))
+    return (shadow(24) + mound + _dots(-1, -18, 23, 11, 22, 3.2, colour)
+            + _dots(-5, -21, 17, 8, 12, 2.2, mix(colour, WHITE, 0.45)))
 
 
 @prop(28, 48)
@@ -175,15 +191,16 @@ def cactus(colour="#64A070"):
 
 @prop(18, 30)
 def toadstools(colour="#D84C3C"):
-    one = line("M0 0V-16", PARCHMENT, 8) + path("M-17-14Q-14-32 0-32Q14-32 17-14Q0-9-17-14Z", soft(colour)) \
-        + line("M-7-22h0M3-26h0M9-18h0", WHITE, 4)
+    one = (line("M0 0V-16", PARCHMENT, 8) + path("M-17-14Q-14-32 0-32Q14-32 17-14Q0-9-17-14Z", soft(colour))
+           + line("M-7-22h0M3-26h0M9-18h0", WHITE, 4))
     return shadow(18) + one + at(19, 4, one, 0.6)
 
 
 @prop(32, 56)
 def haystack():
-    return shadow(32) + path("M-32 0Q-34-44 0-54Q34-44 32 0Q0 10-32 0Z", soft(STRAW)) \
-        + line("M-18-8l3-14M-4-26l1-14M12-6l-2-16M18-26l-5-10", shade(STRAW), 2.5, 0.6) + line("M0-52v-12", TIMBER, 3)
+    return (shadow(32) + path("M-32 0Q-34-44 0-54Q34-44 32 0Q0 10-32 0Z", soft(STRAW))
+            + line("M-18-8l3-14M-4-26l1-14M12-6l-2-16M18-26l-5-10", shade(STRAW), 2.5, 0.6)
+            + line("M0-52v-12", TIMBER, 3))
 
 
 @prop(24, 8)
@@ -194,5 +211,5 @@ def lily_pads(bloom="#F8C4D0"):
 
 @prop(26, 40)
 def coral(colour="#F08890"):
-    return line("M0 0V-20L-14-36M0-14L16-28V-42M-8-28L-24-24M16-28L28-30M0-20L1-40", colour, 7, 0.75) \
-        + ellipse(22, 0, 14, 9, mix(colour, BRASS, 0.6), 0.7)
+    return (line("M0 0V-20L-14-36M0-14L16-28V-42M-8-28L-24-24M16-28L28-30M0-20L1-40", colour, 7, 0.75)
+            + ellipse(22, 0, 14, 9, mix(colour, BRASS, 0.6), 0.7))

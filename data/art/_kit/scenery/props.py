@@ -37,14 +37,17 @@ def sea_stack(colour, top=MOSS):
 @prop(22, 84)
 def menhir(colour="#98A0AC"):
     return (shadow(24) + path("M-20 1L-17-66L-4-86L14-76L22 1Q0 8-20 1Z", shade(colour, 0.3))
-            + path("M-20 1L-17-66L-4-86L6-78L8 5Z", soft(colour)) + line("M-6-46a3 3 0 1 1 4 3a7 7 0 1 1 5-11", shade(colour, 0.4), 2)
+            + path("M-20 1L-17-66L-4-86L6-78L8 5Z", soft(colour))
+            + line("M-6-46a3 3 0 1 1 4 3a7 7 0 1 1 5-11", shade(colour, 0.4), 2)
             + path(puff(-9, -4, 11, 6, 6), "#7C9858"))
 
 
 @prop(56, 28)
 def stone_wall(colour="#A8A8AC"):
-    stones = "".join(rect(x + row * 8, -12 - row * 11, 21, 13, (colour, tint(colour), shade(colour, 0.15))[(i + row) % 3], 5)
-                     for row in (0, 1) for i, x in enumerate(range(-54, 44 - row * 14, 20)))
+    stones = "".join(rect(x + row * 8, -12 - row * 11, 21, 13,
+                          (colour, tint(colour), shade(colour, 0.15))[(i + row) % 3], 5)
+                     for row in (0, 1)
+                     for i, x in enumerate(range(-54, 44 - row * 14, 20)))
     return ellipse(6, 2, 66, 9, "url(#ground-shade)") + stones
 
 
@@ -69,25 +72,27 @@ PENNANTS = [path("M-9 0H9L0 21Z", colour) for colour in (CORAL, BRASS, LAGOON, W
 
 @prop(16, 96)
 def street_lamp():
-    return shadow(12) + glow(0, -80, 46, opacity=0.6) + line("M0 0V-68M-5 0H5", INK, 5) + path("M-6-68L-10-88H10L6-68Z", LAMP) \
-        + plump("M-11-89L0-98L11-89Z", INK, 3)
+    return (shadow(12) + glow(0, -80, 46, opacity=0.6) + line("M0 0V-68M-5 0H5", INK, 5)
+            + path("M-6-68L-10-88H10L6-68Z", LAMP) + plump("M-11-89L0-98L11-89Z", INK, 3))
 
 
 @prop(52, 96)
 def stall(colour=CORAL, goods=(BRASS, CORAL, MOSS)):
     heaps = "".join(path(puff(x, -33, 12, 7, 6), goods[i % len(goods)]) for i, x in enumerate((-26, 0, 26)))
-    return (shadow(50) + rect(-40, -76, 80, 48, "#5A3C40") + glow(0, -50, 52, opacity=0.9) + line("M-42 0V-84M42 0V-84", TIMBER, 5)
-            + heaps + rect(-44, -29, 88, 29, soft(PLANK), 2) + line("M-44-19H44M-44-9H44", TIMBER, 1.6, 0.6)
-            + at(0, -96, awning(86, colour, 24)))
+    return (shadow(50) + rect(-40, -76, 80, 48, "#5A3C40") + glow(0, -50, 52, opacity=0.9)
+            + line("M-42 0V-84M42 0V-84", TIMBER, 5) + heaps + rect(-44, -29, 88, 29, soft(PLANK), 2)
+            + line("M-44-19H44M-44-9H44", TIMBER, 1.6, 0.6) + at(0, -96, awning(86, colour, 24)))
 
 
 @prop(74, 100)
 def tent(colour=CORAL):
     d = "M-74 0L-62-46Q-24-62 0-96Q24-62 62-46L74 0Q0 16-74 0Z"
-    stripes = "".join(path(f"M0-96Q{x * 0.3}-60 {x * 0.85}-44L{x} 14h17L{(x + 17) * 0.85}-44Q{(x + 17) * 0.3}-60 0-96Z", colour)
+    stripes = "".join(path(f"M0-96Q{x * 0.3}-60 {x * 0.85}-44L{x} 14h17L{(x + 17) * 0.85}-44Q{(x + 17) * 0.3}-60 0-96Z",
+                           colour)
                       for x in (-76, -42, -8, 26, 60))
     return (shadow(72) + path(d, PARCHMENT) + clipped(stripes, d) + path(d, "url(#round-shade)")
-            + line("M-62-46Q0-30 62-46", BRASS, 6, dash="1 9") + path("M-26 7Q-8-12-6-38Q0-10 16 8Z", INK, 0.8) + at(0, -94, flag(LAGOON, 24), 0.8))
+            + line("M-62-46Q0-30 62-46", BRASS, 6, dash="1 9") + path("M-26 7Q-8-12-6-38Q0-10 16 8Z", INK, 0.8)
+            + at(0, -94, flag(LAGOON, 24), 0.8))
 
 
 @prop(40, 74)
@@ -98,33 +103,37 @@ def parasol(colour=CORAL):
 
 @prop(20, 44)
 def beehive():
-    return shadow(20) + line("M-13 0v-8M13 0v-8M-19-9H19", TIMBER, 5) + path("M-18-11Q-20-44 0-46Q20-44 18-11Z", soft(STRAW)) \
-        + line("M-17-19H17M-16-28H16M-12-37H12", shade(STRAW), 2, 0.7) + at(0, -11, arch(9, 9, INK))
+    return (shadow(20) + line("M-13 0v-8M13 0v-8M-19-9H19", TIMBER, 5)
+            + path("M-18-11Q-20-44 0-46Q20-44 18-11Z", soft(STRAW))
+            + line("M-17-19H17M-16-28H16M-12-37H12", shade(STRAW), 2, 0.7) + at(0, -11, arch(9, 9, INK)))
 
 
 @prop(40, 44)
 def log_pile():
     ends = ((-24, -10), (-3, -9), (18, -8), (-14, -27), (7, -26), (-4, -44))
-    return shadow(42) + "".join(line(f"M{x} {y}l26-8", TIMBER, 20) for x, y in ends) \
-        + "".join(circle(x, y, 10, "#EBC58E") + ring(x, y, 5, PLANK, 1.8) for x, y in ends)
+    return (shadow(42) + "".join(line(f"M{x} {y}l26-8", TIMBER, 20) for x, y in ends)
+            + "".join(circle(x, y, 10, "#EBC58E") + ring(x, y, 5, PLANK, 1.8) for x, y in ends))
 
 
 @prop(46, 54)
 def cart(load=RED):
-    heap = "".join(circle(x, y, 8, soft(load)) for x, y in ((-10, -52), (5, -53), (-22, -44), (-7, -43), (8, -43), (22, -44)))
-    return shadow(42) + heap + line("M-30-24L-62-12M-24-20V0", TIMBER, 4) + path("M-34-42H36L31-17H-30Z", soft(PLANK)) \
-        + line("M-32-30H33", TIMBER, 1.8) + at(8, -15, wheel(17, TIMBER, 6, False))
+    heap = "".join(circle(x, y, 8, soft(load))
+                   for x, y in ((-10, -52), (5, -53), (-22, -44), (-7, -43), (8, -43), (22, -44)))
+    return (shadow(42) + heap + line("M-30-24L-62-12M-24-20V0", TIMBER, 4) + path("M-34-42H36L31-17H-30Z", soft(PLANK))
+            + line("M-32-30H33", TIMBER, 1.8) + at(8, -15, wheel(17, TIMBER, 6, False)))
 
 
 @prop(18, 40)
 def pot(colour="#C8744C", bloom=None):
     plant = path(puff(0, -38, 15, 10, 7), MOSS) + line("M-8-40h0M2-45h0M9-37h0", bloom, 7) if bloom else ""
-    return shadow(15) + plant + path("M-8 0Q-22-18-8-28L-11-33H11L8-28Q22-18 8 0Z", soft(colour)) + line("M-13-17H13", tint(colour, 0.6), 3)
+    return (shadow(15) + plant + path("M-8 0Q-22-18-8-28L-11-33H11L8-28Q22-18 8 0Z", soft(colour))
+            + line("M-13-17H13", tint(colour, 0.6), 3))
 
 
 @prop(20, 26)
 def pumpkin():
-    return shadow(20) + ellipse(0, -12, 19, 13, "#D8702C") + ellipse(-2, -12, 11, 13, "#F0923C") + line("M0-24l3-6", MOSS, 4)
+    return (shadow(20) + ellipse(0, -12, 19, 13, "#D8702C") + ellipse(-2, -12, 11, 13, "#F0923C")
+            + line("M0-24l3-6", MOSS, 4))
 
 
 @prop(26, 48)
@@ -145,13 +154,15 @@ def drying_rack(catch="#B8C8D4"):
 
 @prop(30, 30)
 def heap(colour=WHITE):
-    return shadow(28) + path("M-30 0Q-10-32 0-34Q10-32 30 0Q0 9-30 0Z", colour) + path("M0-34Q10-32 30 0Q18 4 6 4Q8-16 0-34Z", shade(colour, 0.16))
+    return (shadow(28) + path("M-30 0Q-10-32 0-34Q10-32 30 0Q0 9-30 0Z", colour)
+            + path("M0-34Q10-32 30 0Q18 4 6 4Q8-16 0-34Z", shade(colour, 0.16)))
 
 
 @prop(20, 64)
 def stone_lantern():
-    return shadow(18) + rect(-13, -6, 26, 7, STONE, 2) + rect(-5, -28, 10, 24, shade(STONE, 0.15)) + rect(-12, -48, 24, 21, STONE, 2) \
-        + rect(-6, -44, 12, 12, LAMP) + plump("M-20-48Q-6-54 0-64Q6-54 20-48Z", shade(STONE, 0.25), 4)
+    return (shadow(18) + rect(-13, -6, 26, 7, STONE, 2) + rect(-5, -28, 10, 24, shade(STONE, 0.15))
+            + rect(-12, -48, 24, 21, STONE, 2) + rect(-6, -44, 12, 12, LAMP)
+            + plump("M-20-48Q-6-54 0-64Q6-54 20-48Z", shade(STONE, 0.25), 4))
 
 
 @prop(20, 44)
@@ -162,8 +173,9 @@ def crystals(colour="#FF9448"):
 
 @prop(18, 18)
 def shell(colour="#F8D4C0"):
-    return path(puff(0, -11, 15, 11, 9), colour) + line("M0 0L-11-14M0 0L-4-20M0 0L4-20M0 0L11-14", shade(colour, 0.2), 1.6) \
-        + rect(-6, -2, 12, 5, shade(colour, 0.12), 2)
+    return (path(puff(0, -11, 15, 11, 9), colour)
+            + line("M0 0L-11-14M0 0L-4-20M0 0L4-20M0 0L11-14", shade(colour, 0.2), 1.6)
+            + rect(-6, -2, 12, 5, shade(colour, 0.12), 2))
 
 
 def kite(colour=CORAL, string=(-60, 190)):
@@ -178,19 +190,22 @@ def balloon(colour=CORAL, stripe=PARCHMENT):
     """The origin is under the basket."""
     d = "M-16-48C-40-76-68-96-68-132C-68-210 68-210 68-132C68-96 40-76 16-48Z"
     return (line("M-12-18L-16-50M12-18L16-50", TIMBER, 2) + path(d, colour)
-            + path("M-10-48C-52-110-58-180 0-190C58-180 52-110 10-48Z", stripe) + path("M-4-48C-20-110-24-180 0-190C24-180 20-110 4-48Z", colour)
-            + path(d, "url(#round-shade)") + line("M-17-49H17", BRASS, 6) + at(0, -28, flame(0.3)) + rect(-15, -20, 30, 21, soft(PLANK), 4)
+            + path("M-10-48C-52-110-58-180 0-190C58-180 52-110 10-48Z", stripe)
+            + path("M-4-48C-20-110-24-180 0-190C24-180 20-110 4-48Z", colour) + path(d, "url(#round-shade)")
+            + line("M-17-49H17", BRASS, 6) + at(0, -28, flame(0.3)) + rect(-15, -20, 30, 21, soft(PLANK), 4)
             + line("M-16-20H16", TIMBER, 4))
 
 
 def waterfall(w, h, colour="#A8E4E0"):
     """Water that drops from the origin."""
-    streaks = "".join(f"M{x:.0f} {6 + i * 13 % 24}V{h}" for i, x in enumerate(spread(6 - w / 2, w / 2 - 6, round(w / 11))))
-    return rect(-w / 2, 0, w, h, colour, 8) + line(streaks, WHITE, 3.5, 0.8, "26 12 10 14") \
-        + ellipse(0, h + 6, w, 14, FOAM, 0.4) + path(puff(0, h, w * 0.66, 9, 10), "#F8FCF8")
+    streaks = "".join(f"M{x:.0f} {6 + i * 13 % 24}V{h}"
+                      for i, x in enumerate(spread(6 - w / 2, w / 2 - 6, round(w / 11))))
+    return (rect(-w / 2, 0, w, h, colour, 8) + line(streaks, WHITE, 3.5, 0.8, "26 12 10 14")
+            + ellipse(0, h + 6, w, 14, FOAM, 0.4) + path(puff(0, h, w * 0.66, 9, 10), "#F8FCF8"))
 
 
 def spyglass(size=1):
     """A brass telescope on a tripod, aimed up to the left."""
-    tube = rect(-40, -8, 40, 16, soft(BRASS), 2) + rect(0, -6, 28, 12, shade(BRASS, 0.2), 2) + rect(-44, -10, 8, 20, RED, 2)
+    tube = (rect(-40, -8, 40, 16, soft(BRASS), 2) + rect(0, -6, 28, 12, shade(BRASS, 0.2), 2)
+            + rect(-44, -10, 8, 20, RED, 2))
     return at(0, 0, line("M-16 0L0-44L16 0M0-44L3 4", TIMBER, 4) + at(0, -48, tube, turn=22), size)

@@ -17,7 +17,7 @@ _CLOUDS = [
 @prop(140, 70)
 def cloud(colour, shape=0):
     d = _CLOUDS[shape % len(_CLOUDS)]
-    body = gradient((0.3, exact(colour)), (1, exact(mix(colour, "#8C9CCC", 0.25))))
+    body = gradient((0.3, exact(colour)), (1, exact(mix(colour, "#8CB4E4", 0.22))))
     return at(2, 4, path(d, "#2E3A62", 0.07)) + path(d, body, 0.92)
 
 
@@ -132,8 +132,8 @@ def pinnacle(w, h, colour, crown):
 
 
 def volcano(w, h, colour):
-    d = f"M{-w / 2} 0Q{-w * 0.17} {-h * 0.35} {-w * 0.08} {-h}Q0 {-h * 0.94} {w * 0.08} {-h}" \
-        f"Q{w * 0.17} {-h * 0.35} {w / 2} 0Z"
+    d = (f"M{-w / 2} 0Q{-w * 0.17} {-h * 0.35} {-w * 0.08} {-h}Q0 {-h * 0.94} {w * 0.08} {-h}"
+         f"Q{w * 0.17} {-h * 0.35} {w / 2} 0Z")
     gullies = "".join(path(f"M{w * t * 0.08} {-h}Q{w * t * 0.13} {-h * 0.4} {w * t * 0.36} 0h{w * 0.07}"
                            f"Q{w * t * 0.15} {-h * 0.4} {w * t * 0.08} {-h}Z", shade(colour, 0.7), 0.25)
                       for t in (-0.9, -0.4, 0.15, 0.55, 0.9))
@@ -141,8 +141,8 @@ def volcano(w, h, colour):
     for side, reach in ((-1, 0.5), (0.2, 0.75), (1, 0.4)):
         course = spline([(w * side * (0.04 + t * t * 0.18) + (-1) ** i * w * 0.008, -h * (0.97 - t))
                          for i, t in enumerate(spread(0, reach, 5))])
-        flows += line(trace(course, False), exact("#F0603C"), w * 0.014) \
-            + line(trace(moved(course[:-3], -1, 0), False), exact("#FFC860"), w * 0.005)
+        flows += (line(trace(course, False), exact("#F0603C"), w * 0.014)
+                  + line(trace(moved(course[:-3], -1, 0), False), exact("#FFC860"), w * 0.005))
     crater = ellipse(0, -h * 0.99, w * 0.078, h * 0.035, exact("#FFB04C"))
     return (at(0, -h * 1.05, plume("#6C5068"), w / 800) + glow(0, -h, w * 0.26, "#FF9850")
             + path(d, gradient(tint(colour, 0.12), shade(colour, 0.2), towards=(1, 0.3))) + clipped(gullies, d)

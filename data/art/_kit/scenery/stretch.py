@@ -12,9 +12,10 @@ from pathlib import Path
 
 from . import ground, sky
 from .animals import flock, shoal
+from .bridges import boardwalk, strait_bridge
 from .climate import CLIMATES
-from .colour import FOAM, PLANK, SAND, TIMBER, exact, mix, shade, tint
-from .curves import Region, blob, lerp, moved, pairs, ramp, ribbon, runs, spline, spread
+from .colour import FOAM, PLANK, SAND, exact, mix, shade, tint
+from .curves import Region, blob, bounds, lerp, moved, pairs, ramp, ribbon, runs, spline, spread
 from .svg import at, clipped, define, ellipse, gradient, line, path, radial, rect, sprite, trace
 
 WIDTH, HEIGHT = 4096, 1536
@@ -24,7 +25,7 @@ BRIDGE_Y = 860  # Where the road crosses from one chapter to the next.
 _TILE = 1024
 _BLEED = 4  # Tiles overlap by this much on every side, so that filtering never shows a seam.
 _BLEND = 640  # How far a neighbour's sky and sea reach in.
-_LAYERS = "sky far shallows surf behind shore land road".split()
+_ISLAND_LAYERS = "surf behind shore land road".split()
 
 
 def _flip(point):
@@ -38,10 +39,11 @@ class Stretch:
         self.buildings = plan["buildings"]
         self.sites = [_flip(building["foot"]) for building in self.buildings]
         self._rng = random.Random(number)
-        self._layers = dict.fromkeys([*_LAYERS, "air"], "")
+        self._layers = dict.fromkeys(["sky", "far", "sea", "shallows", *_ISLAND_LAYERS, "air"], "")
         self._props = []
         self._coastline = ""
-        self._lands, self._shores, self._waters = [], [], []
+        self._lands, self._shores = [], []
+        self._unfit = []  # Parts of the land where nothing may stand: water, crops, rock faces.
         self._taken = defaultdict(list)  # Circles on the ground, by column.
         self._kept_clear = defaultdict(list)  # Circles that no prop may even overlap from in front.
         self._lay_out([_flip(point) for point in plan["levels"] + [plan["end_point"]]])
@@ -64,7 +66,7 @@ class Stretch:
             circles[column].append((x, y, radius))
 
     def paint(self, layer, *drawings):
-        """Adds to "sky", "far" (on the horizon), "behind" (behind the land), "land", or "air" (over everything)."""
+        """Adds to "sky", "far" (on the horizon), "sea", "behind" (the land), "land", or "air" (over everything)."""
         self._layers[layer] += "".join(drawings)
 
     # The land.
@@ -84,9 +86,11 @@ class Stretch:
         foot = [(x, y + height(x, y)) for x, y in outline]
         if inland:
             self.paint("land", path(trace(moved(foot, 12, 10)), "#1B3048", 0.16), shore.draw(outline, height))
-            self._waters.append(_Face(Region(outline), Region(foot)))
+            self._unfit.append(_Face(Region(outline), Region(foot)))
         else:
             self._surf(foot)
+            far_side = "".join(trace(run, False) for run in runs(outline + outline[:1], lambda p, q: q[0] <= p[0]))
+            self.paint("surf", line(far_side, FOAM, 40, 0.85), line(far_side, tint(shore.colour), 22))
             self.paint("shore", shore.draw(outline, height))
             self._lands.append(Region(outline))
             self._coastline += trace(outline)
@@ -95,18 +99,20 @@ class Stretch:
 
     def _turf(self, outline, colours, lip):
         d = trace(outline)
-        xs, ys = [p[0] for p in outline], [p[1] for p in outline]
+        left, top, right, bottom = bounds(outline)
         light, dark = tint(colours[0], 0.25), shade(colours[1], 0.25)
         swells = ""
-        for i in range(int((max(xs) - min(xs)) * (max(ys) - min(ys)) / 60000)):
-            x, y = self._rng.uniform(min(xs), max(xs)), self._rng.uniform(min(ys) + 60, max(ys))
+        for i in range(int((right - left) * (bottom - top) / 60000)):
+            x, y = self._rng.uniform(left, right), self._rng.uniform(top + 60, bottom)
             w, h = self._rng.uniform(220, 420), self._rng.uniform(70, 130)
             tone, strength = (dark, 0.2) if i % 3 == 0 else (light, 0.5)
-            swells += path(f"M{x - w:.0f} {y + h:.0f}C{x - w * 0.4:.0f} {y - h * 0.9:.0f} {x + w * 0.2:.0f} {y - h * 0.9:.0f} "
-                           f"{x + w:.0f} {y + h:.0f}Z", gradient((0, tone, strength), (0.8, tone, 0)))
+            swells += path(f"M{x - w:.0f} {y + h:.0f}"
+                           f"C{x - w * 0.4:.0f} {y - h * 0.9:.0f} {x + w * 0.2:.0f} {y - h * 0.9:.0f} {x + w:.0f} {y + h:.0f}Z",
+                           gradient((0, tone, strength), (0.8, tone, 0)))
         fringe = "".join(trace(moved(run, 0, 6), False) for run in runs(outline, lambda p, q: q[0] > p[0]))
-        self.paint("land", line(fringe, "#2E2A52", 34, 0.12), line(fringe, lip, 14), line(fringe, lip, 22, dash="14 26 2 24 30 30"),
-                   path(d, gradient(*colours)), clipped(swells, d), path(d, ground.speckle()), line(d, light, 4, 0.45))
+        self.paint("land", line(fringe, "#2E2A52", 34, 0.12), line(fringe, lip, 14),
+                   line(fringe, lip, 22, dash="14 26 2 24 30 30"), path(d, gradient(*colours)), clipped(swells, d),
+                   path(d, ground.speckle()), line(d, light, 4, 0.45))
 
     def _surf(self, foot):
         d, water = trace(foot), exact(self.climate.shallows)
@@ -126,18 +132,20 @@ class Stretch:
     def hills(self, x0, x1, base, heights, colour, trees=(), count=0):
         """A range that rises behind the land, with small trees along it."""
         crest = sky.skyline(x0, x1, base, heights)
-        foot = spline([(x1, base), (x1 - 6, base + 20), (x1 - 150, base + 44), (x1 - 230, base + 84), (x1 - 420, base + 150),
-                       (x0 + 420, base + 150), (x0 + 230, base + 84), (x0 + 150, base + 44), (x0 + 6, base + 20), (x0, base)])
+        foot = spline([(x1, base), (x1 - 6, base + 20), (x1 - 150, base + 44), (x1 - 230, base + 84),
+                       (x1 - 420, base + 150), (x0 + 420, base + 150), (x0 + 230, base + 84), (x0 + 150, base + 44),
+                       (x0 + 6, base + 20), (x0, base)])
         d, strand = trace(crest + foot), trace(foot[2:-2], False)
         self.paint("shallows", line(strand, exact(self.climate.shallows), 60, 0.35))
         self.paint("behind", at(0, 7, line(strand, FOAM, 18, 0.8)), at(0, 4, line(strand, mix(colour, SAND, 0.7), 12)),
-                   at(4, -4, path(trace(crest), "#1B3048", 0.06)), path(d, gradient(tint(colour, 0.12), shade(colour, 0.12))),
-                   path(d, ground.speckle()))
+                   at(4, -4, path(trace(crest), "#1B3048", 0.06)),
+                   path(d, gradient(tint(colour, 0.12), shade(colour, 0.12))), path(d, ground.speckle()))
         self._shores.append(Region(crest + foot))
         copses = [(self._rng.randrange(10, len(crest) - 10), self._rng.uniform(14, 56)) for _ in range(count // 3)]
         places = [(crest[i + step][1] + drop + self._rng.uniform(-8, 8), crest[i + step][0])
                   for i, drop in copses for step in range(-2, self._rng.randrange(0, 4))]
-        self.paint("behind", *(at(x, y, self._rng.choice(trees), self._rng.uniform(0.28, 0.42)) for y, x in sorted(places)))
+        self.paint("behind",
+                   *(at(x, y, self._rng.choice(trees), self._rng.uniform(0.28, 0.42)) for y, x in sorted(places)))
         self.paint("behind", path(d, exact(self.climate.sky[2]), 0.2))
 
     def patch(self, x, y, rx, ry, colour, paved=False):
@@ -149,19 +157,28 @@ class Stretch:
             drift = ellipse(x, y, rx * 1.2, ry * 1.2, radial((0.4, colour, 0.75), (1, colour, 0)))
             self.paint("land", clipped(drift, self._coastline))
 
+    def lawn(self, x, y, rx, ry, colours):
+        """Turf on sand or paving."""
+        self._turf(blob(x, y, rx, ry, 0.08), colours, shade(colours[1], 0.15))
+
+    def hedge(self, course, colour):
+        self.paint("land", ground.hedge(pairs(course), colour))
+        for x, y in spline(pairs(course), step=30):
+            self._reserve(self._taken, x, y, 24)
+
     def field(self, corners, colours, dotted=False, rows=9):
         self.paint("land", ground.field(pairs(corners), colours, dotted, rows))
-        self._waters.append(Region(pairs(corners)))
+        self._unfit.append(Region(pairs(corners)))
 
     def pond(self, x, y, rx, ry, colour, bank, shining=False):
         outline = blob(x, y, rx, ry)
         self.paint("land", ground.pool(outline, colour, bank, shining))
-        self._waters.append(Region(outline))
+        self._unfit.append(Region(outline))
 
     def river(self, course, widths, colour, bank, shining=False):
         outline = ribbon(spline(pairs(course)), widths)
         self.paint("land", ground.pool(outline, colour, bank, shining))
-        self._waters.append(Region(outline))
+        self._unfit.append(Region(outline))
 
     def road(self, colour="#F6E2B2", edge="#CFA66C", paved=False, bridge=PLANK):
         """The road, with planks wherever it leaves dry ground, and a clearing at each building site."""
@@ -170,14 +187,15 @@ class Stretch:
                 yard = trace(blob(x + 4, y + 2, 132, 42, 0.08))
                 self.paint("road", path(yard, mix(colour, edge, 0.3), 0.75), path(yard, ground.cobbles()))
         d = trace(self._road, False)
-        self.paint("road", at(0, 3, line(d, "#1B4048", 76, 0.1)), at(0, -2, line(d, edge, 62)), at(0, 2, line(d, colour, 56)),
-                   line(d, ground.cobbles(), 56) if paved else "", at(0, 2, line(d, edge, 9, dash="0 24")))
+        self.paint("road", at(0, 3, line(d, "#1B4048", 76, 0.1)), at(0, -2, line(d, edge, 62)),
+                   at(0, 2, line(d, colour, 56)), line(d, ground.cobbles(), 56) if paved else "",
+                   at(0, 2, line(d, edge, 9, dash="0 24")))
         inland = [p for p in self._road if 260 < p[0] < WIDTH - 260]
         for span in runs(inland, lambda p, q: not all(self._is_dry(p[0] + dx, p[1]) for dx in (-26, 0, 26))):
-            self.paint("road", _boardwalk(span, bridge))
+            self.paint("road", boardwalk(span, bridge))
 
     def _is_dry(self, x, y):
-        return any((x, y) in land for land in self._lands) and not any((x, y) in water for water in self._waters)
+        return any((x, y) in land for land in self._lands) and not any((x, y) in region for region in self._unfit)
 
     def _is_sea(self, x, y):
         return not any((x, y) in region for region in self._lands + self._shores)
@@ -187,6 +205,16 @@ class Stretch:
     def put(self, drawing, x, y, scale=1, flip=False, turn=0):
         self._props.append((y, x, at(x, y, drawing, scale, flip, turn)))
         self._reserve(self._taken, x, y, getattr(drawing, "radius", 80) * scale)
+
+    def place(self, *entries):
+        """Puts several things, each given as the arguments of `put`."""
+        for entry in entries:
+            self.put(*entry)
+
+    def offshore(self, *things):
+        """Spreads things over the sea below the map, which only a tall window shows."""
+        for i, x in enumerate(spread(500, WIDTH - 500, 6)):
+            self.put(things[i % len(things)], x, HEIGHT + 320 + (i * 5 + self.number) % 6 * 190, 1.35, i % 2)
 
     def row(self, drawing, start, end, count, scale=1):
         for x, y in zip(spread(start[0], end[0], count), spread(start[1], end[1], count)):
@@ -233,18 +261,21 @@ class Stretch:
 
     def sprites(self):
         self._open_sea()
-        base = self._sky_and_sea() + self._layers["sky"]
-        layers = "".join(self._layers[name] for name in _LAYERS[1:])
+        above = self._wash(_sky) + self._layers["sky"] + self._layers["far"]
+        below = self._wash(_sea) + self._layers["sea"]
+        shallows = clipped(self._layers["shallows"], f"M0 {HORIZON}H{WIDTH}V{HEIGHT + _BLEED}H0Z")
+        layers = shallows + "".join(self._layers[name] for name in _ISLAND_LAYERS)
         props = sorted(self._props)
-        bridges = "".join(at(x, BRIDGE_Y, _strait_bridge()) for x, neighbour in self._neighbours() if neighbour in CLIMATES)
-        scenery = f'<use href="#{define("g", "", base + layers + bridges)}"/>'
+        bridges = "".join(at(x, BRIDGE_Y, strait_bridge(self.climate, CLIMATES[neighbour]))
+                          for x, neighbour in self._neighbours() if neighbour in CLIMATES)
+        scenery = f'<use href="#{define("g", "", above + below + layers + bridges)}"/>'
         result = []
         for i, x in enumerate(range(0, WIDTH, _TILE)):
             near = "".join(drawing for _, a, drawing in props if x - 500 < a < x + _TILE + 500)
             box = (x - _BLEED, -_BLEED, _TILE + 2 * _BLEED, HEIGHT + 2 * _BLEED)
             result.append(sprite(f"MapLand_{self.number:02}_{i + 1}", box, scenery + near + self._layers["air"]))
         deep = "".join(drawing for y, _, drawing in props if y > HEIGHT - 100)
-        for name, y, drawing in (("MapSky", -BEYOND, base + self._layers["far"]), ("MapSea", HEIGHT, base + deep)):
+        for name, y, drawing in (("MapSky", -BEYOND, above), ("MapSea", HEIGHT, below + deep)):
             box = (-_BLEED, y, WIDTH + 2 * _BLEED, BEYOND)
             result.append(sprite(f"{name}_{self.number:02}", box, drawing + self._layers["air"], density=0.375))
         return result
@@ -253,22 +284,24 @@ class Stretch:
         return (0, self.number - 1), (WIDTH, self.number + 1)
 
     def _open_sea(self):
+        rows = [(y, 128) for y in range(1210, 1600, 64)] + [(y, 256) for y in range(1680, HEIGHT + BEYOND, 130)]
+        self.paint("sea", *(ground.swell(0, WIDTH, y, size, 0.13) for y, size in rows))
         for _ in range(150):
             x, y = self._rng.uniform(70, WIDTH - 70), self._rng.uniform(HORIZON + 20, HEIGHT + BEYOND)
             if self._is_sea(x, y) and self._is_sea(x, y - 60):
-                self.paint("sky", ground.wavelet(x, y, min(1.3, 0.1 + y / 1500)))
+                self.paint("sea", ground.wavelet(x, y, min(1.3, 0.1 + y / 1500)))
         self.scatter([shoal()], 14, (160, HEIGHT + 60, WIDTH - 160, HEIGHT + BEYOND), 1.5, afloat=True)
 
-    def _sky_and_sea(self):
-        """Both chapters at a border paint the same half-and-half mixture there."""
-        result = _wash(self.climate, -20, WIDTH + 40)
+    def _wash(self, paint):
+        """The sky or the sea. Both chapters at a border paint the same half-and-half mixture there."""
+        result = paint(self.climate, -20, WIDTH + 40)
         for x, neighbour in self._neighbours():
             if neighbour in CLIMATES:
-                fade = gradient(*((t, "#fff", round(ramp(1 - t if x == 0 else t, 0, 1), 3)) for t in spread(0, 1, 9)), towards=(1, 0))
-                mask = define("mask", "", rect(x - _BLEND, -BEYOND, 2 * _BLEND, HEIGHT + 2 * BEYOND, fade))
-                result += f'<g mask="url(#{mask})">{_wash(CLIMATES[neighbour], x - _BLEND, 2 * _BLEND)}</g>'
-        rows = [(y, 128) for y in range(1210, 1600, 64)] + [(y, 256) for y in range(1680, HEIGHT + BEYOND, 130)]
-        return result + "".join(ground.swell(0, WIDTH, y, size, 0.13) for y, size in rows)
+                stops = ((t, "#fff", round(ramp(1 - t if x == 0 else t, 0, 1), 3)) for t in spread(0, 1, 9))
+                fade = rect(x - _BLEND, -BEYOND, 2 * _BLEND, HEIGHT + 2 * BEYOND, gradient(*stops, towards=(1, 0)))
+                other = paint(CLIMATES[neighbour], x - _BLEND, 2 * _BLEND)
+                result += f'<g mask="url(#{define("mask", "", fade)})">{other}</g>'
+        return result
 
 
 class _Face:
@@ -281,42 +314,14 @@ class _Face:
         return point in self._foot and point not in self._top
 
 
-def _wash(climate, x, width):
-    def column(top, bottom, levels, colours):
-        stops = (((y - top) / (bottom - top), exact(colour)) for y, colour in zip(levels, colours))
-        return rect(x, top, width, bottom - top, gradient(*stops))
-
-    return (column(-BEYOND, HORIZON + 2, (-1100, 130, 320, HORIZON), climate.sky)
-            + column(HORIZON, HEIGHT + BEYOND, (HORIZON, 760, 1300, 2100), climate.sea))
+def _column(x, width, top, bottom, levels, colours):
+    stops = (((y - top) / (bottom - top), exact(colour)) for y, colour in zip(levels, colours))
+    return rect(x, top, width, bottom - top, gradient(*stops))
 
 
-def _boardwalk(span, colour):
-    d = trace(span, False)
-    posts = span[::5] + span[-1:]
-    piles = "".join(ellipse(x, y + 66, 13, 5, FOAM, 0.6) + line(f"M{x:.0f} {y + 20:.0f}v44", "#6E4632", 10) for x, y in posts)
-
-    def rail(dy):
-        return line("".join(f"M{x:.0f} {y + dy:.0f}v-22" for x, y in posts), shade(colour, 0.4), 7) \
-            + line(trace(moved(span, 0, dy - 20), False), tint(colour, 0.2), 5)
-
-    return (piles + at(0, 9, line(d, shade(colour, 0.5), 66, butt=True)) + line(d, colour, 66, butt=True)
-            + line(d, TIMBER, 66, 0.5, "2.5 13", True) + rail(-30) + rail(34))
+def _sky(climate, x, width):
+    return _column(x, width, -BEYOND, HORIZON + 2, (-1100, 130, 320, HORIZON), climate.sky)
 
 
-def _strait_bridge():
-    """Two chapters each draw half of it, so it takes no colour from their light."""
-    stone, top = "#C8B8A4", "#E8D8B8"
-    arches = "".join(f"H{x + 52}V86a52 46 0 0 0-104 0V116" for x in (140, 0, -140))
-    face = f"M-232 24H232V116{arches}H-232Z"
-    feet = "".join(ellipse(x, 117, 34, 10, exact(FOAM), 0.85) for x in (-212, -70, 70, 212))
-    voussoirs = "".join(f"M{x - 57} 88a57 52 0 0 1 114 0" for x in (-140, 0, 140))
-    blocks = "".join(f"M{x} {y}h14" for x, y in ((-80, 52), (-72, 96), (62, 56), (66, 100), (-218, 70), (204, 62)))
-
-    def parapet(y):
-        piers = "".join(rect(x - 10, y - 22, 20, 30, exact(stone), 4) + rect(x - 12, y - 26, 24, 9, exact(tint(top, 0.4)), 4)
-                        for x in (-226, -70, 70, 226))
-        return rect(-232, y - 10, 464, 18, exact(shade(stone, 0.12)), 4) + rect(-232, y - 14, 464, 8, exact(tint(top, 0.3)), 4) + piers
-
-    return (rect(-232, 60, 464, 74, exact("#0E2C54"), 20, 0.22) + feet + path(face, gradient(exact(stone), exact(shade(stone, 0.3))))
-            + line(voussoirs, exact(top), 10, dash="13 4", butt=True) + line(blocks, exact(top), 7, 0.5)
-            + rect(-232, -30, 464, 58, exact(top)) + line("M-216 0H216", exact("#CFA66C"), 9, dash="0 24") + parapet(-30) + parapet(28))
+def _sea(climate, x, width):
+    return _column(x, width, HORIZON, HEIGHT + BEYOND, (HORIZON, 760, 1300, 2100), climate.sea)
