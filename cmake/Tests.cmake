@@ -40,6 +40,14 @@ foreach(folder IN LISTS OTTRA_TOOLS)
     ottra_test(tools/${folder} tool_${folder})
 endforeach()
 
+# A journey is a script for the driver.
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
+foreach(script IN LISTS journeys)
+    cmake_path(GET script STEM name)
+    add_test(NAME Journey.${name} COMMAND ottra-drive ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800)
+endforeach()
+
 # A fuzz target's test replays the inputs in tests/fuzz/<Name>/ and then tries a fixed series of new ones.
 file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)
 foreach(source IN LISTS fuzz_sources)

@@ -18,6 +18,10 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/schema/ComponentRegistry.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Toggle.h"
 
 namespace ottra {
 
@@ -44,6 +48,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<HitArea>("HitArea");
     registry.Add<BoxCollider>("BoxCollider");
     registry.Add<CircleCollider>("CircleCollider");
+
+    registry.Add<Dropdown>("Dropdown");
+    registry.Add<DropdownItem>("DropdownItem");
+    registry.Add<ScrollView>("ScrollView");
+    registry.Add<TextInput>("TextInput");
+    registry.Add<Toggle>("Toggle");
 }
 
 }  // namespace ottra

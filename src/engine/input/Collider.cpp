@@ -30,7 +30,7 @@ std::vector<Ref<Collider>> Collider::At(Vec2 worldPoint) {
 
 bool Collider::Contains(Vec2 worldPoint) const {
     const Transform& transform = GetTransform();
-    return transform.WorldMatrix().Determinant() != 0 && Covers(transform.WorldToLocal(worldPoint) - _offset);
+    return transform.WorldMatrix().Determinant() != 0 && Covers(transform.WorldToLocal(worldPoint));
 }
 
 void Collider::OnEnable() {
@@ -44,6 +44,10 @@ void Collider::OnDisable() {
 void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     schema.Inherit<Collider>();
     schema.Field("size", &BoxCollider::_size);
+}
+
+Rect BoxCollider::LocalBounds() const {
+    return Rect::FromCenter(Offset() + (_size ? Vec2() : GetTransform().LocalRect().Center()), Size());
 }
 
 void CircleCollider::Describe(Schema<CircleCollider>& schema) {

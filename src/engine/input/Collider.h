@@ -18,8 +18,8 @@ public:
     static std::vector<Ref<Collider>> At(Vec2 worldPoint);
 
     bool Contains(Vec2 worldPoint) const;
-    /// A point inside the shape.
-    virtual Vec2 WorldCenter() const { return GetTransform().LocalToWorld(_offset); }
+    /// The box around the shape, in the object's own space.
+    virtual Rect LocalBounds() const = 0;
 
     /// Of the shape's centre, in the object's own space.
     Vec2 Offset() const { return _offset; }
@@ -29,7 +29,7 @@ public:
     void SetOrder(int order) { _order = order; }
 
 private:
-    /// `point` is measured from the shape's centre.
+    /// `point` is in the object's own space.
     virtual bool Covers(Vec2 point) const = 0;
 
     void OnEnable() final;
@@ -46,11 +46,10 @@ public:
     /// Until one is set, the box is the object's rectangle.
     Vec2 Size() const { return _size.value_or(GetTransform().Size()); }
     void SetSize(Vec2 size) { _size = size; }
-    Vec2 WorldCenter() const override { return GetTransform().LocalToWorld(Offset() + Box().Center()); }
+    Rect LocalBounds() const override;
 
 private:
-    Rect Box() const { return _size ? Rect::FromCenter({}, *_size) : GetTransform().LocalRect(); }
-    bool Covers(Vec2 point) const override { return Box().Contains(point); }
+    bool Covers(Vec2 point) const override { return LocalBounds().Contains(point); }
 
     std::optional<Vec2> _size;
 };
@@ -60,9 +59,10 @@ public:
     static void Describe(Schema<CircleCollider>& schema);
 
     void SetRadius(float radius) { _radius = radius; }
+    Rect LocalBounds() const override { return Rect::FromCenter(Offset(), Vec2(2 * _radius)); }
 
 private:
-    bool Covers(Vec2 point) const override { return Length(point) <= _radius; }
+    bool Covers(Vec2 point) const override { return Distance(point, Offset()) <= _radius; }
 
     float _radius = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RunHook.h"
 
@@ -23,6 +24,11 @@ SceneObject* FindHandling(SceneObject* start) {
         start = start->Parent();
     }
     return start;
+}
+
+/// The object that a press on `hit` goes to; null when there is none.
+inline SceneObject* FindPressable(SceneObject* hit) {
+    return FindHandling<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit);
 }
 
 /// Calls each running `Handler` of the object, which may be null. A fault in one does not keep the event from the next.

@@ -25,10 +25,6 @@ bool HasButtonChanged(eMouseButton button) {
     return Input::WasMousePressed(button) || Input::WasMouseReleased(button);
 }
 
-SceneObject* FindPressable(SceneObject* hit) {
-    return FindHandling<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit);
-}
-
 SceneObject* ColliderHandlerUnderPointer() {
     const Collider* collider = Picker::PickCollider(Input::MousePosition());
     return collider ? FindHandling<IColliderHandler>(&collider->Object()) : nullptr;

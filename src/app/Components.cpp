@@ -1,0 +1,22 @@
+#include "app/Components.h"
+
+#include "conf/Components.h"
+#include "core/Components.h"
+#include "datacache/Components.h"
+#include "net/Components.h"
+#include "profile/Components.h"
+#include "ui/Components.h"
+
+namespace ottra::app {
+
+void RegisterComponents(ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterNetComponents(registry);
+    RegisterUiComponents(registry);
+
+    conf::RegisterComponents(registry);
+    datacache::RegisterComponents(registry);
+    profile::RegisterComponents(registry);
+}
+
+}  // namespace ottra::app

@@ -1,0 +1,48 @@
+#include "drive/Commands.h"
+
+#include "drive/InputCommands.h"
+#include "drive/Look.h"
+#include "drive/Monkey.h"
+#include "drive/RunCommands.h"
+
+namespace ottra::drive {
+namespace {
+
+constexpr Command COMMANDS[] = {
+    {"frames", "N", Frames},
+    {"wait", "NAME | scene NAME", Wait},
+    {"skip", "SECONDS", Skip},
+    {"show", "LAYOUT [PARENT]", Show},
+    {"shot", "FILE", Shot},
+    {"stats", "", Stats},
+
+    {"tap", "NAME | X Y", Tap},
+    {"drag", "X Y X Y", Drag},
+    {"scroll", "NOTCHES", Scroll},
+    {"key", "NAME", Key},
+    {"type", "TEXT", Type},
+    {"resize", "W H", Resize},
+    {"focus", "on | off", Focus},
+    {"monkey", "N", Monkey},
+
+    {"look", "", Look},
+    {"expect", "KEY VALUE", Expect},
+};
+
+constexpr LookMember LOOK_MEMBERS[] = {
+    {"scene", LookAtScene},
+    {"buttons", LookAtButtons},
+    {"texts", LookAtTexts},
+};
+
+}  // namespace
+
+std::span<const Command> AllCommands() {
+    return COMMANDS;
+}
+
+std::span<const LookMember> AllLookMembers() {
+    return LOOK_MEMBERS;
+}
+
+}  // namespace ottra::drive

@@ -1,0 +1,90 @@
+#include "drive/Monkey.h"
+
+#include "base/Numbers.h"
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "engine/input/Collider.h"
+
+namespace ottra::drive {
+namespace {
+
+constexpr int LONGEST_PAUSE = 20;  ///< Frames between two inputs.
+
+Vec2 AnyPoint(platform::Random& random) {
+    const float x = random.Value();
+    const float y = random.Value();
+    return Vec2(x, y) * Engine::Get().ScreenSize();
+}
+
+/// Buttons, and things of the world such as cards.
+std::vector<Vec2> TapPoints() {
+    std::vector<Vec2> points;
+    for (const TapTarget& button : FindButtons()) {
+        points.push_back(button.point);
+    }
+    for (const Collider* collider : Collider::All()) {
+        if (const auto point = FindTapPoint(collider->Object())) {
+            points.push_back(*point);
+        }
+    }
+    return points;
+}
+
+void TapSomething(Driver& driver, platform::Random& random) {
+    const std::vector<Vec2> points = TapPoints();
+    driver.Tap(points.empty() ? AnyPoint(random) : points[random.Range(0, Count(points))]);
+}
+
+void TapAnywhere(Driver& driver, platform::Random& random) {
+    driver.Tap(AnyPoint(random));
+}
+
+void DragAnywhere(Driver& driver, platform::Random& random) {
+    const Vec2 from = AnyPoint(random);
+    driver.Drag(from, AnyPoint(random));
+}
+
+void TurnWheel(Driver& driver, platform::Random& random) {
+    driver.Send(platform::WheelTurned{random.Range(-3.0f, 3.0f)});
+}
+
+void PressBack(Driver& driver, platform::Random& /*random*/) {
+    driver.PressKey("Escape");
+}
+
+void LookAway(Driver& driver, platform::Random& /*random*/) {
+    driver.Send(platform::FocusChanged{false});
+    driver.Send(platform::FocusChanged{true});
+}
+
+struct Habit {
+    int percent;
+    void (*act)(Driver& driver, platform::Random& random);
+};
+
+constexpr Habit HABITS[] = {{55, TapSomething}, {24, TapAnywhere}, {10, DragAnywhere},
+                            {4, TurnWheel},     {6, PressBack},    {1, LookAway}};
+
+const Habit& PickHabit(platform::Random& random) {
+    const Habit* habit = HABITS;
+    for (int roll = random.Range(0, 100); roll >= habit->percent; ++habit) {
+        roll -= habit->percent;
+    }
+    return *habit;
+}
+
+}  // namespace
+
+void Monkey(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    platform::Random random(driver.GetPlatform().random.NextUint());
+    for (int inputsLeft = arguments.Int(); inputsLeft > 0; --inputsLeft) {
+        PickHabit(random).act(driver, random);
+        driver.RunFrames(random.Range(0, LONGEST_PAUSE));
+    }
+    if (!driver.RunUntil([] { return !TapPoints().empty(); })) {
+        throw DriveError("The game takes no input any more");
+    }
+}
+
+}  // namespace ottra::drive

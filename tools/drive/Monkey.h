@@ -1,0 +1,11 @@
+#pragma once
+
+#include "drive/Commands.h"
+
+namespace ottra::drive {
+
+/// Makes random inputs, many of them aimed at buttons, then fails unless there comes a moment when something can be
+/// tapped.
+void Monkey(Driver& driver, Arguments& arguments, Json& answer);
+
+}  // namespace ottra::drive
