@@ -60,7 +60,7 @@ def _read_layer(line):
     if source not in INSTRUMENTS:
         raise ValueError(f"no instrument is called {source}; there are {', '.join(INSTRUMENTS)}")
     notes, _, effects = rest.partition("|")
-    score = f"X:1\nM:none\nL:1/32\nQ:1/4=120\nK:C\n%%MIDI program {INSTRUMENTS[source]}\n%%MIDI chordattack 0\n{notes} z24\n"
+    score = f"X:1\nM:none\nL:1/32\nQ:1/4=120\nK:C\n%%MIDI program {INSTRUMENTS[source]}\n{notes} z24\n"
     return Layer(_read_starts(start), float(gain), score, effects.split())
 
 

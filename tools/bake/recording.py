@@ -40,7 +40,8 @@ def measure(sound):
     whole = sox(sound, "-n", "stats")
     # Padded, so that the window also passes over a sound that is shorter than it.
     windowed = sox(sound, "-n", "pad", 0.6, 0.2, "stats", "-w", 0.1)
-    return Levels(read(whole, "Length s"), read(whole, "Pk lev dB"), read(windowed, "RMS Pk dB"), read(whole, "RMS lev dB"))
+    return Levels(read(whole, "Length s"), read(whole, "Pk lev dB"), read(windowed, "RMS Pk dB"),
+                  read(whole, "RMS lev dB"))
 
 
 def perform(score, target):

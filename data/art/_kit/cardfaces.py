@@ -78,7 +78,8 @@ def face(rank, suit):
         picture = group(use("court-arch", fill=ground), use(figure, 0, 38, 1.03), clip="in-card")
     elif suit is None:
         picture = group(use(f"pip-{pip}", x, 38 + y, 0.48)
-                        for pip, x, y in (("spade", -24, -24), ("heart", 24, -24), ("diamond", -24, 24), ("club", 24, 24)))
+                        for pip, x,
+                        y in (("spade", -24, -24), ("heart", 24, -24), ("diamond", -24, 24), ("club", 24, 24)))
     elif rank == "A":
         picture = (circle(0, 37, 50, SAND, opacity=0.35) + ring(0, 37, 50, BRASS, 3, dash="0 7.85")
                    + use(f"pip-{suit}", 0, 36, 0.88))
@@ -138,11 +139,13 @@ def mill_tower():
 
 
 def mill_sails(**options):
-    return group(group(around(4, use("mill-sail"), start=32), fx="lift"), circle(0, 0, 6.5, "gold", fx="lift"), **options)
+    return group(group(around(4, use("mill-sail"), start=32), fx="lift"), circle(0, 0, 6.5, "gold", fx="lift"),
+                 **options)
 
 
 def windmill(sails=True):
-    return picture_card("day", use("cloud", -34, 34, 0.34, WHITE, opacity=0.8), use("cloud", 38, -76, 0.26, WHITE, opacity=0.8),
+    return picture_card("day", use("cloud", -34, 34, 0.34, WHITE, opacity=0.8),
+                        use("cloud", 38, -76, 0.26, WHITE, opacity=0.8),
                         path("M-60 62Q20 30 60 48V95H-60Z", "#8FC08A"), mill_tower(),
                         path("M-60 76Q-10 62 60 78V95H-60Z", "moss", fx="cut"),
                         line("M-42 82v.1M-32 86v.1M36 83v.1M46 87v.1M10 86v.1", PALE_GOLD, 4),
@@ -156,7 +159,8 @@ def fan_of_backs(**options):
 
 def open_letter():
     return group(path("M-49-24L0-66 49-24Z", "#DDB87E", fx="cut"), box(0, 9, 98, 68, 4, "#C99F66"),
-                 box(0, -13, 76, 70, 3, WHITE, fx="lift"), line("M-27-35h30M-27-25h54M-27-15h54M-20-5h40", "#8FA6BD", 2.4),
+                 box(0, -13, 76, 70, 3, WHITE, fx="lift"),
+                 line("M-27-35h30M-27-25h54M-27-15h54M-20-5h40", "#8FA6BD", 2.4),
                  path("M-49-24L0 14 49-24V39Q49 44 44 44H-44Q-49 44-49 39Z", PARCHMENT, fx="cut"),
                  line("M-46 41L-10 9M46 41L10 9", SAND, 2),
                  group(ring(0, 14, 13, RED, 7, dash="0 8.17"), circle(0, 14, 14, "red"), fx="lift"),
@@ -164,4 +168,5 @@ def open_letter():
 
 
 def ladder():
-    return group(mirrored(box(23.5, 0, 11, 160, 5, "timber", fx="cut")), (use("rung", 0, y) for y in range(-58, 59, 29)))
+    return group(mirrored(box(23.5, 0, 11, 160, 5, "timber", fx="cut")),
+                 (use("rung", 0, y) for y in range(-58, 59, 29)))

@@ -4,7 +4,8 @@ from sprites import *
 
 
 def gift(paper="coral", lid="ribbon"):
-    bow = path("M0-36C10-72 52-66 42-44Q34-32 0-36Z", "gold", fx="cut") + path("M10-40Q24-58 33-50Q28-41 10-40Z", DARK_GOLD)
+    bow = path("M0-36C10-72 52-66 42-44Q34-32 0-36Z", "gold", fx="cut") + path("M10-40Q24-58 33-50Q28-41 10-40Z",
+                                                                               DARK_GOLD)
     return group(box(0, 22, 96, 76, 8, paper, fx="cut"), box(0, -6, 96, 14, 0, INK, opacity=0.18),
                  box(0, 22, 22, 76, 0, "gold"), mirrored(bow), box(0, -22, 112, 30, 7, lid, fx="cut"),
                  box(0, -22, 26, 30, 0, "gold", fx="lift"), circle(0, -39, 10, "gold", fx="lift"))
@@ -30,6 +31,12 @@ def crown():
                  path("M-46 34L-54-26-36 0-28-36-13-4 0-48 13-4 28-36 36 0 54-26 46 34Z", "gold", fx="cut"),
                  box(0, 36, 100, 20, 9, "gold", fx="cut"), (use("pearl", x, y, 0.2, fx="lift") for x, y in tips),
                  path("M0 0L10 13 0 25-10 13Z", "lagoon", fx="lift"), mirrored(circle(28, 15, 6, "red", fx="lift")))
+
+
+def bell():
+    return group(ring(0, -52, 8, BRASS, 6), circle(0, 48, 12, DARK_GOLD),
+                 path("M-52 42Q-34 24-34-6Q-34-48 0-48T34-6Q34 24 52 42Z", "gold", edge=(BRASS, 4), fx="cut"),
+                 line("M-40 27H40", DARK_GOLD, 3, opacity=0.5), shine("M-22 4Q-24-28-8-35", 5))
 
 
 def ships_wheel():

@@ -8,7 +8,8 @@ sheet = card_sheet(density=1.15)
 def double(upper, lower, suits):
     colour = SUIT_COLOURS[suits[0]]
     tint = "#FBD9C8" if colour == RED else "#CDE7E0"
-    return group(blank(), group(path("M-60 44L60-44V95H-60Z", tint), line("M-60 44L60-44", BRASS, 4, fx="lift"), clip="in-card"),
+    return group(blank(),
+                 group(path("M-60 44L60-44V95H-60Z", tint), line("M-60 44L60-44", BRASS, 4, fx="lift"), clip="in-card"),
                  rank_mark(upper, colour, -26, -55), use(suits[0], 38, -69, 0.37, colour),
                  rank_mark(lower, colour, 23, 54), use(suits[1], -37, 68, 0.37, colour),
                  use("diamond", 0, 0, 0.22, "gold", fx="lift"))

@@ -18,8 +18,10 @@ def add_layers():
     add_card(sheet, "CardWhite", use("card-shape", fill=WHITE))
     piece("CardGlow", 248, 340, [box(0, 0, 148, 216, 24, WHITE, fx="wide-blur")] * 2, density=0.5)
     add_card(sheet, "CardSlot", box(0, 0, 124, 192, 12, INK, opacity=0.22),
-             box(0, 0, 124, 192, 12, "none", edge=(PARCHMENT, 3), opacity=0.45), use("shell-shape", fill=PARCHMENT, opacity=0.3))
-    piece("CardGoldenFrame", 216, 308, box(0, 0, 142, 210, 20, "#FFD75E", fx="blur"), box(0, 1, 138, 208, 17, DARK_GOLD))
+             box(0, 0, 124, 192, 12, "none", edge=(PARCHMENT, 3), opacity=0.45),
+             use("shell-shape", fill=PARCHMENT, opacity=0.3))
+    piece("CardGoldenFrame", 216, 308, box(0, 0, 142, 210, 20, "#FFD75E", fx="blur"),
+          box(0, 1, 138, 208, 17, DARK_GOLD))
 
 
 def add_kinds():
@@ -28,7 +30,8 @@ def add_kinds():
     add_card(sheet, "CardWindmillTower", windmill(sails=False))
     piece("WindmillSails", 164, 164, mill_sails())
     add_card(sheet, "CardToTalon", picture_card("moss", burst(-20), fan_of_backs(at=(0, -44), scale=0.4)))
-    piece("ToTalonSquare", 136, 136, box(0, 0, 70, 70, 12, "gold", turn=45, fx="lift"), box(0, 0, 76, 76, 14, "gold", fx="lift"),
+    piece("ToTalonSquare", 136, 136, box(0, 0, 70, 70, 12, "gold", turn=45, fx="lift"),
+          box(0, 0, 76, 76, 14, "gold", fx="lift"),
           box(0, 0, 68, 68, 11, "#2F6234"))
     add_card(sheet, "CardDove", picture_card("high-sky", burst(-5), use("cloud", 26, 72, 0.55, FOAM, opacity=0.7),
                                              use("cloud", -22, 86, 0.6, WHITE), use("dove", -2, -2, 0.92)))
@@ -39,12 +42,15 @@ def add_kinds():
                                                path("M-60 74Q0 56 60 72V95H-60Z", "moss", fx="cut"),
                                                group(ladder(), at=(0, 2), turn=9), sparkles(PALE_GOLD, (46, 22, 0.7))))
     basket = group(path("M-52 50H52Q50 88 34 88H-34Q-50 88-52 50Z", "#D9A562", fx="cut"),
-                   line("M-46 65H46M-42 77H42", "#A9733C", 6, dash="7 11"), line("M-37 71H40M-30 83H34", "#F0CB8C", 3, dash="9 9"),
-                   box(0, 52, 112, 13, 6.5, "timber", fx="cut"), line("M-50 52H50", SAND, 9, dash="2 8", stroke_linecap="butt"))
+                   line("M-46 65H46M-42 77H42", "#A9733C", 6, dash="7 11"),
+                   line("M-37 71H40M-30 83H34", "#F0CB8C", 3, dash="9 9"),
+                   box(0, 52, 112, 13, 6.5, "timber", fx="cut"),
+                   line("M-50 52H50", SAND, 9, dash="2 8", stroke_linecap="butt"))
     add_card(sheet, "CardCat", picture_card("lagoon", burst(-10), ellipse(0, 90, 70, 20, DEEP_SEA, opacity=0.6),
                                             use("cat", -3, -14), use("yarn", -30, 42, 0.5), basket,
                                             [ellipse(x, 48, 10, 8, PARCHMENT, fx="cut") for x in (-6, 16)]))
-    add_card(sheet, "CardLock", picture_card("slate", burst(10), group([use("chain", 0, 10, turn=a) for a in (52, -52)], fx="lift"),
+    add_card(sheet, "CardLock",
+             picture_card("slate", burst(10), group([use("chain", 0, 10, turn=a) for a in (52, -52)], fx="lift"),
                                              padlock()))
 
 
@@ -55,7 +61,8 @@ def add_change_arrows():
         for direction, turn, rim in (("Up", 0, "moss"), ("Down", 180, "gold")):
             add_card(sheet, f"ChangeArrow{colour_name}{direction}",
                      group(circle(0, 0, 54, "#D3EAE0"), around(2, use("turn-arrow", scale=1.02, fill=rim)),
-                           circle(0, 0, 33, fill, fx="cut"), group(arrow, turn=turn, scale=0.66, fx="lift"), at=(0, 38)))
+                           circle(0, 0, 33, fill, fx="cut"), group(arrow, turn=turn, scale=0.66, fx="lift"),
+                           at=(0, 38)))
 
 
 def add_lock():
@@ -70,7 +77,8 @@ def add_lock():
     sheet.sprite("LockMiddle", 150, 96, plate("M-64-48H64V48H-64Z"), box(0, 0, 100, 86, 16, "#8A5520"),
                  box(0, 1, 94, 79, 13, "paper"), mirrored(line("M57-24V24", DARK_GOLD, 3, dash="0 12")))
     sheet.sprite("LockBottom", 150, 150, path("M-64-30H64V-10C64 30 34 46 0 46S-64 30-64-10Z", DARK_GOLD, fx="lift"),
-                 plate("M-64-48H64V-16C64 24 34 40 0 40S-64 24-64-16Z"), path("M-6-7A13 13 0 1 1 6-7L10 16H-10Z", "#5A3826"),
+                 plate("M-64-48H64V-16C64 24 34 40 0 40S-64 24-64-16Z"),
+                 path("M-6-7A13 13 0 1 1 6-7L10 16H-10Z", "#5A3826"),
                  mirrored(use("rivet", 42, -22, 0.8)))
     for rank in RANKS:
         sheet.sprite(f"Lock_symbol_{rank}", 80, 80, rank_mark(rank, INK, 0, 0, 0.95))
@@ -87,15 +95,19 @@ def add_clouds():
              ((30, -62, 80), (-72, -36, 72), (116, 0, 62), (-128, 30, 50), (64, 56, 68), (-38, 48, 82)),
              ((-56, -56, 74), (52, -52, 78), (-122, 16, 58), (122, 22, 58), (-52, 58, 68), (44, 54, 76)))
     for number, puffs in enumerate(banks, 1):
-        sheet.sprite(f"LockCloud{number}", 440, 350, group((circle(*puff, "puff") for puff in puffs), fx="float"), zoom=1.1,
+        sheet.sprite(f"LockCloud{number}", 440, 350, group((circle(*puff, "puff") for puff in puffs), fx="float"),
+                     zoom=1.1,
                      density=0.8)
 
 
 def add_attachments():
-    bomb = group(line("M12-38Q16-56 28-54T38-64", TIMBER, 6, fx="lift"), line("M12-38Q16-56 28-54T38-64", SAND, 3.5, dash="2 5"),
-                 box(0, -36, 22, 16, 4, "gold", turn=18, fx="cut"), circle(0, 0, 37, PARCHMENT, fx="lift"), circle(0, 0, 34, "iron"),
+    bomb = group(line("M12-38Q16-56 28-54T38-64", TIMBER, 6, fx="lift"),
+                 line("M12-38Q16-56 28-54T38-64", SAND, 3.5, dash="2 5"),
+                 box(0, -36, 22, 16, 4, "gold", turn=18, fx="cut"), circle(0, 0, 37, PARCHMENT, fx="lift"),
+                 circle(0, 0, 34, "iron"),
                  shine("M-27-9Q-23-22-11-27", 4.5, 0.55), line("M10 28Q24 22 29 8", "#69CBBF", 2.5, opacity=0.6))
-    spark = group(circle(0, 0, 24, "glow"), use("sparkle", 0, 0, 1.7, CORAL, turn=20), use("sparkle", 0, 0, 1.2, "#FFC53E", turn=65),
+    spark = group(circle(0, 0, 24, "glow"), use("sparkle", 0, 0, 1.7, CORAL, turn=20),
+                  use("sparkle", 0, 0, 1.2, "#FFC53E", turn=65),
                   circle(0, 0, 3.5, WHITE))
     skull = group(path("M-20-3A20 19 0 1 1 20-3Q20 8 12 11V20H-12V11Q-20 8-20-3Z", PARCHMENT),
                   mirrored(ellipse(8.5, -2, 5.5, 6.5, INK), line("M4 15v5", INK, 2)), path("M0 5L3 11H-3Z", INK))
@@ -116,17 +128,20 @@ def add_quest_item():
                 group(around(3, ring(0, -27, 24, "gold", 13)), at=(0, -72), fx="cut"),
                 use("pearl", 0, -72, 0.45, fx="lift"), turn=40)
     sheet.sprite("MuseumItemIcon00", 256, 256, key, zoom=0.98)
-    parcel = group(box(0, 8, 330, 250, 20, "sand", fx="float"), path("M-165-60L-60 8-165 76ZM165-60L60 8 165 76Z", "#D4AC70", opacity=0.6),
+    parcel = group(box(0, 8, 330, 250, 20, "sand", fx="float"),
+                   path("M-165-60L-60 8-165 76ZM165-60L60 8 165 76Z", "#D4AC70", opacity=0.6),
                    line("M-165 0H165M-165 14H165M-7-117V133M7-117V133", "#A9733C", 7),
                    mirrored(line("M0 4C40-90 130-60 80-14Q50 6 0 4Q30 60 70 84", "#C28E52", 9, fx="lift")),
                    group(ring(0, 8, 44, RED, 18, dash="0 23"), circle(0, 8, 46, "red"), fx="lift"),
-                   use("shell", 0, 8, 1.15, "#FFB9A0"), box(-108, -72, 62, 52, 3, "paper", fx="lift"), box(-108, -72, 50, 40, 2, "day"),
+                   use("shell", 0, 8, 1.15, "#FFB9A0"), box(-108, -72, 62, 52, 3, "paper", fx="lift"),
+                   box(-108, -72, 50, 40, 2, "day"),
                    use("dove", -108, -69, 0.32), turn=-6)
     sheet.sprite("CardQuestItem", 436, 410, circle(0, 0, 204, "glow"), parcel,
                  sparkles(WHITE, (170, -140, 2.6), (-186, 120, 1.8), (130, 150, 1.4)), density=1)
 
 
-sheet.define('<filter id="wide-blur" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="8"/></filter>',
+sheet.define('<filter id="wide-blur" x="-30%" y="-30%" width="160%" height="160%">'
+             '<feGaussianBlur stdDeviation="8"/></filter>',
              gradient("alarm", "#FFD75E", "#FFD75E", ("#FF8A3C", 0.85), ("#FF5A3C", 0), radial=True))
 add_layers()
 add_kinds()

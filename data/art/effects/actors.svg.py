@@ -15,7 +15,8 @@ def dove(phase):
     reach = round(0.12 + 0.92 * beat, 2)
     if abs(reach) < 0.3:
         reach = math.copysign(0.3, -math.sin(2 * math.pi * phase))
-    far_wing = path("M-8 0C-8-30 6-56 26-68Q32-58 27-50Q34-42 26-34Q30-20 16 0Z", "#C9DEE8", at=(2, 6), scale=(1, reach))
+    far_wing = path("M-8 0C-8-30 6-56 26-68Q32-58 27-50Q34-42 26-34Q30-20 16 0Z", "#C9DEE8", at=(2, 6),
+                    scale=(1, reach))
     near_wing = group(path("M16 0C16-32-12-58-46-66Q-51-54-40-47Q-50-40-35-31Q-42-22-26-16Q-30-6-16 0Q0 6 16 0Z", WHITE,
                            edge=("#C9DEE8", 1.2)),
                       line("M-34-44L-10-28M-29-29L-8-18M-20-15L-4-9", "#BDD3E0", 1.8), at=(-2, 13), scale=(1, reach))
@@ -32,5 +33,6 @@ sheet.sprite("DoveLetter", 112, 84, envelope(), zoom=0.85)
 
 # Both blades turn about their centre, where the rivet sits.
 sheet.sprite("ScissorsLeft", 160, 360, use("scissor-half"), zoom=3, density=1)
-sheet.sprite("ScissorsRight", 160, 360, use("scissor-half", scale=(-1, 1)), circle(0, 0, 5.5, "gold", fx="lift"), zoom=3, density=1)
+sheet.sprite("ScissorsRight", 160, 360, use("scissor-half", scale=(-1, 1)), circle(0, 0, 5.5, "gold", fx="lift"),
+             zoom=3, density=1)
 sheet.print()

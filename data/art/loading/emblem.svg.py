@@ -7,7 +7,8 @@ sheet = card_sheet(density=1)
 
 def hand_of_cards(*cards, spread, reach):
     first = -spread * (len(cards) - 1) / 2
-    return group((group(group(card, at=(0, -reach), fx="float"), turn=first + i * spread) for i, card in enumerate(cards)),
+    return group((group(group(card, at=(0, -reach), fx="float"), turn=first + i * spread)
+                  for i, card in enumerate(cards)),
                  at=(0, reach))
 
 

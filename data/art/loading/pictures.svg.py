@@ -36,7 +36,8 @@ def reflection(colour):
 def headland(outline, height, turf="#7CB46C", stone="#C4A184"):
     top = spline(pairs(outline), closed=True)
     foot = trace(moved(top, 0, height + 4))
-    return (line(foot, FOAM, 80, 0.16) + line(foot, FOAM, 22, 0.85) + Crags(stone, height).draw(top, lambda x, y: height)
+    return (line(foot, FOAM, 80, 0.16) + line(foot, FOAM, 22, 0.85)
+            + Crags(stone, height).draw(top, lambda x, y: height)
             + at(0, 9, path(trace(top), shade(turf, 0.25))) + path(trace(top), gradient(tint(turf, 0.25), turf))
             + path(trace(top), ground.speckle()))
 
@@ -68,7 +69,8 @@ def vignette():
 
 
 def sunrise():
-    beams = "".join(at(1024, HORIZON, path("M0 0L-110-1500H110Z", gradient((0, "#FFF3C4", 0), (1, "#FFF3C4", 0.3))), turn=turn)
+    beams = "".join(at(1024, HORIZON, path("M0 0L-110-1500H110Z", gradient((0, "#FFF3C4", 0), (1, "#FFF3C4", 0.3))),
+                       turn=turn)
                     for turn in range(-81, 82, 18))
     return (rect(0, 0, SIDE, HORIZON + 2, gradient("#2F6FA8", "#4F9CC8", "#8CCBD8", "#FAD9B4", "#FFC888")) + beams
             + glow(1024, HORIZON, 620) + at(1024, HORIZON - 20, sky.sun(110)) + clouds("#FFF1E0")

@@ -27,12 +27,15 @@ def purse():
                  box(0, -28, 120, 17, 8, "gold", fx="cut"), use("shell", 0, 28, 1.1, "gold"))
 
 
-PLUS = group(circle(0, 0, 33, PARCHMENT, fx="lift"), circle(0, 0, 28, "moss"), line("M-14 0H14M0-14V14", WHITE, 9), at=(56, 56))
-TIMES_TWO = group(circle(0, 0, 40, PARCHMENT, fx="lift"), circle(0, 0, 35, "coral"), line("M-24-5L-10 11M-10-5L-24 11", WHITE, 6),
+PLUS = group(circle(0, 0, 33, PARCHMENT, fx="lift"), circle(0, 0, 28, "moss"), line("M-14 0H14M0-14V14", WHITE, 9),
+             at=(56, 56))
+TIMES_TWO = group(circle(0, 0, 40, PARCHMENT, fx="lift"), circle(0, 0, 35, "coral"),
+                  line("M-24-5L-10 11M-10-5L-24 11", WHITE, 6),
                   use("rank-2", 12, -1, 0.62, WHITE), at=(52, 52))
 PICTURES = {
     "BoostCut": use("scissors", 0, 0, 1.75, turn=20, fx="lift"),
-    "BoostWindmill": group(mill_tower(), box(0, 75, 84, 12, 6, "moss", fx="cut"), mill_sails(at=(0, -22), scale=1.1), scale=1.12),
+    "BoostWindmill": group(mill_tower(), box(0, 75, 84, 12, 6, "moss", fx="cut"), mill_sails(at=(0, -22), scale=1.1),
+                           scale=1.12),
     "BoostWildCards": small(wild(), -36, 6, -16, 0.62) + small(wild(), 36, 6, 16, 0.62) + small(wild(), 0, -4, 0, 0.7),
     "RewardWild": small(wild(), turn=-9, scale=0.8),
     "RewardGolden": small(golden("A"), turn=9, scale=0.8),
@@ -42,7 +45,8 @@ PICTURES = {
     "RewardFreeRounds": ticket(),
     "RewardDoubleCredits": use("coin", 20, -30, 1.3, fx="lift") + use("coin", -26, 4, 1.45, fx="lift") + TIMES_TWO,
     "RewardHarvest": purse(),
-    "RewardCoins": use("coin", -38, 30, 1.1, fx="lift") + use("coin", 40, 24, 1.1, fx="lift") + use("coin", 0, -20, 1.4, fx="lift"),
+    "RewardCoins": use("coin", -38, 30, 1.1, fx="lift") + use("coin", 40, 24, 1.1, fx="lift")
+    + use("coin", 0, -20, 1.4, fx="lift"),
 }
 for name, picture in PICTURES.items():
     sheet.sprite(name, 200, 200, picture)

@@ -18,7 +18,8 @@ def disc(colours):
 
 def rim(paint, handle):
     return group(group(around(8, handle, start=22.5), ring(0, 0, 412, paint, 76), fx="float"),
-                 ring(0, 0, 412, INK, 2.5, dash="120 30 50 24", opacity=0.2), ring(0, 0, 448, "gold", 9), ring(0, 0, 377, "gold", 11, fx="lift"))
+                 ring(0, 0, 412, INK, 2.5, dash="120 30 50 24", opacity=0.2), ring(0, 0, 448, "gold", 9),
+                 ring(0, 0, 377, "gold", 11, fx="lift"))
 
 
 def hub(fill, mark):
@@ -42,7 +43,8 @@ sheet.sprite("WheelHub", 248, 248, hub("lagoon", use("shell", 0, 0, 1.4, "gold")
 sheet.sprite("WheelHubPaid", 248, 248, hub("plum", use("star", 0, 0, 0.82)))
 sheet.sprite("WheelSectorLight", 768, 768, path(sector(DISC_RADIUS - 10, -21.5, 21.5), "#FFF6C4", opacity=0.4),
              path(sector(DISC_RADIUS - 10, -21.5, 21.5), "none", edge=(WHITE, 9)), density=0.5)
-sheet.sprite("WheelPointer", 140, 200, path(POINTER, "coral", edge=("gold", 10), fx="float"), use("pearl", 0, -38, 0.66, fx="lift"))
+sheet.sprite("WheelPointer", 140, 200, path(POINTER, "coral", edge=("gold", 10), fx="float"),
+             use("pearl", 0, -38, 0.66, fx="lift"))
 sheet.sprite("WheelPointerLight", 140, 200, circle(0, -38, 60, "glow"), circle(0, -38, 23, "flame"))
 sheet.sprite("WheelLampOn", 72, 72, circle(0, 0, 36, "glow"), lamp("flame"), density=1.25)
 sheet.sprite("WheelLampOff", 72, 72, lamp("#8A6A58"), density=1.25)

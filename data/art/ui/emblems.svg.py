@@ -1,14 +1,16 @@
 """Coloured pictures, 144 units square, for feature buttons and the heads of popups."""
 
 from sprites import *
-from things import crown, envelope, gift, padlock, sector, ships_wheel
+from things import bell, crown, envelope, gift, padlock, sector, ships_wheel
 
 sheet = Sheet("suits", "scenery/drawings", density=2)
 
 
 def museum():
-    return group(box(0, 12, 92, 60, 0, DEEP_SEA), (box(x, 12, 15, 60, 3, "paper", fx="cut") for x in (-39, -13, 13, 39)),
-                 path("M-58-18L0-56 58-18Z", "paper", edge=(PARCHMENT, 6), fx="cut"), use("shell", 0, -32, 0.42, "gold"),
+    return group(box(0, 12, 92, 60, 0, DEEP_SEA),
+                 (box(x, 12, 15, 60, 3, "paper", fx="cut") for x in (-39, -13, 13, 39)),
+                 path("M-58-18L0-56 58-18Z", "paper", edge=(PARCHMENT, 6), fx="cut"),
+                 use("shell", 0, -32, 0.42, "gold"),
                  box(0, 43, 108, 12, 3, "paper", fx="cut"), box(0, 54, 124, 12, 3, "sand", fx="cut"))
 
 
@@ -59,20 +61,16 @@ def phone():
 
 
 def clock():
-    return group(box(0, -56, 22, 14, 4, "gold", fx="cut"), circle(0, 6, 56, "gold", fx="cut"), circle(0, 6, 45, "paper"),
+    return group(box(0, -56, 22, 14, 4, "gold", fx="cut"), circle(0, 6, 56, "gold", fx="cut"),
+                 circle(0, 6, 45, "paper"),
                  group(around(12, line("M0-39v5", TIMBER, 3)), at=(0, 6)), line("M0-22V6L20 16", INK, 6),
                  circle(0, 6, 6, CORAL))
 
 
-def bell():
-    return group(ring(0, -52, 8, BRASS, 6), circle(0, 48, 12, DARK_GOLD),
-                 path("M-52 42Q-34 24-34-6Q-34-48 0-48T34-6Q34 24 52 42Z", "gold", edge=(BRASS, 4), fx="cut"),
-                 line("M-40 27H40", DARK_GOLD, 3, opacity=0.5), shine("M-22 4Q-24-28-8-35", 5), turn=12)
-
-
 def calendar():
     days = (box(x, y, 16, 14, 3, SAND) for x in (-33, -11, 11, 33) for y in (-4, 16, 36))
-    return group(box(0, 6, 108, 104, 12, "paper", fx="cut"), path("M-54-20V-36Q-54-48-42-48H42Q54-48 54-36V-20Z", "coral"),
+    return group(box(0, 6, 108, 104, 12, "paper", fx="cut"),
+                 path("M-54-20V-36Q-54-48-42-48H42Q54-48 54-36V-20Z", "coral"),
                  days, mirrored(line("M28-56V-38", "#8499B2", 8, fx="lift")), use("star", 18, 22, 0.46))
 
 
@@ -101,7 +99,7 @@ EMBLEMS = {
     "Offline": cloud(line("M-15-12L15 18M15-12L-15 18", CORAL, 9)),
     "Phone": phone(),
     "Clock": clock(),
-    "Bell": bell(),
+    "Bell": group(bell(), turn=12),
     "Calendar": calendar(),
     "Crown": crown(),
     "Lock": group(padlock(), scale=1.12),
