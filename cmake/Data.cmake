@@ -39,3 +39,15 @@ endfunction()
 ottra_bake(art)
 ottra_bake(audio)
 ottra_bake(strings)
+
+# The data archive. A player's downloaded copy is used only when its version is at least this one.
+set(OTTRA_ARCHIVE_VERSION 1)
+file(GLOB_RECURSE archive_inputs CONFIGURE_DEPENDS data/conf/*.table data/levels/*.json)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/archive.inputs CONTENT "${archive_inputs}" @ONLY)
+add_custom_command(OUTPUT ${OTTRA_DATA}/_archivedata.bytes ${OTTRA_DATA}/_archivedata_hash.conf ${OTTRA_DATA}/conf.json
+    COMMAND ottra-pack ${OTTRA_DATA} --archive-version ${OTTRA_ARCHIVE_VERSION}
+    DEPENDS ottra-pack ${archive_inputs} ${CMAKE_BINARY_DIR}/archive.inputs data/settings.json
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Packing the configuration and the levels")
+add_custom_target(data_archive DEPENDS ${OTTRA_DATA}/_archivedata.bytes)
+add_dependencies(data data_archive)
