@@ -110,6 +110,10 @@ bool ModelBase::Exec() {
     return false;
 }
 
+int ModelBase::UndoDepth() const {
+    return _commandsQueue->BatchesCount();
+}
+
 bool ModelBase::IsCanUndo() const {
     return _commandsQueue->IsCanUndo();
 }

@@ -138,6 +138,8 @@ public:
     /// Runs one step of the current turn. False once the turn is over; the next one may then be set up.
     bool Exec();
 
+    /// How many turns can be taken back.
+    int UndoDepth() const;
     bool IsCanUndo() const;
 
     /// Where listeners fetch the game's event group.

@@ -18,7 +18,6 @@ public:
     int CalculateKarma(const QueueOfChains& queue) const;
 
     /// A plan for twice the talon, so that bought cards have entries too. Needs a talon and a queue that is not empty.
-    /// A karma that the level cannot give is approached as far as possible.
     QueueOfChains Fit(const QueueOfChains& queue, int karma);
 
 private:

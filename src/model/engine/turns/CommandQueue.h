@@ -22,6 +22,7 @@ public:
     void CreateNewTurn() { _isNewTurn = true; }
     void Push(std::unique_ptr<Command> command);
 
+    int BatchesCount() const { return static_cast<int>(_queue.size()); }
     bool IsCanUndo() const { return !_queue.empty(); }
     /// Takes the newest batch out of the history; empty if there is none.
     CommandsBatch PopUndoCommands();
