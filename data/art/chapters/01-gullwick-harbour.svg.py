@@ -62,7 +62,7 @@ def stretch():
                        (3350, 1102, 0)):
         s.put(props.FENCE, x, y, 0.85, turn=turn)
     s.place((boats.sailboat(RED), 960, 1320, 0.9), (boats.rowboat(), 1440, 1230, 0.72), (boats.BUOY, 1230, 1290),
-            (boats.sailboat(), 1760, 1350), (boats.WRECK, 2330, 1310, 0.95), (boats.steamer(), 3180, 1340),
+            (boats.sailboat(), 1760, 1325), (boats.WRECK, 2330, 1310, 0.95), (boats.steamer(), 3180, 1310),
             (boats.sailboat(), 470, 530, 0.4))
     s.offshore(boats.sailboat(BRASS), animals.whale(), boats.sailboat(LAGOON))
     s.paint("air", at(980, 350, animals.DOVE, 0.6), at(2500, 300, animals.flock()))
@@ -82,9 +82,9 @@ def backdrop():
     b = Backdrop(1)
     b.clouds()
     b.put(sky.sun(54), 420, 700)
-    b.paint(sky.hills(-300, 1100, 932, [150, 170, 110, 50], "#A8D0D4"),
-            sky.hills(1000, 2400, 932, [50, 130, 90, 140], "#A8D0D4"),
-            sky.hills(1380, 2300, 934, [50, 40, 70], "#8FC6C2"))
+    b.paint(sky.hills(-300, 1100, 932, [150, 180, 100, 110, 40], "#94C0D0"),
+            sky.hills(1000, 2400, 932, [50, 130, 90, 140], "#94C0D0"),
+            sky.hills(1380, 2300, 934, [50, 40, 70], "#78B8B0"))
     b.sea()
     b.headland("-80,1030 200,1044 450,1036 470,990 330,880 150,790 -80,770", "#7CB47C", Wall("#DCD2B8", 56))
     b.strew(TREES[:4], 5, (0, 810, 190, 850), 0.7)
@@ -98,9 +98,8 @@ def backdrop():
     b.put(boats.steamer(CORAL), 260, 1200)
     b.put(boats.sailboat(BRASS), 1090, 975, 0.3)
     b.put(animals.flock(), 1580, 690)
+    b.place((drawn("mooring-post"), 70, 1280), (drawn("mooring-post"), 1978, 1280))
     b.ledge("#A87448", "planks")
-    for x in (70, 1978):
-        b.put(drawn("mooring-post"), x, 1290)
     b.put(drawn("rope-coil"), 150, 1440)
     b.put(drawn("big-starfish"), 340, 1490, 0.9, turn=14)
     b.put(props.shell(), 1950, 1490, 1.9, turn=-16)

@@ -115,7 +115,7 @@ def backdrop():
     b.sea()
     b.headland("300,880 560,892 800,900 640,868 300,850", "#A4CCA4", Crags("#DCE4E8", 56))
     b.headland("-90,830 150,850 380,826 300,770 -90,720", TURF[1], Crags(CHALK, 270))
-    b.place((chalk_light(), 170, 810, 0.72), (animals.SHEEP, 320, 822), (STACK, 540, 1130, 0.9),
+    b.place((chalk_light(), 170, 826, 0.6), (animals.SHEEP, 320, 822), (STACK, 540, 1130, 0.9),
             (STACK, 1130, 965, 0.3), (STACK, 1180, 960, 0.2), (sea_arch(), 1860, 1110, 1.35), (STACK, 1590, 1060, 0.7),
             (boats.sailboat(RED), 1420, 1010, 0.4), (animals.flock(5), 1560, 720))
     b.ledge("#6CA858", "earth", "#94C868")

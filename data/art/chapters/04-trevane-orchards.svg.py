@@ -5,8 +5,6 @@ from scenery.architecture import Eaves, Gable, Hip, deck, dome, finial, flag, ho
 from scenery.backdrop import Backdrop
 from scenery.chapter import emblem, publish
 from scenery.colour import BRASS, CORAL, INK, MOSS, PARCHMENT, PLANK, RED, SLATE, STRAW, TIMBER, WHITE
-from scenery.curves import pairs
-from scenery.ground import field
 from scenery.shores import Bank
 from scenery.stretch import HORIZON, Stretch
 from scenery.svg import at, ellipse, faded, line, shadow
@@ -117,15 +115,15 @@ def backdrop():
     b.slope("-40,890 400,860 900,925 1400,900 2090,850", "#B4CCA0")
     b.strew(BLOSSOM[:2], 26, (300, 925, 1750, 950), 0.3)
     b.slope("-40,960 500,1010 1100,1030 1600,970 2090,930", "#A8CC80")
-    b.paint(field(pairs("820,1040 1300,1030 1420,1110 760,1110"), ["#B8A0D8"], True, 6))
     b.strew(BLOSSOM[:2], 4, (1380, 1020, 1580, 1040), 0.55)
-    b.put(manor(), 1780, 990, 0.8)
+    b.put(manor(), 1800, 990, 0.8)
     b.strew(BLOSSOM[:2], 6, (260, 1030, 640, 1060), 0.6)
     b.slope("-40,1090 500,1130 1100,1160 1600,1130 2090,1080", "#8CBC68")
     b.strew([plants.flowers(), plants.flowers("#FFE060"), plants.tuft()], 36, (0, 1180, 2048, 1280), 1.1)
-    b.strew([props.FENCE], 5, (1560, 1170, 2020, 1172), 1.3)
-    b.place((APPLE, 370, 1190, 1.3), (BLOSSOM[2], 90, 1290, 3), (BLOSSOM[0], 2020, 1290, 2.6),
-            (props.beehive(), 1800, 1260, 1.7))
+    b.place(*((props.FENCE, x, 1170, 1.3) for x in range(1560, 2040, 132)))
+    b.strew([animals.SHEEP], 4, (760, 1070, 1260, 1130), 0.9)
+    b.place((APPLE, 370, 1190, 1.3), (plants.great_tree((PINK, PINK, "#F8B8C4"), WHITE), 60, 1300),
+            (BLOSSOM[2], 2030, 1290, 1.5), (props.beehive(), 1800, 1260, 1.7))
     b.paint(sky.specks((0, 500, 2048, 1300), 60, "#FFE4EC", (3, 6)))
     b.ledge("#D8B47C", "flags")
     b.place((props.cart(), 170, 1490, 2.3), (props.pot(bloom=PINK), 1940, 1480, 2.8))

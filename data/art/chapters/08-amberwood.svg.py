@@ -123,8 +123,8 @@ def backdrop():
     b.strew(WOOD, 7, (0, 990, 400, 1010), 1.1)
     b.put(cabin(), 300, 1056, 0.7)
     b.headland("1600,1130 1850,1170 2140,1160 2140,1050 1800,1060", FLOOR[1], Crags("#A08C80", 50))
-    b.place((animals.deer(), 1720, 1124, 1.3), (WOOD[4], 1850, 1110, 1.8), (WOOD[0], 2030, 1310, 3.3),
-            (WOOD[3], 40, 1310, 3.8))
+    b.place((animals.deer(), 1720, 1124, 1.3), (WOOD[4], 1850, 1110, 1.8),
+            (plants.great_tree((RUSSET, AMBER, RUSSET, SCARLET)), 2040, 1310, 1.05, True), (WOOD[3], 50, 1310, 1.8))
     b.paint(leaves((0, 500, 2048, 1300), 12))
     b.ledge("#A8784C", "earth", "#D89840")
     b.paint(leaves((0, 1330, 2048, 1536), 30))

@@ -9,7 +9,7 @@ from scenery.curves import blob
 from scenery.ground import pool
 from scenery.shores import Crags
 from scenery.stretch import HORIZON, Stretch
-from scenery.svg import at, circle, drawn, ellipse, glow, line, path, prop, rect, ring, shadow, soft
+from scenery.svg import at, circle, drawn, ellipse, glow, line, path, prop, rect, ring, soft
 
 MOOR = ("#C8CC84", "#80A05C")
 GRANITE = "#9498A8"
@@ -22,12 +22,9 @@ COPPER = "#D08450"
 
 @prop(80, 130)
 def tor():
-    slabs = ((0, 0, 76, 38), (-8, -32, 62, 32), (10, -60, 50, 30), (0, -86, 34, 26))
-    return (shadow(80)
-            + "".join(rect(x - w, y - h, 2 * w, h + 2, shade(GRANITE, 0.3), 15)
-                      + rect(x - w, y - h, 1.7 * w, h - 6, soft(GRANITE), 14)
-                      for x, y, w, h in slabs)
-            + at(-54, 6, HEATHER[0]))
+    boulder = props.rock(GRANITE)
+    return (at(-6, -46, boulder, 1.15, squash=1.35) + at(-24, -4, boulder, 1.3, squash=1.1) + at(42, 2, boulder, 0.9)
+            + at(-60, 8, HEATHER[0]))
 
 
 def croft():
@@ -95,7 +92,7 @@ def stretch():
             *(at(x, y, sky.cloud("#8C98B8", i), 2.3)
               for i, (x, y) in enumerate(((2600, 250), (2980, 210), (3330, 260), (800, 230)))))
     s.paint("far", sky.mountains(HORIZON, [(2500, 1200, 190), (900, 1000, 170), (3200, 900, 150)], "#808CB0"))
-    s.hills(480, 2300, 500, [60, 120, 70, 50], "#9884AC", [tor()], 3)
+    s.hills(480, 2300, 500, [60, 120, 70, 50], "#9884AC", [props.rock(GRANITE), animals.SHEEP], 15)
     s.hills(1500, 3760, 540, [40, 90, 140, 90, 120, 50], "#90B088", [plants.fir("#4C7068")], 18)
     s.land("190,880 280,1040 520,1140 850,1130 1080,1070 1350,1130 1650,1090 1950,1150 2300,1160 2550,1090 2850,1150 "
            "3150,1100 3450,1140 3770,1050 3905,880 3780,680 3400,560 2700,540 2000,545 1300,540 700,560 320,690",

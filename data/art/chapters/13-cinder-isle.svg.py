@@ -14,7 +14,7 @@ from scenery.svg import at, ellipse, faded, glow, line, path, rect
 
 ASH = ("#A88C98", "#787088")
 BASALT = "#686880"
-LAVA, CRUST = "#FF6C2C", "#48384C"
+LAVA, CRUST = "#FF6C2C", "#C8482C"
 SPRING = "#58D8D0"
 FERNS = [plants.fern("#58A868"), plants.fern("#80B858", "#FF7848")]
 TREE_FERN = plants.palm("#58A868", 8, "#48784C")

@@ -21,7 +21,9 @@ class Backdrop:
     def __init__(self, number):
         self.number, self.climate = number, CLIMATES[number]
         self._rng = random.Random(number)
-        stops = zip((0, 0.45, 0.8, 1), map(exact, self.climate.sky))
+        # Deeper than the map's sky: the brightest white on the screen belongs to the cards.
+        zenith, high, low, horizon = self.climate.sky
+        stops = zip((0.15, 0.56, 0.86, 1), map(exact, (zenith, high, mix(low, high, 0.3), mix(horizon, low, 0.25))))
         self._picture = rect(0, 0, WIDTH, HORIZON + 2, gradient(*stops))
 
     def paint(self, *drawings):
@@ -42,10 +44,10 @@ class Backdrop:
                                  int(x))
                             for x in spread(0, WIDTH, 8))
             self.paint(clipped(path(heaps, exact(self.climate.cloud), opacity), f"M0 0H{WIDTH}V{HORIZON}H0Z"))
-        places = ((230, 600, 1.4), (760, 650, 0.9), (1290, 590, 1.1), (1850, 540, 1.3), (880, 330, 1.5),
+        places = ((230, 600, 1.4), (760, 650, 0.9), (1290, 590, 1.1), (1850, 540, 1.3), (880, 290, 1.5),
                   (1260, 150, 1.3), (300, 220, 1.7), (1760, 270, 1.5))
         for i, (x, y, scale) in enumerate(places):
-            cloud = sky.cloud(mix(self.climate.cloud, self.climate.sky[1], 0.14), i + self.number)
+            cloud = sky.cloud(mix(self.climate.cloud, self.climate.sky[1], 0.3), i + self.number)
             self.put(cloud, x + self._rng.uniform(-90, 90), y + self._rng.uniform(-30, 30), scale, i % 2)
 
     def sea(self):
@@ -125,7 +127,7 @@ class Backdrop:
                 slab = trace([corner(x, top), corner(right, top), corner(right, bottom), corner(x, bottom)])
                 tone = shade(tint(colour, self._rng.uniform(0.08, 0.22)), (top - LEDGE) / 1300)
                 result += at(1, 3, plump(slab, shade(colour, 0.28), 9)) + plump(slab, tone, 9)
-                x = right + 13
+                x = right + 13 + abs(right) * 0.012
         return result
 
     def _pebbles(self, colour):

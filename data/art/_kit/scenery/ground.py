@@ -46,8 +46,10 @@ def field(corners, colours, dotted=False, rows=9):
 def hedge(points, colour, width=22):
     """A clipped row of bushes, such as tea."""
     d = trace(spline(points), False)
-    return (at(2, width * 0.25, line(d, shade(colour, 0.4), width)) + line(d, colour, width * 0.9)
-            + at(-1, -width * 0.2, line(d, tint(colour, 0.3), width * 0.4, dash="7 11 2 9")))
+    bushes = f"1 {width * 0.7:.1f}"
+    return (at(2, width * 0.25, line(d, shade(colour, 0.4), width * 1.1, dash=bushes))
+            + line(d, colour, width, dash=bushes)
+            + at(-2, -width * 0.2, line(d, tint(colour, 0.3), width * 0.45, dash=bushes)))
 
 
 def pool(outline, colour, bank, shining=False):

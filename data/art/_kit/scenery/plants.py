@@ -5,7 +5,7 @@ import random
 
 from .colour import BRASS, CORAL, MOSS, PARCHMENT, SNOW, STRAW, TIMBER, WHITE, is_green, mix, shade, tint
 from .curves import puff, spread
-from .svg import at, circle, drawn, ellipse, line, path, prop, shadow, soft
+from .svg import at, circle, drawn, ellipse, gradient, line, path, prop, shadow, soft
 
 
 def _dark(colour):
@@ -44,6 +44,22 @@ def oak(colour=MOSS, fruit=None):
     crown = (foliage(4, -138, 50, 36, colour, 3) + foliage(44, -98, 40, 30, colour, 6)
              + foliage(-40, -102, 44, 32, colour, 9))
     return shadow(66) + trunk + crown + (_dots(0, -114, 72, 44, 18, 4.5, fruit) if fruit else "")
+
+
+def great_tree(colours, bloom=None):
+    """A tree for the foreground, about 600 high and leaning right, with detail to match."""
+    rng = random.Random(len(colours))
+    trunk = "M-56 10Q-18-60-26-200Q-30-280-60-360L-20-380L10-290L50-400L80-380Q30-280 30-200Q28-60 64 10Z"
+    bark = line("M-8-20Q4-90-6-170M14-110v-90M-22-30l6-40", shade(TIMBER, 0.35), 4, 0.6)
+    result = (line("M20-250Q110-300 190-390M110-316L200-322", shade(TIMBER, 0.15), 16)
+              + path(trunk, gradient(tint(TIMBER, 0.15), TIMBER, shade(TIMBER, 0.35), towards=(1, 0))) + bark)
+    clumps = [(40 + math.cos(i * 2.4) * 40 * i ** 0.5, -460 + math.sin(i * 2.4) * 25 * i ** 0.5) for i in range(30)]
+    for i, (x, y) in enumerate(sorted(clumps, key=lambda clump: -clump[1])):
+        result += foliage(x, y, rng.uniform(44, 60), rng.uniform(32, 42), rng.choice(colours), i)
+        if bloom:
+            result += "".join(at(x + rng.uniform(-40, 40), y + rng.uniform(-28, 28), blossom(bloom), 0.8)
+                              for _ in range(3))
+    return result
 
 
 @prop(26, 150)

@@ -32,6 +32,11 @@ def _flip(point):
     return point[0], HEIGHT - point[1]
 
 
+def _rolling(outline):
+    """Gives the far edge of the land a gentle rise and fall."""
+    return [(x, y - (1 - ramp(y, 560, 640)) * (8 + 12 * math.sin(x / 105) + 7 * math.sin(x / 47))) for x, y in outline]
+
+
 class Stretch:
     def __init__(self, number):
         plan = json.loads((Path(__file__).parents[3] / "map" / f"chapter_{number:02}.json").read_text())
@@ -75,7 +80,7 @@ class Stretch:
         """An island or, `inland`, a plateau. The outline is a curve, or the text of points along the front from left
         to right and then back; `colours` are the far and the near ground."""
         if isinstance(outline, str):
-            outline = spline(pairs(outline), closed=True)
+            outline = _rolling(spline(pairs(outline), closed=True))
 
         def height(x, y):
             if inland:
@@ -106,9 +111,8 @@ class Stretch:
             x, y = self._rng.uniform(left, right), self._rng.uniform(top + 60, bottom)
             w, h = self._rng.uniform(220, 420), self._rng.uniform(70, 130)
             tone, strength = (dark, 0.2) if i % 3 == 0 else (light, 0.5)
-            swells += path(f"M{x - w:.0f} {y + h:.0f}"
-                           f"C{x - w * 0.4:.0f} {y - h * 0.9:.0f} {x + w * 0.2:.0f} {y - h * 0.9:.0f} {x + w:.0f} {y + h:.0f}Z",
-                           gradient((0, tone, strength), (0.8, tone, 0)))
+            knoll = f"M{x - w:.0f} {y + h:.0f}c{w * 0.6:.0f} {-h * 1.9:.0f} {w * 1.2:.0f} {-h * 1.9:.0f} {2 * w:.0f} 0Z"
+            swells += path(knoll, gradient((0, tone, strength), (0.8, tone, 0)))
         fringe = "".join(trace(moved(run, 0, 6), False) for run in runs(outline, lambda p, q: q[0] > p[0]))
         self.paint("land", line(fringe, "#2E2A52", 34, 0.12), line(fringe, lip, 14),
                    line(fringe, lip, 22, dash="14 26 2 24 30 30"), path(d, gradient(*colours)), clipped(swells, d),
@@ -207,9 +211,10 @@ class Stretch:
         self._reserve(self._taken, x, y, getattr(drawing, "radius", 80) * scale)
 
     def place(self, *entries):
-        """Puts several things, each given as the arguments of `put`."""
+        """Puts several things, each given as the arguments of `put`, and keeps the view of them clear."""
         for entry in entries:
             self.put(*entry)
+            self._reserve(self._kept_clear, entry[1], entry[2] - 10, 14)
 
     def offshore(self, *things):
         """Spreads things over the sea below the map, which only a tall window shows."""
@@ -240,6 +245,9 @@ class Stretch:
     def _has_room(self, prop, x, y, scale, spacing):
         radius, column = prop.radius * scale, int(x) // 100
         if any(math.hypot(x - a, (y - b) * 1.7) < (radius + r) * spacing for a, b, r in self._taken[column]):
+            return False
+        behind_a_roof = any(abs(x - a) < 130 and 0 < b - y < 230 for a, b in self.sites if b > BRIDGE_Y)
+        if behind_a_roof and prop.height * scale > 45:
             return False
         top = y - max(0, prop.height * scale - radius)
         return not any(math.hypot(x - a, b - min(y - radius * 0.5, max(top, b))) < radius * 0.8 + r
@@ -286,8 +294,8 @@ class Stretch:
     def _open_sea(self):
         rows = [(y, 128) for y in range(1210, 1600, 64)] + [(y, 256) for y in range(1680, HEIGHT + BEYOND, 130)]
         self.paint("sea", *(ground.swell(0, WIDTH, y, size, 0.13) for y, size in rows))
-        for _ in range(150):
-            x, y = self._rng.uniform(70, WIDTH - 70), self._rng.uniform(HORIZON + 20, HEIGHT + BEYOND)
+        for i, y in enumerate(spread(HORIZON + 20, HEIGHT + BEYOND, 150)):
+            x = 70 + (i * 0.618 + self._rng.uniform(0, 0.04)) % 1 * (WIDTH - 140)
             if self._is_sea(x, y) and self._is_sea(x, y - 60):
                 self.paint("sea", ground.wavelet(x, y, min(1.3, 0.1 + y / 1500)))
         self.scatter([shoal()], 14, (160, HEIGHT + 60, WIDTH - 160, HEIGHT + BEYOND), 1.5, afloat=True)
