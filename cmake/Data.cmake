@@ -36,7 +36,8 @@ function(ottra_bake name)
     add_dependencies(data data_${name})
 endfunction()
 
-ottra_bake(art)
+file(GLOB map_geometry CONFIGURE_DEPENDS data/map/*.json)  # The chapters are painted round it.
+ottra_bake(art ${map_geometry})
 ottra_bake(audio)
 ottra_bake(strings)
 
