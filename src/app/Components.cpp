@@ -2,6 +2,7 @@
 
 #include "conf/Components.h"
 #include "core/Components.h"
+#include "cutscene/Components.h"
 #include "datacache/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
@@ -15,6 +16,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
 
     conf::RegisterComponents(registry);
+    cutscene::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     profile::RegisterComponents(registry);
 }
