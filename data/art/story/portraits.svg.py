@@ -50,6 +50,7 @@ class Character:
         self.front = ""             # in front of the face: drawn again by every face sprite
         self.hat = ""
         self.clothes = ""
+        self.collar = ""            # at the throat, in front of the neck
         self.held = ""              # hands and what they hold
         self.mouth_y = MOUTH_Y
         self.thin_brows = False
@@ -67,7 +68,7 @@ class Character:
                 + gradient(f"blush-{k}", ("#F0705E", self.blush), ("#F0705E", 0), radial=True)
                 + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{BROW_Y - 26}" width="{2 * rx + 20}"'
                   f' height="{ry * 2}"/></clipPath>'
-                + gradient(f"shade-{k}", ("#fff", 0.14), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.32), x2=1, y2=0))
+                )
 
     def head(self):
         k = self.key
@@ -101,9 +102,9 @@ class Character:
         return "".join(parts)
 
     def base(self):
-        return (scaled(self.back_hair) + self.clothes + torso(self.body, f"shade-{self.key}")
-                + ellipse(0, -522, 110, 26, "#1A2440", opacity=0.14)
-                + scaled(self.head() + self.features("Default") + self.top_hair + self.front + self.hat) + self.held)
+        return (scaled(self.back_hair) + self.clothes + ellipse(0, -522, 110, 26, "#1A2440", opacity=0.14)
+                + scaled(self.head() + self.features("Default") + self.top_hair + self.front + self.hat) + self.collar
+                + self.held)
 
     def face_sprite(self, emotion):
         return scaled(self.skin_patch() + self.features(emotion) + self.front)
@@ -188,22 +189,37 @@ def mouth(emotion, lips, y):
 
 # Clothing shapes.
 def torso(width, fill, top=-520, **options):
+    """The body, rounded by the light from the upper left."""
     w = width
-    return path(f"M{-w - 20} 0L{-w} {top + 150}Q{-w + 10} {top + 20} {-120} {top}L120 {top}"
-                f"Q{w - 10} {top + 20} {w} {top + 150}L{w + 20} 0Z", fill, **options)
+    outline = (f"M{-w - 20} 0L{-w} {top + 150}Q{-w + 10} {top + 20} {-120} {top}L120 {top}"
+               f"Q{w - 10} {top + 20} {w} {top + 150}L{w + 20} 0Z")
+    return path(outline, fill, **options) + path(outline, "body-shade")
 
 
 def hands(skin, y=-420, apart=46):
-    return (circle(-apart, y, 34, f"skin-{skin}") + circle(apart, y + 6, 34, f"skin-{skin}")
-            + path(f"M{-apart - 20} {y - 22}q16-12 36-4", "none", stroke="#fff", stroke_width=5, opacity=0.35))
+    """Two hands meeting in front of the chest, thumbs up."""
+    paint = f"skin-{skin}"
+    parts = []
+    for side in (-1, 1):
+        x = side * apart
+        parts.append(ellipse(x, y + 4, 36, 30, paint, stroke="#0000001A", stroke_width=3))
+        parts.append(ellipse(0, 0, 13, 20, paint, at=(x - side * 18, y - 22), turn=side * 30, stroke="#0000001A",
+                             stroke_width=3))
+        parts.append(path(f"M{x - 22} {y + 10}h{44}M{x - 20} {y + 22}h40", "none", stroke="#00000014",
+                          stroke_width=3))
+    return "".join(parts)
 
 
 def sleeves(width, fill, y=-420, apart=46):
+    """Arms bent up from the shoulders to the hands, with a cuff at each wrist."""
     w = width
-    return (path(f"M{-w + 6} {-360}Q{-w + 20} {y + 40} {-apart - 20} {y + 20}L{-apart + 10} {y + 50}"
-                 f"Q{-w + 60} {y + 110} {-w + 30} {-200}Z", fill)
-            + path(f"M{w - 6} {-360}Q{w - 20} {y + 40} {apart + 20} {y + 26}L{apart - 10} {y + 56}"
-                   f"Q{w - 60} {y + 116} {w - 30} {-200}Z", fill))
+    parts = []
+    for side in (-1, 1):
+        outline = f"M{side * (w - 50)} -450Q{side * (w + 10)} -250 {side * (apart + 44)} {y + 20}"
+        parts.append(line(outline, fill, 92))
+        parts.append(line(outline, "#1A2440", 92, opacity=0.1))
+        parts.append(circle(side * (apart + 40), y + 18, 40, fill))
+    return "".join(parts)
 
 
 def build():
@@ -228,7 +244,11 @@ def build():
                                                           "lagoon")
                    + path("M215 0L200 -380Q180 -470 70 -505L30 -380L40 0Z", "lagoon")
                    + path("M-60 -520L0 -470L60 -520L30 -420L0 -450L-30 -420Z", "coral")
+                   + line("M-170 -470L150 -60", "#8A5A3C", 30)
+                   + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
                    + sleeves(215, "#FFFBEE"))
+    nem.collar = (path("M-62 -528Q0 -500 62 -528L40 -486Q0 -470 -40 -486Z", "coral")
+                  + path("M-16 -490L-44 -410L0 -440L44 -410L16 -490Z", "coral") + circle(0, -492, 14, "#C44A3E"))
     nem.held = hands("NEM") + group(box(0, 0, 130, 86, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
                                     + path("M-65 -43L0 8L65 -43", "none", stroke="#E2D2B0", stroke_width=3)
                                     + circle(0, 8, 12, "#CF3339"), at=(30, -450), turn=-12)
@@ -303,6 +323,8 @@ def build():
                    + path("M150 -500L90 -640L30 -520Z", "#3A3E4A") + path("M-100 -530Q0 -470 100 -530L90 -470"
                                                                           "Q0 -430 -90 -470Z", "moss")
                    + path("M40 -480L70 -260L20 -250Z", "moss") + sleeves(210, "#4A4E5A"))
+    tol.collar = (path("M-70 -540Q0 -500 70 -540L74 -500Q0 -460 -74 -500Z", "moss")
+                  + path("M30 -500L60 -330L10 -340Z", "moss"))
     tol.held = hands("TOLVER") + group(box(0, 0, 230, 34, 10, "gold") + box(-100, 0, 50, 44, 8, "#8A5A3C")
                                        + box(90, 0, 24, 40, 4, "#A86A22"), at=(10, -430), turn=-25)
     people.append(tol)
@@ -318,6 +340,7 @@ def build():
                    + path("M-40 -520L0 -470L40 -520Z", "#FFFBEE")
                    + "".join(circle(0, y, 9, "#A86A22") for y in (-240, -160, -80))
                    + sleeves(300, "#2E3444", y=-400, apart=60))
+    hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
     hol.held = hands("MR_HOLCROFT", y=-400, apart=60) + group(
         circle(0, 0, 46, "gold") + circle(0, 0, 36, "#FFFBEE") + line("M0 0L0 -24M0 0L16 6", INK, 5)
         + circle(0, -50, 10, "gold") + line("M0 -60Q-60 -120 -120 -80", "gold", 5), at=(0, -440))
@@ -425,6 +448,8 @@ def build():
         line(f"M{x} -520L{x * 1.08} 0", "#B0343A", 16) for x in (-180, -120, -60, 60, 120, 180))
                    + path("M-40 -520L0 -300L40 -520Z", "#FFFFFF") + path("M-20 -500L0 -420L20 -500Z", "#2A6A8A")
                    + sleeves(220, "#F4ECD8"))
+    sor.collar = (path("M0 -515L-44 -540L-44 -490Z", "#2A6A8A") + path("M0 -515L44 -540L44 -490Z", "#2A6A8A")
+                  + circle(0, -515, 10, "#1E5070"))
     sor.held = (hands("MR_SORBECK") + circle(-40, -400, 8, "#2A2A4A") + circle(-54, -410, 6, "#2A2A4A")
                 + group("".join(path(f"M0 0L{dx} -150L{dx + 30} -146Z", c) for dx, c in (
                     (-100, "#E8664F"), (-70, "#FBF1DC"), (-40, "#E8664F"), (-10, "#FBF1DC"), (20, "#E8664F"),
@@ -435,6 +460,7 @@ def build():
 
 def main():
     sheet = Sheet(density=0.8)
+    sheet.define(gradient("body-shade", ("#fff", 0.16), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.3), x2=1, y2=0))
     people = build()
     for person in people:
         sheet.define(person.defs())
