@@ -103,8 +103,13 @@ class Character:
 
     def base(self):
         return (scaled(self.back_hair) + self.clothes + ellipse(0, -522, 110, 26, "#1A2440", opacity=0.14)
-                + scaled(self.head() + self.features("Default") + self.top_hair + self.front + self.hat) + self.collar
-                + self.held)
+                + group(scaled(self.head() + self.features("Default") + self.top_hair + self.sheen() + self.front
+                               + self.hat), fx="portrait-lift")
+                + self.collar + group(self.held, fx="portrait-lift"))
+
+    def sheen(self):
+        """Light from the upper left on the crown of the hair."""
+        return path("M-96 -800Q-70 -850 -10 -856", "none", stroke="#fff", stroke_width=10, opacity=0.22)
 
     def face_sprite(self, emotion):
         return scaled(self.skin_patch() + self.features(emotion) + self.front)
@@ -460,6 +465,10 @@ def build():
 
 def main():
     sheet = Sheet(density=0.8)
+    sheet.define('<filter id="portrait-lift" x="-20%" y="-20%" width="140%" height="140%"'
+                 ' color-interpolation-filters="sRGB"><feGaussianBlur in="SourceAlpha" stdDeviation="9"/>'
+                 '<feOffset dx="6" dy="12"/><feColorMatrix values="0 0 0 0 .1 0 0 0 0 .14 0 0 0 0 .24 0 0 0 .3 0"/>'
+                 '<feComposite in="SourceGraphic"/></filter>')
     sheet.define(gradient("body-shade", ("#fff", 0.16), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.3), x2=1, y2=0))
     people = build()
     for person in people:
