@@ -50,6 +50,8 @@ TEST_F(PortraitTest, EachWaitsAThousandUnitsOutOnItsOwnSideAndOnlyTheNamedOneCom
 
     _stage->ToLight("MR_SORBECK", {"TOLVER"});
     RunSeconds(0.5f);
+    const Ref<Image> nemBody = nem.Object().FindDescendant("Body")->GetComponent<Image>();
+    EXPECT_EQ(nemBody->GetColor(), CutSceneCharacter::DARK_COLOR);
     EXPECT_EQ(sorbeck.GetTransform().LocalScale(), Vec2(1));
     EXPECT_EQ(nem.GetTransform().LocalScale(), Vec2(CutSceneCharacter::DARK_SCALE));
     EXPECT_EQ(sorbeck.Object().SiblingIndex(), static_cast<int>(sorbeck.Object().Parent()->Children().size()) - 1);

@@ -54,6 +54,7 @@ class Character:
         self.held = ""              # hands and what they hold
         self.mouth_y = MOUTH_Y
         self.thin_brows = False
+        self.lashes = False
 
     # Paints shared by the base and the faces; user-space units so that both line up.
     def defs(self):
@@ -96,7 +97,7 @@ class Character:
         parts = [ellipse(-72, -628, 30, 20, f"blush-{k}"), ellipse(72, -628, 30, 20, f"blush-{k}")]
         parts.append(path("M-4 -652Q6 -640 -2 -632", "none", stroke=self.skin[2], stroke_width=7))
         for side in (-1, 1):
-            parts.append(eye(k, side, emotion, self.skin))
+            parts.append(eye(k, side, emotion, self.skin, self.lashes))
             parts.append(brow(side, emotion, self.brow, self.thin_brows))
         parts.append(mouth(emotion, self.lips, self.mouth_y))
         return "".join(parts)
@@ -122,7 +123,7 @@ def scaled(parts):
     return group(group(group(parts, at=(-NECK[0], -NECK[1])), scale=HEAD_SCALE), at=NECK)
 
 
-def eye(k, side, emotion, skin):
+def eye(k, side, emotion, skin, lashes):
     x, y = side * EYE_X, EYE_Y
     lash = INK
     if emotion == "Happy":
@@ -154,8 +155,14 @@ def eye(k, side, emotion, skin):
         parts.append(line(f"M{inner} {y + 2}L{outer} {y - 18}", lash, 7))
     else:
         top = y - ry
-        parts.append(path(f"M{x - 28} {y - 4}Q{x - 26} {top - 4} {x} {top - 2}Q{x + 24} {top - 2} {x + 30} {y - 8}"
-                          f"l{side * 0 + 6} -6", "none", stroke=lash, stroke_width=7))
+        inner, outer = x - side * 28, x + side * 30
+        parts.append(path(f"M{inner} {y - 4}Q{inner} {top - 4} {x} {top - 2}Q{x + side * 24} {top - 2} {outer} {y - 8}"
+                          f"l{side * 8} -8", "none", stroke=lash, stroke_width=7))
+        if lashes:
+            parts.append(path(f"M{x + side * 24} {top + 6}l{side * 12} -9", "none", stroke=lash, stroke_width=5))
+    if emotion != "Angry":
+        parts.append(path(f"M{x - 18} {y + ry + 4}Q{x} {y + ry + 10} {x + 18} {y + ry + 4}", "none", stroke=skin[2],
+                          stroke_width=4, opacity=0.5))
     return "".join(parts)
 
 
@@ -245,6 +252,7 @@ def build():
                     "gold") + ellipse(-10, -910, 18, 12, "#C98A2A")
                + path("M-140 -820Q-200 -930 -150 -990Q-130 -900 -120 -830Z", "#FFFFFF", opacity=0.95)
                + line("M-138 -826Q-160 -900 -150 -980", "#B8C8D8", 3))
+    nem.lashes = True
     nem.clothes = (torso(215, "#FFFBEE", top=-520) + path("M-215 0L-200 -380Q-180 -470 -70 -505L-30 -380L-40 0Z",
                                                           "lagoon")
                    + path("M215 0L200 -380Q180 -470 70 -505L30 -380L40 0Z", "lagoon")
@@ -269,6 +277,7 @@ def build():
                  + path(f"M{-EYE_X + 38} {EYE_Y - 4}Q0 {EYE_Y - 16} {EYE_X - 38} {EYE_Y - 4}", "none",
                         stroke="#7A5A30", stroke_width=5)
                  + ellipse(-EYE_X - 12, EYE_Y - 14, 10, 5, "#fff", opacity=0.35))
+    orl.lashes = True
     orl.clothes = (torso(250, "plum") + path("M-255 -300Q-240 -470 -110 -515Q0 -470 110 -515Q240 -470 255 -300"
                                                    "Q0 -240 -255 -300Z", "coral")
                    + path("M-255 -300Q0 -240 255 -300", "none", stroke="#FBF1DC", stroke_width=6,
@@ -307,6 +316,7 @@ def build():
                         "hair-OTTRA")
     ott.front = (path("M-58 -602q-12 20 -30 24M58 -602q12 20 30 24", "none", stroke="#B8806A", stroke_width=4)
                  + path("M-104 -650q-6 10 -2 20M104 -650q6 10 2 20", "none", stroke="#C48E6C", stroke_width=4))
+    ott.lashes = True
     ott.clothes = (torso(230, "cobalt") + path("M-40 -520L0 -300L40 -520Z", "#E6F4EF")
                    + path("M-120 -520L-20 -280L-60 -520Z", "#1A4A7A") + path("M120 -520L20 -280L60 -520Z", "#1A4A7A")
                    + "".join(circle(x, y, 10, "gold") for x, y in ((-60, -250), (60, -250), (-56, -170), (56, -170)))
@@ -360,6 +370,7 @@ def build():
     mir.hat = (box(0, -810, 250, 34, 14, "#5A3A2A") + circle(-52, -816, 36, "#C4822A") + circle(52, -816, 36, "#C4822A")
                + circle(-52, -816, 26, "#8AD0E0") + circle(52, -816, 26, "#8AD0E0")
                + ellipse(-60, -826, 8, 6, "#fff", opacity=0.7) + ellipse(44, -826, 8, 6, "#fff", opacity=0.7))
+    mir.lashes = True
     mir.clothes = (torso(220, "#4A78A8") + path("M-150 0L-140 -400L-60 -400L-40 -300L40 -300L60 -400L140 -400"
                                                 "L150 0Z", "#E8803A")
                    + line("M-100 -400L-110 -540M100 -400L110 -540", "#E8803A", 26)
@@ -380,6 +391,7 @@ def build():
                + box(0, -815, 244, 26, 8, "#E8808A")
                + "".join(circle(x, -818, r, c) for x, r, c in ((-150, 22, "#F8B8C8"), (-118, 16, "#FFFFFF"),
                                                                (-180, 14, "#F49AAE"))))
+    ros.lashes = True
     ros.clothes = (torso(225, "rose") + path("M-90 -520Q0 -440 90 -520", "none", stroke="#FFFFFF",
                                                     stroke_width=10)
                    + sleeves(225, "rose"))
@@ -417,6 +429,7 @@ def build():
     iso.front = (ring(-116, -610, 18, "gold", 6) + ring(116, -610, 18, "gold", 6)
                  + path("M-60 -600q-12 12 -24 14M60 -600q12 12 24 14", "none", stroke="#3A1A0C", stroke_width=4))
     iso.hat = path("M120 -800Q190 -820 200 -760Q170 -780 130 -760Z", "red")
+    iso.lashes = True
     iso.clothes = (torso(250, "#5A3A86") + path("M-40 -520L0 -380L40 -520Z", "#E0A437")
                    + path("M-250 -260Q0 -330 250 -260L240 -180Q0 -250 -240 -180Z", "#6E4A9C")
                    + path("M-200 -300Q0 -370 200 -300", "none", stroke="gold", stroke_width=5))
