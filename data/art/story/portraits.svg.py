@@ -55,6 +55,7 @@ class Character:
         self.mouth_y = MOUTH_Y
         self.thin_brows = False
         self.lashes = False
+        self.strands = ()           # outlines of darker lines in the hair
 
     # Paints shared by the base and the faces; user-space units so that both line up.
     def defs(self):
@@ -109,8 +110,10 @@ class Character:
                 + self.collar + group(self.held, fx="portrait-lift"))
 
     def sheen(self):
-        """Light from the upper left on the crown of the hair."""
-        return path("M-96 -800Q-70 -850 -10 -856", "none", stroke="#fff", stroke_width=10, opacity=0.22)
+        """Light from the upper left on the crown of the hair, and the strands that the comb left."""
+        strands = "".join(path(outline, "none", stroke=self.hair[1], stroke_width=5, opacity=0.45)
+                          for outline in self.strands)
+        return strands + path("M-96 -800Q-70 -850 -10 -856", "none", stroke="#fff", stroke_width=10, opacity=0.22)
 
     def face_sprite(self, emotion):
         return scaled(self.skin_patch() + self.features(emotion) + self.front)
@@ -253,6 +256,7 @@ def build():
                + path("M-140 -820Q-200 -930 -150 -990Q-130 -900 -120 -830Z", "#FFFFFF", opacity=0.95)
                + line("M-138 -826Q-160 -900 -150 -980", "#B8C8D8", 3))
     nem.lashes = True
+    nem.strands = ("M-128 -700Q-132 -640 -118 -580", "M128 -700Q132 -640 118 -580")
     nem.clothes = (torso(215, "#FFFBEE", top=-520) + path("M-215 0L-200 -380Q-180 -470 -70 -505L-30 -380L-40 0Z",
                                                           "lagoon")
                    + path("M215 0L200 -380Q180 -470 70 -505L30 -380L40 0Z", "lagoon")
@@ -278,6 +282,7 @@ def build():
                         stroke="#7A5A30", stroke_width=5)
                  + ellipse(-EYE_X - 12, EYE_Y - 14, 10, 5, "#fff", opacity=0.35))
     orl.lashes = True
+    orl.strands = ("M-110 -760Q-60 -820 0 -826", "M110 -760Q60 -820 0 -826", "M-30 -900Q0 -920 30 -900")
     orl.clothes = (torso(250, "plum") + path("M-255 -300Q-240 -470 -110 -515Q0 -470 110 -515Q240 -470 255 -300"
                                                    "Q0 -240 -255 -300Z", "coral")
                    + path("M-255 -300Q0 -240 255 -300", "none", stroke="#FBF1DC", stroke_width=6,
@@ -317,6 +322,7 @@ def build():
     ott.front = (path("M-58 -602q-12 20 -30 24M58 -602q12 20 30 24", "none", stroke="#B8806A", stroke_width=4)
                  + path("M-104 -650q-6 10 -2 20M104 -650q6 10 2 20", "none", stroke="#C48E6C", stroke_width=4))
     ott.lashes = True
+    ott.strands = ("M-100 -780Q-60 -850 0 -860", "M100 -780Q60 -850 10 -860", "M-118 -720Q-124 -660 -120 -610")
     ott.clothes = (torso(230, "cobalt") + path("M-40 -520L0 -300L40 -520Z", "#E6F4EF")
                    + path("M-120 -520L-20 -280L-60 -520Z", "#1A4A7A") + path("M120 -520L20 -280L60 -520Z", "#1A4A7A")
                    + "".join(circle(x, y, 10, "gold") for x, y in ((-60, -250), (60, -250), (-56, -170), (56, -170)))
@@ -334,7 +340,8 @@ def build():
     tol.top_hair = path("M-124 -720Q-140 -880 10 -880Q140 -870 124 -720Q120 -800 60 -800Q20 -790 -30 -770"
                         "Q-90 -790 -124 -720Z", "hair-TOLVER")
     tol.front = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
-    tol.clothes = (torso(210, "#4A4E5A") + path("M-150 -500L-90 -640L-30 -520Z", "#3A3E4A")
+    tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820")
+    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100)) + path("M-150 -500L-90 -640L-30 -520Z", "#3A3E4A")
                    + path("M150 -500L90 -640L30 -520Z", "#3A3E4A") + path("M-100 -530Q0 -470 100 -530L90 -470"
                                                                           "Q0 -430 -90 -470Z", "moss")
                    + path("M40 -480L70 -260L20 -250Z", "moss") + sleeves(210, "#4A4E5A"))
@@ -455,6 +462,7 @@ def build():
     sor = Character("MR_SORBECK", skin=("#EED8A8", "#D8BC8A", "#B89C6C"), hair=("#3A3A44", "#101018"),
                     eyes="#5A5A30", brow="#18181E", lips="#9A6050", face=(110, 146), body=220)
     sor.thin_brows = True
+    sor.strands = ("M-36 -860Q-80 -840 -104 -770", "M-30 -850Q40 -860 100 -790", "M-30 -830Q30 -836 90 -770")
     sor.top_hair = (path("M-124 -720Q-140 -880 0 -880Q140 -880 124 -720Q110 -800 -10 -806L-40 -806"
                          "Q-110 -800 -124 -720Z", "hair-MR_SORBECK")
                     + path("M-40 -880Q-36 -840 -40 -806", "none", stroke="#EED8A8", stroke_width=5)
