@@ -242,12 +242,12 @@ def build():
 
     nem = Character("NEM", skin=("#FFDDB9", "#F9C9A0", "#E6A47E"), hair=("#B9663C", "#7C3A2A"), eyes="#2A9C94",
                     brow="#7C3A2A")
-    nem.back_hair = path("M-150 -760Q-170 -600 -140 -540Q-80 -560 -60 -600L60 -600Q80 -560 140 -540"
-                         "Q170 -600 150 -760Z", "hair-NEM")
-    nem.top_hair = path("M-140 -720Q-150 -860 0 -870Q150 -860 140 -720Q110 -780 40 -790Q-20 -770 -60 -800"
-                        "Q-110 -770 -140 -720Z", "hair-NEM")
-    nem.front = (path("M-140 -720Q-148 -640 -120 -560Q-128 -640 -110 -700Z", "hair-NEM")
-                 + path("M140 -720Q148 -640 120 -560Q128 -640 110 -700Z", "hair-NEM")
+    nem.back_hair = path("M-162 -790Q-190 -640 -152 -552Q-122 -530 -96 -558L-60 -600L60 -600L96 -558Q122 -530 152 -552"
+                         "Q190 -640 162 -790Z", "hair-NEM")
+    nem.top_hair = path("M-142 -716Q-152 -872 0 -880Q152 -872 142 -716Q128 -772 88 -792Q30 -764 -36 -790"
+                        "Q-64 -768 -104 -758Q-126 -742 -142 -716Z", "hair-NEM")
+    nem.front = (path("M-144 -730Q-162 -640 -128 -556Q-110 -562 -106 -600Q-116 -660 -110 -712Z", "hair-NEM")
+                 + path("M144 -730Q162 -640 128 -556Q110 -562 106 -600Q116 -660 110 -712Z", "hair-NEM")
                  + "".join(circle(x, y, 3.2, "#C8805E") for x, y in ((-82, -640), (-70, -650), (-92, -652),
                                                                       (-60, -636), (82, -640), (70, -650),
                                                                       (92, -652), (60, -636))))
@@ -261,10 +261,12 @@ def build():
                                                           "lagoon")
                    + path("M215 0L200 -380Q180 -470 70 -505L30 -380L40 0Z", "lagoon")
                    + path("M-60 -520L0 -470L60 -520L30 -420L0 -450L-30 -420Z", "coral")
-                   + line("M-170 -470L150 -60", "#8A5A3C", 30)
+                   + "".join(circle(x, y, 9, "gold") for x, y in ((-42, -300), (-44, -220), (-46, -140)))
+                   + box(-120, -240, 70, 12, 4, "#1A5E6E") + line("M-170 -470L150 -60", "#8A5A3C", 30)
                    + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
                    + sleeves(215, "#FFFBEE"))
-    nem.collar = (path("M-62 -528Q0 -500 62 -528L40 -486Q0 -470 -40 -486Z", "coral")
+    nem.collar = (path("M-70 -532L-8 -490L-60 -470Z", "#FFFBEE") + path("M70 -532L8 -490L60 -470Z", "#FFFBEE")
+                  + path("M-62 -528Q0 -500 62 -528L40 -486Q0 -470 -40 -486Z", "coral")
                   + path("M-16 -490L-44 -410L0 -440L44 -410L16 -490Z", "coral") + circle(0, -492, 14, "#C44A3E"))
     nem.held = hands("NEM") + group(box(0, 0, 130, 86, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
                                     + path("M-65 -43L0 8L65 -43", "none", stroke="#E2D2B0", stroke_width=3)
