@@ -60,7 +60,7 @@ SPREAD = 1.08        # portrait x for a name plate's x
 FURTHEST = 700       # no portrait stands further out
 SHOW_DELAY = 0.08    # seconds between the entrances of neighbours in the cast
 PICTURE_SCALE = 0.8  # of the portraits' pictures
-STAND_Y = 110        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
+STAND_Y = 170        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>
@@ -101,7 +101,7 @@ PORTRAIT = """{header}<object name="{key}" size="{width} {height}" pivot="0.5 0"
       <emotion name="Default"/>
 {emotions}    </emotions>
   </CutSceneCharacter>
-  <object name="Picture" stretch="both" scale="{scale:g}">
+  <object name="Picture" stretch="both" pivot="0.5 0" scale="{scale:g}">
     <object name="Body" stretch="both"><Image sprite="Portrait_{key}" raycastTarget="false"/></object>
     <object name="Face" anchor="bottom" at="0 {face_y:g}" size="{face} {face}" active="false">
       <Image raycastTarget="false"/>

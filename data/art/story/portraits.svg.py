@@ -206,8 +206,8 @@ def mouth(emotion, lips, y):
 def torso(width, fill, top=-520, **options):
     """The body, rounded by the light from the upper left."""
     w = width
-    outline = (f"M{-w - 20} 0L{-w} {top + 150}Q{-w + 10} {top + 20} {-120} {top}L120 {top}"
-               f"Q{w - 10} {top + 20} {w} {top + 150}L{w + 20} 0Z")
+    outline = (f"M{-w - 20} 0L{-w} {top + 100}Q{-w + 4} {top + 6} {-w + 110} {top}L{w - 110} {top}"
+               f"Q{w - 4} {top + 6} {w} {top + 100}L{w + 20} 0Z")
     return path(outline, fill, **options) + path(outline, "body-shade")
 
 
@@ -440,9 +440,14 @@ def build():
     iso.hat = path("M120 -800Q190 -820 200 -760Q170 -780 130 -760Z", "red")
     iso.lashes = True
     iso.clothes = (torso(250, "#5A3A86") + path("M-40 -520L0 -380L40 -520Z", "#E0A437")
-                   + path("M-250 -260Q0 -330 250 -260L240 -180Q0 -250 -240 -180Z", "#6E4A9C")
-                   + path("M-200 -300Q0 -370 200 -300", "none", stroke="gold", stroke_width=5))
-    iso.held = (circle(-150, -250, 36, "skin-ISOLDE_VORNE") + circle(150, -280, 36, "skin-ISOLDE_VORNE"))
+                   + line("M-236 -440Q-250 -400 -190 -380", "#4E3276", 96)
+                   + line("M236 -440Q250 -400 190 -380", "#4E3276", 96))
+    # Arms folded: the left forearm under the right, each hand tucked at the other elbow.
+    iso.held = group(line("M-200 -280L150 -320", "#5E3E90", 92) + circle(168, -318, 34, "skin-ISOLDE_VORNE")
+                + line("M200 -300L-150 -262", "#6E4A9C", 92) + line("M200 -300L-150 -262", "#fff", 92, opacity=0.06)
+                + circle(-168, -262, 34, "skin-ISOLDE_VORNE")
+                     + path("M-140 -300Q0 -318 140 -338", "none", stroke="#E0A437", stroke_width=5, opacity=0.8),
+                     at=(0, -100))
     people.append(iso)
 
     mar = Character("MR_MARDELL", skin=("#F6DCC4", "#E6BEA0", "#C89A7C"), hair=("#FFFFFF", "#D0D0DA"), eyes="#7A8A9A",
