@@ -4,6 +4,7 @@
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
+#include "cutscene/Components.h"
 #include "datacache/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
@@ -17,6 +18,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
 
     conf::RegisterComponents(registry);
+    cutscene::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
