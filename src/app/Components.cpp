@@ -6,6 +6,7 @@
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -17,6 +18,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     profile::RegisterComponents(registry);
+    windows::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
