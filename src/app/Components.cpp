@@ -1,5 +1,7 @@
 #include "app/Components.h"
 
+#include "app/StartupComponents.h"
+#include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
@@ -18,6 +20,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     profile::RegisterComponents(registry);
+    backend::RegisterComponents(registry);
+    RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
 }
 
