@@ -2,11 +2,8 @@
 
 #include "ads/IAdManager.h"
 #include "engine/text/Label.h"
-#include "profile/ProfileManager.h"
-#include "profile/managers/GameProgressManager.h"
-#include "support/TestConf.h"
 #include "ui/strings/StringManager.h"
-#include "windows/PopupTest.h"
+#include "windows/PlayerTest.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
 
@@ -37,23 +34,13 @@ public:
     Event<bool> onComplete;
 };
 
-class StartLevelTest : public PopupTest, public profile::INoMoneyBehaviour {
+class StartLevelTest : public PlayerTest {
 protected:
-    StartLevelTest() {
-        DI::Bind<conf::IConf>(_conf);
-        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
-        DI::Bind(Ref(&_profiles));
-        DI::Bind(Ref(&_goods));
-        DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
-        _coins.SetNoMoneyBehaviour(this);
-    }
-    ~StartLevelTest() override { DI::UnBindAll(); }
-
-    void BuyMoney() override { _answers.emplace_back("shop"); }
+    StartLevelTest()
+        : PlayerTest({{"boosts", "Cut_Price:int|Windmill_Price:int|3WildCards_Price:int \n 200|300|50"}}) {}
 
     void Give(int gold, int cut, int windMill, int wildCards) {
-        const auto transaction = _profiles.CreateSaveTransaction(false);
+        const auto transaction = Edit();
         transaction.VirtualGoods().SetGold(gold);
         auto goods = _goods.GetWritable(transaction);
         goods.GetBoost(eBoost::CUT)->SetValue(cut);
@@ -70,13 +57,6 @@ protected:
             _answers.push_back(answer);
         };
     }
-
-    std::shared_ptr<conf::Conf> _conf =
-        ottra::test::MakeConf({{"boosts", "Cut_Price:int|Windmill_Price:int|3WildCards_Price:int \n 200|300|50"}});
-    profile::ProfileManager _profiles{_conf};
-    profile::VirtualGoodsManager _goods;
-    profile::CoinsManager _coins;
-    profile::GameProgressManager _progress;
 };
 
 TEST_F(StartLevelTest, PlayBringsTheChosenBoostsInTheirFixedOrder) {
