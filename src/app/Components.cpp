@@ -1,11 +1,14 @@
 #include "app/Components.h"
 
+#include "app/StartupComponents.h"
+#include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -17,6 +20,9 @@ void RegisterComponents(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     profile::RegisterComponents(registry);
+    backend::RegisterComponents(registry);
+    RegisterStartupComponents(registry);
+    windows::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
