@@ -7,6 +7,7 @@
 #include "datacache/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
+#include "shop/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    shop::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
