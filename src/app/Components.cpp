@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "ads/Components.h"
 #include "app/StartupComponents.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
@@ -25,6 +26,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
     shop::RegisterComponents(registry);
+    ad::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
