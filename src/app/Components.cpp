@@ -9,6 +9,7 @@
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
+#include "social/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -27,6 +28,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     windows::RegisterComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
+    social::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app

@@ -1,0 +1,12 @@
+#include "social/Components.h"
+
+#include "engine/schema/ComponentRegistry.h"
+#include "social/SocialManagers.h"
+
+namespace ottra::social {
+
+void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<managers::OfferPopupManager>("OfferPopupManager");
+}
+
+}  // namespace ottra::social
