@@ -2,10 +2,12 @@
 
 #include "ads/Components.h"
 #include "app/StartupComponents.h"
+#include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "engine/schema/ComponentRegistry.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
@@ -29,6 +31,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
+    registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
 }  // namespace ottra::app
