@@ -9,7 +9,7 @@
 #include "game/view/places/sCardPosComplex.h"
 #include "ui/motion/Interpolations.h"
 
-namespace ottra {
+namespace ottra::game {
 
 class ICard;
 
@@ -78,4 +78,4 @@ public:
     virtual void PlayDisappear(Callback clbk) = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -5,7 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "model/special/Vocabulary.h"
 
-namespace ottra {
+namespace ottra::game {
 
 class ICard;
 class IDragBody;
@@ -25,4 +25,4 @@ public:
     virtual Routine PlayLevelLose() = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "model/special/Vocabulary.h"
 
-namespace ottra {
+namespace ottra::game {
 
 class ICard;
 
@@ -32,4 +32,4 @@ public:
     virtual Ref<ICard> FindCardsById(int id) const = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

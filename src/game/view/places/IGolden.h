@@ -5,7 +5,7 @@
 #include "base/Lifetime.h"
 #include "engine/Math.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// What the HUD reads of the reserve of taken golden and wild cards.
 class IGolden : public virtual Lifetime {
@@ -14,4 +14,4 @@ public:
     virtual std::optional<Vec2> GetTopCardPosition() const = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

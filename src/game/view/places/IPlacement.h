@@ -10,7 +10,7 @@
 #include "model/special/Vocabulary.h"
 #include "ui/motion/Interpolations.h"
 
-namespace ottra {
+namespace ottra::game {
 
 class ICard;
 
@@ -55,4 +55,4 @@ public:
     virtual std::vector<Ref<ICard>> GetCardsByType(model::eCard cardType) const = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -6,7 +6,7 @@
 #include "base/Lifetime.h"
 #include "engine/Math.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// What the HUD and the award visuals read of the draw pile.
 class ITalon : public virtual Lifetime {
@@ -23,4 +23,4 @@ public:
                               std::function<float()> timeScale) = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ottra {
+namespace ottra::game {
 
 namespace {
 
@@ -22,4 +22,4 @@ sCardPosComplex sCardPosComplex::Lerp(const sCardPosComplex& from, const sCardPo
         .Pos = Blend(from.Pos, to.Pos, t), .Rot = Blend(from.Rot, to.Rot, t), .Scale = Blend(from.Scale, to.Scale, t)};
 }
 
-}  // namespace ottra
+}  // namespace ottra::game

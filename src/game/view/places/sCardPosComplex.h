@@ -4,7 +4,7 @@
 
 #include "engine/Math.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// Where a view card stands. Each part is optional: an absent part leaves that property of the card as it is.
 struct sCardPosComplex {
@@ -19,4 +19,4 @@ struct sCardPosComplex {
     bool operator==(const sCardPosComplex&) const = default;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

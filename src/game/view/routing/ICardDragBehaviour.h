@@ -3,7 +3,7 @@
 #include "base/Lifetime.h"
 #include "base/Ref.h"
 
-namespace ottra {
+namespace ottra::game {
 
 class ICard;
 class IDragBody;
@@ -16,4 +16,4 @@ public:
     virtual Ref<IDragBody> OnBeginDrag(Ref<ICard> card) = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -3,7 +3,7 @@
 #include "base/Lifetime.h"
 #include "engine/Math.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// Something that follows the pointer while it is dragged. The input system keeps the grabbed point under the pointer.
 class IDragBody : public virtual Lifetime {
@@ -17,4 +17,4 @@ public:
     virtual void OnDragEnd() = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -4,9 +4,12 @@
 #include "base/Ref.h"
 
 namespace ottra {
+class Transform;
+}
+
+namespace ottra::game {
 
 class IDragBody;
-class Transform;
 
 /// An object that takes taps or drags through the scene's `IInputEventSystem`.
 class IEventObjectBehaviour : public virtual Lifetime {
@@ -28,4 +31,4 @@ public:
     virtual Ref<IDragBody> OnDragBegin() = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

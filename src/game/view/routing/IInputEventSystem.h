@@ -3,7 +3,7 @@
 #include "base/Ref.h"
 #include "game/view/routing/IEventObjectBehaviour.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// The scene's one receiver of pointer events for world objects. It picks the registered object drawn on top under the
 /// pointer; it consults no input lock itself.
@@ -17,4 +17,4 @@ public:
     virtual void UnregisterDrag(const IEventObjectBehaviourDrag& behaviour) = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -2,7 +2,7 @@
 
 #include "base/Lifetime.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// Slides the field under a fixed camera when the model moves its visible area.
 class IMoveTable : public virtual Lifetime {
@@ -14,4 +14,4 @@ public:
     virtual void Move(float x, float y, float time) = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game

@@ -2,7 +2,7 @@
 
 #include "base/Lifetime.h"
 
-namespace ottra {
+namespace ottra::game {
 
 /// The scroll hints of a scrolling table: arrows, path and the finish tape.
 class IScrollTable : public virtual Lifetime {
@@ -11,4 +11,4 @@ public:
     virtual void UpdateState(bool isShowArrows, float time) = 0;
 };
 
-}  // namespace ottra
+}  // namespace ottra::game
