@@ -11,21 +11,23 @@
 
 namespace ottra::game {
 
+namespace view {
 class ICard;
+}
 
 /// Holds view cards above the table for one animation, then gives them back. Never reused.
 class ICardContainer : public virtual Lifetime {
 public:
     using Callback = std::function<void()>;
 
-    virtual const std::vector<Ref<ICard>>& Cards() const = 0;
+    virtual const std::vector<Ref<view::ICard>>& Cards() const = 0;
     /// Takes the cards under itself on the top layer, the first at the kind's lowest draw order and each next 10 above.
     /// With `isInheritTranform` the container first takes the first card's pose, so no card moves.
-    virtual void Init(std::vector<Ref<ICard>> cards, bool isInheritTranform) = 0;
-    virtual void Init(Ref<ICard> card, bool isInheritTranform) = 0;
+    virtual void Init(std::vector<Ref<view::ICard>> cards, bool isInheritTranform) = 0;
+    virtual void Init(Ref<view::ICard> card, bool isInheritTranform) = 0;
     /// Destroys the container and gives back, detached and on the default layer, the cards that are still under it;
     /// a card destroyed or taken over meanwhile is left alone and not given back.
-    virtual std::vector<Ref<ICard>> Destroy() = 0;
+    virtual std::vector<Ref<view::ICard>> Destroy() = 0;
     /// Seconds; `clbk` never runs if the container goes first.
     virtual void Wait(float time, Callback clbk) = 0;
     /// World position.

@@ -7,7 +7,9 @@
 
 namespace ottra::game {
 
+namespace view {
 class ICard;
+}
 class IDragBody;
 class IPlacement;
 
@@ -16,9 +18,9 @@ class IPlacement;
 class ICardController : public virtual Lifetime {
 public:
     /// A card of `cardPlace` was tapped.
-    virtual void OnClick(Ref<ICard> card, model::eCardPlace cardPlace) = 0;
+    virtual void OnClick(Ref<view::ICard> card, model::eCardPlace cardPlace) = 0;
     /// Always none: nothing is dragged on the game table.
-    virtual Ref<IDragBody> OnBeginDrag(Ref<ICard> card, model::eCardPlace cardPlace) = 0;
+    virtual Ref<IDragBody> OnBeginDrag(Ref<view::ICard> card, model::eCardPlace cardPlace) = 0;
     /// Each card place calls this when it starts.
     virtual void AddPlacement(Ref<IPlacement> placement) = 0;
     /// Every card flies off or fades over 2 s; the routine ends 1 s after they set off.

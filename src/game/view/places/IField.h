@@ -10,7 +10,9 @@
 
 namespace ottra::game {
 
+namespace view {
 class ICard;
+}
 
 /// What the tutorial, the HUD and the award visuals read of the field place.
 class IField : public virtual Lifetime {
@@ -27,9 +29,9 @@ public:
     /// The cards' scale in the field, 0.774.
     virtual float Scale() const = 0;
     /// Bottom first.
-    virtual std::vector<Ref<ICard>> FindCardsByType(model::eCard type) const = 0;
-    virtual std::vector<Ref<ICard>> FindCardsByBloodsucker(model::eBloodsucker type) const = 0;
-    virtual Ref<ICard> FindCardsById(int id) const = 0;
+    virtual std::vector<Ref<view::ICard>> FindCardsByType(model::eCard type) const = 0;
+    virtual std::vector<Ref<view::ICard>> FindCardsByBloodsucker(model::eBloodsucker type) const = 0;
+    virtual Ref<view::ICard> FindCardsById(int id) const = 0;
 };
 
 }  // namespace ottra::game
