@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "base/Ref.h"
 #include "model/engine/ModelBase.h"
 
@@ -12,7 +13,7 @@ namespace ottra::game::view {
 class IBloodsuckerView;
 
 /// Makes attachment views from the scene's templates.
-class IBloodsuckerFactory {
+class IBloodsuckerFactory : public virtual Lifetime {
 public:
     virtual ~IBloodsuckerFactory() = default;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Lifetime.h"
 #include "base/Ref.h"
 #include "engine/Math.h"
 #include "model/special/Vocabulary.h"
@@ -15,7 +16,7 @@ class Transform;
 namespace ottra::game::view {
 
 /// An attachment on the table: a small scene object under its card's attachment container.
-class IBloodsuckerView {
+class IBloodsuckerView : public virtual Lifetime {
 public:
     virtual ~IBloodsuckerView() = default;
 

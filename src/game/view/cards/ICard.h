@@ -3,18 +3,21 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Lifetime.h"
 #include "base/Ref.h"
 #include "engine/Math.h"
+#include "game/view/places/sCardPosComplex.h"
 #include "model/special/Vocabulary.h"
 
 namespace ottra {
 class Transform;
 }
 
-namespace ottra::game::view {
-
-struct sCardPosComplex;
+namespace ottra::game {
 class ICardDragBehaviour;
+}
+
+namespace ottra::game::view {
 
 /// Whether a view card passes taps on. Only ENABLE does; DISABLE keeps the ordinary look, DISABLE_NON_AREA (the card
 /// lies outside the visible part of a scrolling table) also looks dimmed.
@@ -26,7 +29,7 @@ constexpr auto EnumNames(eCardEnable) {
 /// A card of the level as the player sees it: a scene object made by the card factory, held by one place at a time.
 /// It keeps no rules; it shows a kind, a face or a back, and its attachments, and hands taps to its place.
 /// Positions are world units of the table, angles degrees anticlockwise.
-class ICard {
+class ICard : public virtual Lifetime {
 public:
     virtual ~ICard() = default;
 

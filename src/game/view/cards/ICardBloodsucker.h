@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "base/Ref.h"
 #include "model/engine/ModelBase.h"
 #include "model/special/Vocabulary.h"
@@ -10,7 +11,7 @@ class IBloodsuckerView;
 
 /// The attachments (bomb, clew, leaves) that a view card carries, by the model's attachment id. The card owns them:
 /// they live under it and go with it.
-class ICardBloodsucker {
+class ICardBloodsucker : public virtual Lifetime {
 public:
     virtual ~ICardBloodsucker() = default;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Lifetime.h"
 #include "base/Ref.h"
 #include "model/engine/ModelBase.h"
 
@@ -10,7 +11,7 @@ namespace ottra::game::view {
 class ICard;
 
 /// Makes view cards from the scene's templates, one kind each, with the kind's data filled in.
-class ICardFactory {
+class ICardFactory : public virtual Lifetime {
 public:
     virtual ~ICardFactory() = default;
 

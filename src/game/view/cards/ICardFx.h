@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/EnumNames.h"
+#include "base/Lifetime.h"
 #include "engine/Math.h"
 
 namespace ottra::game::view {
@@ -25,7 +26,7 @@ constexpr auto EnumNames(eCardJump) {
 
 /// The looks that a view card can play. The clips set their own pace: the times passed in are hints that the kinds
 /// may ignore. A callback, where there is one, comes inside the call; the kinds without animation play almost none.
-class ICardFx {
+class ICardFx : public virtual Lifetime {
 public:
     using Callback = std::function<void()>;
 

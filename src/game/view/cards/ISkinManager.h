@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "engine/resources/Sprite.h"
 #include "model/special/Vocabulary.h"
 
@@ -13,7 +14,7 @@ namespace ottra::game::view {
 
 /// Puts the pictures of cards on renderers: faces by their values, and the card backs and table background of the
 /// current level's chapter. An unknown picture is reported and leaves the target without a sprite.
-class ISkinManager {
+class ISkinManager : public virtual Lifetime {
 public:
     virtual ~ISkinManager() = default;
 
