@@ -3,6 +3,7 @@
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
@@ -16,6 +17,7 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
 }
 
