@@ -7,6 +7,7 @@
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -19,6 +20,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     datacache::RegisterComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
+    windows::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
