@@ -155,6 +155,7 @@ TEST_F(StartLevelTest, AnAdvertPlaysFirstOnlyWhenTheLevelWillReallyStart) {
     Settle();
     EXPECT_EQ(TextOnTop("Price/Free"), "Free round: 2 in hand");
     TapOnTop("Play");
+    TapOnTop("Play");  // While the advert plays.
     Settle();
     EXPECT_THAT(adverts.shown, ElementsAre("start_level"));
     EXPECT_THAT(OpenPopups(), ElementsAre("StartLevelWindowSimple"));
