@@ -1,14 +1,22 @@
 #include "app/Components.h"
 
+#include "ads/Components.h"
 #include "app/StartupComponents.h"
+#include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "cutscene/Components.h"
 #include "datacache/Components.h"
+#include "engine/schema/ComponentRegistry.h"
+#include "game/Components.h"
+#include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
+#include "shop/Components.h"
+#include "social/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -20,9 +28,16 @@ void RegisterComponents(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     cutscene::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
+    game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
+    windows::RegisterComponents(registry);
+    shop::RegisterComponents(registry);
+    ad::RegisterComponents(registry);
+    social::RegisterComponents(registry);
+    registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
 }  // namespace ottra::app
