@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "engine/input/Input.h"
+#include "museum/HarvestingManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/OfferManager.h"
@@ -35,7 +36,8 @@ const Purchase WEEK{"solitaire_ottra_subscr_8", eProductType::SUBSCRIPTION};
 /// the runs of one test.
 class StoreTest : public test::EngineTest, public Lifetime {
 protected:
-    StoreTest() : EngineTest(app::RegisterComponents) {
+    explicit StoreTest(const test::Tables& tables = {}) : EngineTest(app::RegisterComponents) {
+        _conf = test::MakeConf(tables);
         ProvideScene("Store", SCENE);
         Launch();
     }
@@ -56,7 +58,8 @@ protected:
         DI::Bind(_profiles);
         DI::Bind(_goods = std::make_shared<profile::VirtualGoodsManager>());
         DI::Bind(_coins = std::make_shared<profile::CoinsManager>());
-        DI::Bind(std::make_shared<profile::GameProgressManager>());
+        DI::Bind(_progress = std::make_shared<profile::GameProgressManager>());
+        DI::Bind<profile::IHarvestingManager>(_harvest = std::make_shared<museum::HarvestingManager>());
         DI::Bind(std::make_shared<profile::OfferManager>());
         DI::Bind<managers::IShopManager>(_shop = std::make_shared<managers::ShopManager>(false));
         DI::Bind<managers::ISubscriptionManager>(_subscriptions = std::make_shared<managers::SubscriptionManager>());
@@ -82,10 +85,12 @@ protected:
 
     int Coins() const { return _coins->Coins().Value(); }
 
-    std::shared_ptr<conf::Conf> _conf = test::MakeConf();
+    std::shared_ptr<conf::Conf> _conf;
     std::shared_ptr<profile::ProfileManager> _profiles;
     std::shared_ptr<profile::VirtualGoodsManager> _goods;
     std::shared_ptr<profile::CoinsManager> _coins;
+    std::shared_ptr<profile::GameProgressManager> _progress;
+    std::shared_ptr<museum::HarvestingManager> _harvest;
     std::shared_ptr<managers::ShopManager> _shop;
     std::shared_ptr<managers::SubscriptionManager> _subscriptions;
     Ref<IPurchaseManager> _store;
@@ -151,12 +156,16 @@ TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
     EXPECT_EQ(_ended, 1);
 }
 
-TEST_F(StoreTest, ASubscriptionIsRecordedAndLastsItsDays) {
+TEST_F(StoreTest, ASubscriptionIsRecordedDoublesTheHarvestAndLastsItsDays) {
     EXPECT_FALSE(_store->IsAnySubscriptionActive());
     Buy(WEEK);
     Dialog()->OnBuyClick();
     RunFrames(3);
     EXPECT_TRUE(_store->IsAnySubscriptionActive());
+    _harvest->GetWritable(_profiles->CreateSaveTransaction(false))->SetEnable();
+    const int coins = Coins();
+    _harvest->GetWritable(_profiles->CreateSaveTransaction(false))->Harvest();
+    EXPECT_EQ(Coins(), coins + 2 * _harvest->CalcCoins());
     EXPECT_EQ(_profiles->Profile().Subscription().PackageId(), WEEK.ProductID());
 
     _platform.virtualClock->Skip(6 * 24 * 3600);
@@ -180,6 +189,52 @@ TEST_F(StoreTest, WhatTheStoreCannotSellEndsAtOnce) {
     _store->RestorePurchases([&](bool isRestored) { restored = isRestored; });
     EXPECT_FALSE(restored);
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("either is not found")));
+}
+
+/// The subscription is offered from level 10 on, once in three games.
+class SubscriptionOfferTest : public StoreTest {
+protected:
+    explicit SubscriptionOfferTest(std::string frequency = "3")
+        : StoreTest({{"global",
+                      "key:string:unique|value:string \n fb_connect_reward|0 \n subscription_level|10 \n"
+                      "subscription_frequency|" +
+                          frequency + " \n is_can_buy_subscription|true"}}) {}
+
+    void ReachLevel(int level) {
+        const auto transaction = _profiles->CreateSaveTransaction(false);
+        transaction.GameProgress().ChangeCurrentLevel(level);
+        transaction.GameProgress().SetMaxOpenedLevelId(level);
+    }
+};
+
+TEST_F(SubscriptionOfferTest, TheOfferComesOnReachingItsLevelAndThenOnceInSoManyGames) {
+    ReachLevel(9);
+    EXPECT_FALSE(_subscriptions->TryShowLevelSubscription());
+    ReachLevel(10);
+    EXPECT_TRUE(_subscriptions->TryShowLevelSubscription());
+    EXPECT_FALSE(_subscriptions->TryShowLevelSubscription());
+    ReachLevel(11);
+    std::vector<bool> answers;
+    for (int game = 1; game <= 6; ++game) {
+        _subscriptions->IncrementPlayedGames();
+        answers.push_back(_subscriptions->TryShowLevelSubscription());
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, true, false, false, true));
+    EXPECT_TRUE(_subscriptions->IsCanShowSubscriptionPurchase());
+    EXPECT_FALSE(_subscriptions->IsCanShowSubscriptionPurchase());
+}
+
+class ZeroFrequencyTest : public SubscriptionOfferTest {
+protected:
+    ZeroFrequencyTest() : SubscriptionOfferTest("0") {}
+};
+
+TEST_F(ZeroFrequencyTest, AFrequencyBelowOneOffersNothingLater) {
+    const test::LogCapture log;
+    ReachLevel(11);
+    _subscriptions->IncrementPlayedGames();
+    EXPECT_FALSE(_subscriptions->TryShowLevelSubscription());
+    EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("below 1")));
 }
 
 }  // namespace
