@@ -8,6 +8,8 @@
 #include "core/Components.h"
 #include "datacache/Components.h"
 #include "engine/schema/ComponentRegistry.h"
+#include "game/Components.h"
+#include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
@@ -24,6 +26,8 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
+    game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);

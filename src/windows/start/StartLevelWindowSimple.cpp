@@ -1,6 +1,7 @@
 #include "windows/start/StartLevelWindowSimple.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "engine/draw/Image.h"
@@ -44,6 +45,9 @@ void StartLevelWindowSimple::Init(int levelNum, std::string text, int cost, int 
 }
 
 void StartLevelWindowSimple::OnPlayClick() {
+    if (std::exchange(_isStarting, true)) {
+        return;
+    }
     StartLevelAfterAdvert(*this, CanPayEntry(_cost, _freeRounds), [this] { PlayClick(true); });
 }
 

@@ -1,5 +1,7 @@
 #include "windows/start/StartLevelWindowWithBoosts.h"
 
+#include <utility>
+
 #include "base/Text.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Image.h"
@@ -79,6 +81,9 @@ void StartLevelWindowWithBoosts::OnScrollClick() {
 }
 
 void StartLevelWindowWithBoosts::OnPlayClick() {
+    if (std::exchange(_isStarting, true)) {
+        return;
+    }
     StartLevelAfterAdvert(*this, CanPayEntry(_cost, _freeRounds), [this] { PlayClick(true); });
 }
 
