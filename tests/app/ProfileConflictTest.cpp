@@ -24,7 +24,7 @@ constexpr const char* SCENE = R"(
     <scene>
       <object name="UiServices" from="kit/UiServices"/>
       <object name="Windows" from="kit/Windows"/>
-      <object name="Services"><RealTimeSystemSimple/></object>
+      <object name="Services"><RealTimeSystemSimple/><SceneLoader/><ScenesResourcesManager/></object>
       <object name="Sync"><GameRequests/><OttraUserProfile/></object>
     </scene>)";
 
@@ -38,9 +38,8 @@ std::vector<Answer> ConflictThenSuccess(const std::shared_ptr<conf::Conf>& conf)
     }
     const Json document = cloud.Profile().Serialize();
     const auto zipped = Zip::ZipData(AsBytes(WriteJson(document)));
-    return {Success(backend::SyncProfileResult{.result = eSyncResult::CONFLICT_FOUND_PROFILE,
-                                               .revision = 3,
-                                               .profile = zipped}),
+    return {Success(backend::SyncProfileResult{
+                .result = eSyncResult::CONFLICT_FOUND_PROFILE, .revision = 3, .profile = zipped}),
             Success(backend::SyncProfileResult{.result = eSyncResult::SUCCESS})};
 }
 
@@ -89,14 +88,30 @@ TEST_F(ProfileConflictTest, ChoosingTheDevicesProgressShowsBothSidesAndFreesInpu
     ASSERT_TRUE(RunUntil([] { return SceneObject::Find("SyncGameWindow") != nullptr; }));
     RunSeconds(1);
     const std::string texts = PopupTexts();
-    EXPECT_THAT(texts, testing::AllOf(testing::HasSubstr("7"), testing::HasSubstr("1234"), testing::HasSubstr("30"),
-                                      testing::HasSubstr("900")));
-    EXPECT_LT(texts.find("1234"), texts.find("900")) << "the device comes first";
+    const auto device = texts.find("Level 7, 1 234 coins");
+    const auto cloud = texts.find("Level 30, 900 coins");
+    ASSERT_NE(device, std::string::npos) << texts;
+    ASSERT_NE(cloud, std::string::npos) << texts;
+    EXPECT_LT(device, cloud) << "the device comes first";
 
     SceneObject::Find("SyncGameWindow")->GetComponent<windows::SyncGameWindow>()->OnUseDeviceClick();
     EXPECT_TRUE(InputLock::IsGuiLockWith(OttraUserProfileMobileBehaviour::LOCK));
     ASSERT_TRUE(RunUntil([] { return !InputLock::IsGuiLockWith(OttraUserProfileMobileBehaviour::LOCK); }));
     EXPECT_EQ(_profiles->Profile().VirtualGoods().Gold(), 1234);
+}
+
+TEST_F(ProfileConflictTest, AFreshDeviceTakesTheBackendsProgressWithoutAskingAndRestarts) {
+    bool wasAsked = false;
+    const auto firstRun = OttraUserProfile::Inst();
+    StartSync();
+    // The restart loads the first scene, this one, anew.
+    ASSERT_TRUE(RunUntil([&] {
+        wasAsked = wasAsked || SceneObject::Find("SyncGameWindow") != nullptr;
+        return !firstRun;
+    }));
+    EXPECT_FALSE(wasAsked);
+    EXPECT_EQ(_profiles->Profile().VirtualGoods().Gold(), 900);
+    EXPECT_EQ(_profiles->Profile().GameProgress().MaxOpenedLevelId(), 30);
 }
 
 }  // namespace
