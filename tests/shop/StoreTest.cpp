@@ -17,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
+#include "windows/shop/IShopManager.h"
 
 namespace ottra::iap::store {
 namespace {
@@ -61,6 +62,7 @@ protected:
         DI::Bind(_progress = std::make_shared<profile::GameProgressManager>());
         DI::Bind<profile::IHarvestingManager>(_harvest = std::make_shared<museum::HarvestingManager>());
         DI::Bind(std::make_shared<profile::OfferManager>());
+        DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
         DI::Bind<managers::IShopManager>(_shop = std::make_shared<managers::ShopManager>(false));
         DI::Bind<managers::ISubscriptionManager>(_subscriptions = std::make_shared<managers::SubscriptionManager>());
         SetUpStore();
@@ -144,6 +146,23 @@ TEST_F(StoreTest, ACancelledPurchaseGrantsNothingAndFreesInput) {
     Launch(true);
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(_profiles->Profile().IsPayer());
+}
+
+TEST_F(StoreTest, BuyingTheOfferEndsItWithItsGoodsWhileOtherItemsLeaveItRunning) {
+    _profiles->CreateSaveTransaction(false).Offer().SetIsActive(true);
+    const auto buy = [this](const Purchase& purchase) {
+        Buy(purchase);
+        Dialog()->OnBuyClick();
+        RunFrames(3);
+    };
+    buy(COINS);
+    EXPECT_TRUE(_profiles->Profile().Offer().IsActive());
+    const int undos = _goods->FreeUndo().Value();
+    const int rounds = _goods->FreeRounds().Value();
+    buy(Purchase("solitaire_ottra_lantree_offer", eProductType::CONSUMABLE));
+    EXPECT_FALSE(_profiles->Profile().Offer().IsActive());
+    EXPECT_EQ(_goods->FreeUndo().Value(), undos + 5);
+    EXPECT_EQ(_goods->FreeRounds().Value(), rounds + 5);
 }
 
 TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
