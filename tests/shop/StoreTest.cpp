@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
+#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "museum/HarvestingManager.h"
 #include "profile/managers/CoinsManager.h"
@@ -87,6 +88,11 @@ protected:
 
     int Coins() const { return _coins->Coins().Value(); }
 
+    void TapOn(std::string_view name) {
+        const SceneObject& object = *Dialog()->Object().FindDescendant(name);
+        Tap(Camera::ForLayer(object.Layer())->WorldToScreen(object.GetTransform().WorldBounds().Center()));
+    }
+
     std::shared_ptr<conf::Conf> _conf;
     std::shared_ptr<profile::ProfileManager> _profiles;
     std::shared_ptr<profile::VirtualGoodsManager> _goods;
@@ -107,7 +113,7 @@ TEST_F(StoreTest, ABoughtItemIsGrantedOnceAndSavedWithThePayersMark) {
     ASSERT_TRUE(Dialog());
     EXPECT_FALSE(InputLock::IsGuiEnabled());
 
-    Dialog()->OnBuyClick();
+    TapOn("Buy");  // Above the lock's layer, as a phone's store is.
     RunFrames(3);
     EXPECT_FALSE(Dialog());
     EXPECT_EQ(Coins(), coins + 5000);
@@ -135,7 +141,7 @@ TEST_F(StoreTest, APurchasePaidBeforeTheGameClosedIsGrantedOnceInTheNextRun) {
 TEST_F(StoreTest, ACancelledPurchaseGrantsNothingAndFreesInput) {
     const int coins = Coins();
     for (const auto& cancel : std::vector<std::function<void()>>{
-             [this] { Dialog()->OnCancelClick(); }, [this] { PressKey("Escape"); }, [this] { Launch(); }}) {
+             [this] { TapOn("Cancel"); }, [this] { PressKey("Escape"); }, [this] { Launch(); }}) {
         Buy(COINS);
         cancel();
         RunFrames(3);
