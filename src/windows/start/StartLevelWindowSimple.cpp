@@ -52,17 +52,11 @@ void StartLevelWindowSimple::OnPlayClick() {
 }
 
 void StartLevelWindowSimple::PlayClick(bool /*isSuccess*/) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::PLAY);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::PLAY);
 }
 
 void StartLevelWindowSimple::OnCancelClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::CANCEL);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL);
 }
 
 }  // namespace ottra::windows

@@ -94,17 +94,11 @@ void StartLevelWindowWithBoosts::PlayClick(bool /*isSuccess*/) {
             boosts.push_back(toggle->BoostType());
         }
     }
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::PLAY, std::move(boosts));
-    }
+    CloseAndAnswer(*this, _clbk, eResult::PLAY, std::move(boosts));
 }
 
 void StartLevelWindowWithBoosts::OnCancelClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::CANCEL, {});
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL, {});
 }
 
 }  // namespace ottra::windows
