@@ -192,6 +192,7 @@ TEST_F(StoreTest, ASubscriptionIsRecordedDoublesTheHarvestAndLastsItsDays) {
     _harvest->GetWritable(_profiles->CreateSaveTransaction(false))->Harvest();
     EXPECT_EQ(Coins(), coins + 2 * _harvest->CalcCoins());
     EXPECT_EQ(_profiles->Profile().Subscription().PackageId(), WEEK.ProductID());
+    EXPECT_TRUE(_profiles->Profile().IsPayer()) << "granted by the subscriptions' own shop";
 
     _platform.virtualClock->Skip(6 * 24 * 3600);
     Launch(true);
