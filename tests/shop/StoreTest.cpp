@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
-#include "windows/shop/IShopManager.h"
+#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::iap::store {
 namespace {
