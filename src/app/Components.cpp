@@ -3,6 +3,7 @@
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
@@ -19,6 +20,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     datacache::RegisterComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
+    game::RegisterTableComponents(registry);
 }
 
 }  // namespace ottra::app
