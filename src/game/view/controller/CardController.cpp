@@ -150,7 +150,7 @@ Ref<CardContainerWait> CardController::CreateWait() {
 }
 
 bool CardController::HandOver(const Ref<IPlacement>& to, const Ref<IPlacement>& from, const Ref<view::ICard>& card,
-                              float time, const Ref<ICardContainer>& container, bool isInheritTransform,
+                              float time, const Ref<ICardContainer>& container, bool isMovedByContainer,
                               const std::function<void(Callback)>& animate) {
     const auto workEnd = [to, from] {
         if (to) {
@@ -165,13 +165,13 @@ bool CardController::HandOver(const Ref<IPlacement>& to, const Ref<IPlacement>& 
         from->WorkBegin();
     }
     to->Inserting(card, time);
-    const auto lent = to->AnimBegin(card->Id(), false);
+    const auto lent = to->AnimBegin(card->Id(), isMovedByContainer);
     if (!lent) {
         workEnd();
         container->Destroy();
         return false;
     }
-    container->Init(lent, isInheritTransform);
+    container->Init(lent, isMovedByContainer);
     animate([container, to, workEnd] {
         for (const auto& held : container->Destroy()) {
             if (to) {

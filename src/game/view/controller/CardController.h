@@ -92,12 +92,13 @@ private:
     Ref<CardContainerMove> CreateMove();
     Ref<CardContainerWait> CreateWait();
 
-    /// Brings a view into `to` over `time`: the place lays its cards out anew with the view included, and `hold`
-    /// keeps the lent view on top until its own animation ends, then it goes back into its place. Gives whether the
-    /// place lent the view; when it did not, no container is used and the work on the places ends at once.
-    /// `from`, when given, is bracketed as well.
+    /// Brings a view into `to` over `time`: the place lays its cards out anew with the view included, and `container`
+    /// keeps the lent view on top until `animate` calls back, then it goes back into its place. With
+    /// `isMovedByContainer` the container carries the card and the place leaves it alone meanwhile, else the place
+    /// carries it; never both, or each would undo the other's steps. Gives whether the place lent the view; when it did
+    /// not, no container is used and the work on the places ends at once. `from`, when given, is bracketed as well.
     bool HandOver(const Ref<IPlacement>& to, const Ref<IPlacement>& from, const Ref<view::ICard>& card, float time,
-                  const Ref<ICardContainer>& container, bool isInheritTransform,
+                  const Ref<ICardContainer>& container, bool isMovedByContainer,
                   const std::function<void(Callback)>& animate);
 
     // Creation, turning and moves.

@@ -103,9 +103,7 @@ void CardController::OnCardCreate(eCardPlace place, const CardView& card, const 
         } else {
             view->SetPosComplex(placement->GetNewPosition(id));
         }
-        // The place scales the card itself as it lays it out; were the container to scale too, the two would multiply.
-        auto target = placement->GetNewPosition(id);
-        target.Scale.reset();
+        const auto target = placement->GetNewPosition(id);
         const auto container = CreateMove();
         if (fx) {
             fx->PlayCreationField();

@@ -196,7 +196,8 @@ void CardController::OnUseCardOnLock(const CardView& card, const Snapshot<Model:
     if (!field || !view) {
         return;
     }
-    if (const auto lent = field->AnimBegin(card->Id(), false)) {
+    // Held still by the field while the container carries it, or a layout of the field would pull it back.
+    if (const auto lent = field->AnimBegin(card->Id(), true)) {
         const auto container = CreateMove();
         container->Init(lent, true);
         const sCardPosComplex onPart{
