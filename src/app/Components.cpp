@@ -1,12 +1,17 @@
 #include "app/Components.h"
 
+#include "app/StartupComponents.h"
+#include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/Components.h"
+#include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -17,8 +22,13 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
+    game::RegisterTableComponents(registry);
+    windows::RegisterComponents(registry);
+    backend::RegisterComponents(registry);
+    RegisterStartupComponents(registry);
 }
 
 }  // namespace ottra::app
