@@ -8,6 +8,7 @@
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -21,6 +22,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
+    windows::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
