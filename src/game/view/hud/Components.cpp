@@ -8,6 +8,7 @@
 #include "game/view/hud/DoveStatus.h"
 #include "game/view/hud/EffectTemplates.h"
 #include "game/view/hud/EndComboButton.h"
+#include "game/view/hud/EndGameBtn.h"
 #include "game/view/hud/FinishTape.h"
 #include "game/view/hud/GameArea.h"
 #include "game/view/hud/GameAwardVisualManager.h"
@@ -18,6 +19,7 @@
 #include "game/view/hud/NewComboUIPanel.h"
 #include "game/view/hud/PearlsPanel.h"
 #include "game/view/hud/ScoreFly.h"
+#include "game/view/hud/ScreenPointFollower.h"
 #include "game/view/hud/StarsProgressbar.h"
 #include "game/view/hud/StarsProgressbarPanel.h"
 #include "game/view/hud/TalonCounter.h"
@@ -36,6 +38,7 @@ void AddButtons(ComponentRegistry& registry) {
     registry.Add<UndoBtn>("UndoBtn");
     registry.Add<WildBtn>("WildBtn");
     registry.Add<AddCardsBtn>("AddCardsBtn");
+    registry.Add<EndGameBtn>("EndGameBtn");
     registry.Add<ComboUIPanel>("ComboUIPanel");
     registry.Add<NewComboUIPanel>("NewComboUIPanel");
     registry.Add<EndComboButton>("EndComboButton");
@@ -53,6 +56,7 @@ void AddIndicators(ComponentRegistry& registry) {
     registry.Add<GameArea>("GameArea");
     registry.Add<UIPositionMarker>("UIPositionMarker");
     registry.Add<UIPositionMarkerManager>("UIPositionMarkerManager");
+    registry.Add<ScreenPointFollower>("ScreenPointFollower");
 }
 
 void AddAwards(ComponentRegistry& registry) {
