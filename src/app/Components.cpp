@@ -5,9 +5,11 @@
 #include "datacache/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
+#include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -18,9 +20,11 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
+    windows::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
