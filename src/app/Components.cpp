@@ -1,5 +1,7 @@
 #include "app/Components.h"
 
+#include "app/StartupComponents.h"
+#include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
@@ -24,6 +26,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
+    backend::RegisterComponents(registry);
+    RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
 }
 
