@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "ads/Components.h"
 #include "app/StartupComponents.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
@@ -10,6 +11,8 @@
 #include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
+#include "shop/Components.h"
+#include "social/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -29,6 +32,9 @@ void RegisterComponents(ComponentRegistry& registry) {
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    shop::RegisterComponents(registry);
+    ad::RegisterComponents(registry);
+    social::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
