@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TableTestKit.h"
 #include "app/Components.h"
+#include "core/DI.h"
+#include "game/view/places/Field.h"
 #include "game/view/table/BackgroundGradient.h"
 #include "game/view/table/FadeArea.h"
 #include "game/view/table/MoveTable.h"
@@ -36,19 +39,29 @@ TEST_F(TableMovementTest, TheFieldSlidesByTheAreasMoveSinceInitAndANewMoveStarts
 
 TEST_F(TableMovementTest, ScrollHintsShowOnTheFirstUpdateAndFadeOnceTheTableCanScrollNoMore) {
     SceneObject& root = Build(R"(<object>
-        <ScrollTable arrows="@Arrows:FadeArea" path="@Path:FadeArea"/>
+        <ScrollTable arrows="@Arrows:FadeArea" path="@Path:FadeArea" finishTape="@Tape:FinishTape" field="@Field"/>
+        <object name="Field"><Field/></object>
+        <object name="Tape"><SpriteRenderer sprite="FinishTape"/><FinishTape sprite="@Tape:SpriteRenderer"/></object>
         <object name="Arrows"><FadeArea sprites="@Arrow:SpriteRenderer"/>
           <object name="Arrow"><SpriteRenderer sprite="ScrollArrow"/></object></object>
         <object name="Path" active="false"><FadeArea sprites="@Line:SpriteRenderer"/>
           <object name="Line"><SpriteRenderer sprite="ScrollPath"/></object></object>
       </object>)");
     RunFrames();
+    auto field = root.FindChild("Field")->GetComponent<Field>();
+    DI::Bind<IField>(Ref<IField>(field));
+    SceneObject& cards = SceneObject::Create("Cards");
+    field->SetForcedCardPos(1, {500, 0}, 0);
+    field->Inserting(&test::MakeCard(1, model::eCard::NORMAL, cards));
     auto scroll = root.GetComponent<ScrollTable>();
+    SceneObject& tape = *root.FindDescendant("Tape");
     auto arrows = root.FindChild("Arrows")->GetComponent<FadeArea>();
     SceneObject& path = *root.FindChild("Path");
     EXPECT_FLOAT_EQ(arrows->Alpha(), 0);
 
     scroll->UpdateState(true, 0.5f);
+    EXPECT_TRUE(tape.IsActiveSelf());
+    EXPECT_FLOAT_EQ(tape.GetTransform().Position().x, 500 + 256);
     EXPECT_FLOAT_EQ(arrows->Alpha(), 1);
     EXPECT_TRUE(path.IsActiveSelf());
     RunSeconds(0.25f);
@@ -63,6 +76,7 @@ TEST_F(TableMovementTest, ScrollHintsShowOnTheFirstUpdateAndFadeOnceTheTableCanS
     RunSeconds(0.55f);
     EXPECT_FLOAT_EQ(arrows->Alpha(), 0);
     EXPECT_FLOAT_EQ(line->Alpha(), 0);
+    DI::UnBindAll();
 }
 
 TEST_F(TableMovementTest, AnEmptyFadeAreaReadsTransparentAndFadesNothing) {
