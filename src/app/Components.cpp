@@ -6,6 +6,7 @@
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
@@ -35,6 +36,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
+    game::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
