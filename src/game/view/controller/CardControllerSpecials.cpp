@@ -198,10 +198,11 @@ void CardController::OnUseCardOnLock(const CardView& card, const Snapshot<Model:
     }
     // Held still by the field while the container carries it, or a layout of the field would pull it back.
     if (const auto lent = field->AnimBegin(card->Id(), true)) {
-        const auto container = CreateMove();
-        container->Init(lent, true);
+        // Read before the container takes the card, which then stands unscaled inside it.
         const sCardPosComplex onPart{
             .Pos = lockView->GetPartPos(partIndex), .Rot = lent->Rot(), .Scale = lent->Scale() * LOCK_PART_SHRINK};
+        const auto container = CreateMove();
+        container->Init(lent, true);
         container->MoveTo(
             onPart, LOCK_PART_FLIGHT,
             [container, field, lockView, id = card->Id(), partIndex] {
