@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "ads/Components.h"
 #include "app/StartupComponents.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
@@ -8,8 +9,11 @@
 #include "game/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
+#include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
+#include "shop/Components.h"
+#include "social/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -22,13 +26,17 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
-    game::RegisterComponents(registry);
+    game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
-    windows::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
+    windows::RegisterComponents(registry);
+    shop::RegisterComponents(registry);
+    ad::RegisterComponents(registry);
+    social::RegisterComponents(registry);
+    game::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app
