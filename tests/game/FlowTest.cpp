@@ -89,6 +89,7 @@ FlowTest::FlowTest() : EngineTest(app::RegisterComponents) {
     DI::Bind(Ref(&_golden));
     DI::Bind(Ref(&_metaCoins));
     DI::Bind(Ref(&_levels));
+    DI::Bind<managers::IShopManager>(Ref<managers::IShopManager>(&_shop));
     _coins.SetNoMoneyBehaviour(this);
     ProvideScene("Game", SCENE);
     ProvideScene("Map", "<scene/>");
