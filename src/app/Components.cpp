@@ -8,6 +8,7 @@
 #include "game/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
+#include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     game::RegisterComponents(registry);
+    game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     windows::RegisterComponents(registry);
