@@ -19,14 +19,12 @@ constexpr const char* SCENE = R"(
       <object name="Context">
         <GameDIContext viewModelWrapper="@Model" gameStepsManager="@Managers" gameUndoManager="@Managers"
           gameStarManager="@Managers" gameCoinManager="@Managers" gameWildManager="@Managers"
-          gameStateManager="@Managers" gameSoundManager="@Sound" gameMediator="@Mediator"
+          gameStateManager="@Managers" gameSoundManager="@Sound" gameMediator="@Mediator" gameMenuBtn="@Menu"
           gameAnalyticsManager="@Managers" gameComboManager="@Managers" gamePearlManager="@Managers"
           gameGoldenCardsManager="@Managers" addCardsSettings="@Managers"/>
       </object>
-      <object name="Services">
-        <SceneLoader/><ScenesResourcesManager/><RealTimeSystemSimple/>
-      </object>
-      <object from="kit/UiServices"/>
+      <object name="Windows" from="kit/Windows"/>
+      <object name="Core" from="kit/Services"/>
       <object name="Model"><ViewModelWrapper/></object>
       <object name="Managers">
         <GameStateManager/><GameComboManager/><GameStarManager/><GameCoinManager/><GamePearlManager/>
@@ -35,7 +33,7 @@ constexpr const char* SCENE = R"(
       </object>
       <object name="Sound"><GameSoundManager/></object>
       <object name="Mediator"><GameMediator/></object>
-      <object name="Windows" from="kit/Windows"/>
+      <object name="Menu"><GameMenuBtn/><GameExitHandler/></object>
     </scene>)";
 
 }  // namespace

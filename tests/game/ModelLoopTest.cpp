@@ -3,10 +3,12 @@
 #include "FlowTest.h"
 #include "crypto/Aes.h"
 #include "game/GameDataSaver.h"
+#include "game/IGameMenuBtn.h"
 #include "game/IModelLocker.h"
 #include "platform/Platform.h"
 #include "support/LogCapture.h"
 #include "ui/InputLock.h"
+#include "windows/level/LevelMenuWindow.h"
 
 namespace ottra::game::test {
 namespace {
@@ -75,6 +77,30 @@ TEST_F(ModelLoopTest, AnAnimationHoldsTheTurnAndTheInputUntilItsLockIsFree) {
 TEST_F(ModelLoopTest, NothingToUndoChangesNothing) {
     EXPECT_FALSE(_wrapper->Undo());
     EXPECT_EQ(_completed, 0);
+}
+
+TEST_F(ModelLoopTest, TheSceneBindsTheModelsLockAndRegistryUntilItIsLeftThroughTheMenu) {
+    EXPECT_EQ(DI::Get<IModelLocker>().Get(), &_wrapper->Locker());
+    EXPECT_EQ(DI::Get<model::IEventManager>().Get(), &_wrapper->EventManager());
+    const int attempts = _profiles.Profile().Difficulty().GetLevelAttempt(1);
+    const int coins = _coins.Coins().Value();
+    Tap("8C");
+
+    DI::Get<IGameMenuBtn>()->OnClickMe();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("LevelMenuWindow")); }, 3));
+    RunSeconds(1);  // Until it has opened.
+    SceneObject::Find("LevelMenuWindow")->GetComponent<windows::LevelMenuWindow>()->OnExitClick();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("QuitLevelWindow")); }, 3));
+    RunSeconds(1);
+    SceneObject::Find("QuitLevelWindow")->GetComponent<windows::QuitLevelWindow>()->OnYesClick();
+    ASSERT_TRUE(RunUntil([this] { return _engine.Scenes().Active().Name() == "Map"; }));
+
+    EXPECT_FALSE(DI::Get<IModelLocker>());
+    EXPECT_FALSE(DI::Get<IViewModelWrapper>());
+    EXPECT_FALSE(DI::Get<IGameMediator>());
+    // Leaving writes nothing: the attempt counted at the start stays, and so do the coins of the card.
+    EXPECT_EQ(_profiles.Profile().Difficulty().GetLevelAttempt(1), attempts);
+    EXPECT_EQ(_coins.Coins().Value(), coins + 5);
 }
 
 TEST_F(ModelLoopTest, TheSavedLevelComesBackAndADamagedOneIsNone) {
