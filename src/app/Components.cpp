@@ -2,10 +2,12 @@
 
 #include "ads/Components.h"
 #include "app/StartupComponents.h"
+#include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "engine/schema/ComponentRegistry.h"
 #include "game/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
@@ -26,17 +28,18 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
-    game::RegisterTableComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    game::RegisterTableComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
-    game::RegisterComponents(registry);
+    registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
 }  // namespace ottra::app
