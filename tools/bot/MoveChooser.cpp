@@ -1,0 +1,126 @@
+#include "bot/MoveChooser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/engine/Context.h"
+#include "model/engine/cards/Card.h"
+#include "model/engine/hierarchy/Manager.h"
+#include "model/engine/table/Field.h"
+#include "model/engine/table/IGoldenCardsContainer.h"
+#include "model/engine/table/Talon.h"
+
+namespace ottra::bot {
+namespace {
+
+using model::ModelBase;
+using Card = ModelBase::Card;
+
+/// A longer look ahead rarely changes the choice, and the search grows with every open card.
+constexpr int MAX_RUN_SEARCH_NODES = 20000;
+constexpr std::size_t MAX_OPEN_CARDS = 30;
+
+struct Candidate {
+    const Card* card;
+    int run;        ///< Visible cards that can follow one another from this one on, itself included.
+    int uncovered;  ///< Cards that lie free once it has gone.
+};
+
+/// The face-up, uncovered field cards that could leave the table, as a player sees them.
+std::vector<const Card*> OpenCards(const ModelBase::Context& table) {
+    std::vector<const Card*> open;
+    for (const ModelBase::CardPtr& card : table.Field().AllCards()) {
+        if (card->IsPotentialCanTakeFromField() && open.size() < MAX_OPEN_CARDS) {
+            open.push_back(card.get());
+        }
+    }
+    return open;
+}
+
+/// The longest chain through the open cards from `from` on, the played ones marked in `used`.
+class RunSearch {
+public:
+    explicit RunSearch(const std::vector<const Card*>& open) : _open(open) {}
+
+    int LongestFrom(std::size_t from, std::uint32_t used) {
+        if (++_nodes > MAX_RUN_SEARCH_NODES) {
+            return 1;
+        }
+        used |= std::uint32_t{1} << from;
+        int longest = 0;
+        for (std::size_t next = 0; next < _open.size(); ++next) {
+            if ((used & (std::uint32_t{1} << next)) == 0 && _open[from]->IsCanUseOnField(*_open[next])) {
+                longest = std::max(longest, LongestFrom(next, used));
+            }
+        }
+        return 1 + longest;
+    }
+
+private:
+    const std::vector<const Card*>& _open;
+    int _nodes = 0;
+};
+
+int UncoveredBy(const ModelBase::Context& table, const Card& leaving) {
+    const model::CardHierarchy::Manager& hierarchy = table.Field().Hierarchy();
+    const std::optional<model::CardHierarchy::Card> gone = hierarchy.GetCard(leaving.Id());
+    if (!gone) {
+        return 0;
+    }
+    int count = 0;
+    for (const model::CardHierarchy::Card& other : hierarchy.GetAllCards()) {
+        if (other.Id() != leaving.Id() && hierarchy.IsCardsAboveExist(other.Id()) &&
+            !hierarchy.IsCardsAboveExist(other.Id(), *gone)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::optional<Move> ChooseFieldCard(const ModelBase::Context& table, const Card& top) {
+    const std::vector<const Card*> open = OpenCards(table);
+    std::vector<Candidate> candidates;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (top.IsCanUseOnField(*open[i])) {
+            candidates.push_back({open[i], RunSearch(open).LongestFrom(i, 0), UncoveredBy(table, *open[i])});
+        }
+    }
+    const auto best = std::ranges::max_element(candidates, [](const Candidate& a, const Candidate& b) {
+        return a.run != b.run ? a.run < b.run : a.uncovered < b.uncovered;
+    });
+    if (best == candidates.end()) {
+        return std::nullopt;
+    }
+    return Move{Move::eKind::FIELD, best->card->Id()};
+}
+
+std::optional<Move> ChooseReserveCard(const ModelBase::Context& table) {
+    const std::vector<const Card*> open = OpenCards(table);
+    for (const ModelBase::CardPtr& reserve : table.GoldCardsContainer().Cards()) {
+        if (std::ranges::any_of(open, [&](const Card* card) { return reserve->IsCanUseOnField(*card); })) {
+            return Move{Move::eKind::GOLDEN, reserve->Id()};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Move> ChooseMove(const ModelBase::Context& table) {
+    const ModelBase::CardList& used = table.Talon().UsedCards();
+    if (!used.empty()) {
+        if (auto move = ChooseFieldCard(table, *used.back())) {
+            return move;
+        }
+    }
+    if (auto move = ChooseReserveCard(table)) {
+        return move;
+    }
+    if (!table.Talon().TalonCards().empty()) {
+        return Move{Move::eKind::TALON};
+    }
+    return std::nullopt;
+}
+
+}  // namespace ottra::bot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "model/engine/ModelBase.h"
+
+namespace ottra::bot {
+
+/// One tap of a player.
+struct Move {
+    enum class eKind {
+        FIELD,   ///< A card on the table onto the used pile.
+        GOLDEN,  ///< A card of the reserve onto the used pile.
+        TALON,   ///< The next card of the talon.
+    };
+
+    eKind kind = eKind::TALON;
+    int cardId = 0;  ///< The tapped card; 0 for the talon.
+
+    bool operator==(const Move&) const = default;
+};
+
+/// Chooses the next tap from what a player sees of the table: the faces that lie face up, which cards cover which,
+/// the top of the used pile, the reserve and whether the talon holds cards. Nothing that lies face down counts, nor
+/// the order of the talon.
+///
+/// It takes a card from the table whenever one fits, choosing the one that begins the longest run of visible cards and,
+/// among those, the one that uncovers the most; it lays a reserve card only when that makes a table card fit; otherwise
+/// it draws. Nothing when no tap can change the table: with the talon empty, the level is lost.
+std::optional<Move> ChooseMove(const model::ModelBase::Context& table);
+
+}  // namespace ottra::bot
