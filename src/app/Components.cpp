@@ -5,9 +5,11 @@
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
+#include "windows/Components.h"
 
 namespace ottra::app {
 
@@ -18,9 +20,11 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
+    windows::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app

@@ -1,0 +1,52 @@
+#include "windows/Components.h"
+
+#include "engine/schema/ComponentRegistry.h"
+#include "windows/level/FindQuestItemWindow.h"
+#include "windows/level/LevelMenuWindow.h"
+#include "windows/level/LoseLevelWindow.h"
+#include "windows/level/WinLevelWindow.h"
+#include "windows/start/BoostToggle.h"
+#include "windows/start/BuyBoostWindow.h"
+#include "windows/start/StartLevelWindowSimple.h"
+#include "windows/start/StartLevelWindowWithBoosts.h"
+#include "windows/system/GameRulesWindow.h"
+#include "windows/system/MenuWindow.h"
+#include "windows/system/NoticeWindows.h"
+#include "windows/system/ProgressWindows.h"
+#include "windows/system/SettingsWindow.h"
+#include "windows/system/SocialWindows.h"
+
+namespace ottra::windows {
+
+void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<WinLevelWindow>("WinLevelWindow");
+    registry.Add<LoseLevelWindow>("LoseLevelWindow");
+    registry.Add<LevelMenuWindow>("LevelMenuWindow");
+    registry.Add<QuitLevelWindow>("QuitLevelWindow");
+    registry.Add<ConfirmEndLevelWindow>("ConfirmEndLevelWindow");
+    registry.Add<BombBlowHintWindow>("BombBlowHintWindow");
+    registry.Add<FindQuestItemWindow>("FindQuestItemWindow");
+
+    registry.Add<StartLevelWindowSimple>("StartLevelWindowSimple");
+    registry.Add<StartLevelWindowWithBoosts>("StartLevelWindowWithBoosts");
+    registry.Add<StartLevelWindowWithBoosts_Cut>("StartLevelWindowWithBoosts_Cut");
+    registry.Add<StartLevelWindowWithBoosts_WindMill>("StartLevelWindowWithBoosts_WindMill");
+    registry.Add<StartLevelWindowWithBoosts_WildCards>("StartLevelWindowWithBoosts_WildCards");
+    registry.Add<BuyBoostWindow>("BuyBoostWindow");
+
+    registry.Add<MenuWindow>("MenuWindow");
+    registry.Add<SettingsWindow>("SettingsWindow");
+    registry.Add<GameRulesWindow>("GameRulesWindow");
+    registry.Add<FacebookConnectWindow>("FacebookConnectWindow");
+    registry.Add<SuccessFBLoginWindow>("SuccessFBLoginWindow");
+    registry.Add<SyncGameWindow>("SyncGameWindow");
+    registry.Add<RestoreProgressWindow>("RestoreProgressWindow");
+    registry.Add<ConfirmProgressWindow>("ConfirmProgressWindow");
+    registry.Add<ThanksForUpdateWindow>("ThanksForUpdateWindow");
+    registry.Add<ApologizeWindow>("ApologizeWindow");
+    registry.Add<ErrorWindow>("ErrorWindow");
+    registry.Add<ExitGameWindow>("ExitGameWindow");
+    registry.Add<GDPRWindow>("GDPRWindow");
+}
+
+}  // namespace ottra::windows
