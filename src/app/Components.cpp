@@ -25,6 +25,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    backend::RegisterComponents(registry);
+    RegisterStartupComponents(registry);
 }
 
 }  // namespace ottra::app
