@@ -25,8 +25,6 @@ void RegisterComponents(ComponentRegistry& registry) {
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
-    backend::RegisterComponents(registry);
-    RegisterStartupComponents(registry);
 }
 
 }  // namespace ottra::app

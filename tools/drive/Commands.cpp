@@ -1,8 +1,10 @@
 #include "drive/Commands.h"
 
+#include "drive/GameLook.h"
 #include "drive/InputCommands.h"
 #include "drive/Look.h"
 #include "drive/Monkey.h"
+#include "drive/PlayLevel.h"
 #include "drive/RunCommands.h"
 
 namespace ottra::drive {
@@ -24,15 +26,16 @@ constexpr Command COMMANDS[] = {
     {"resize", "W H", Resize},
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
+    {"play-level", "", PlayLevel},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},
 };
 
 constexpr LookMember LOOK_MEMBERS[] = {
-    {"scene", LookAtScene},
-    {"buttons", LookAtButtons},
-    {"texts", LookAtTexts},
+    {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
+    {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
+    {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
 };
 
 }  // namespace
