@@ -5,6 +5,7 @@
 #include "core/DI.h"
 #include "core/Error.h"
 #include "core/loading/Loading.h"
+#include "core/notifications/LocalNotificationsManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
@@ -110,6 +111,9 @@ TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {
 
 TEST_F(StartupTest, AFatalErrorShowsItsTextAndTheButtonRestartsTheGameTwiceOver) {
     Launch();
+    RunFrames(2);
+    const Ref<LocalNotificationsManager> reminders = LocalNotificationsManager::Inst();
+    ASSERT_TRUE(reminders);
     for (int round = 0; round < 2; ++round) {
         RunFrames(30);
         ErrorManager::Error(ErrorSaveLoadProfile{});
@@ -120,6 +124,7 @@ TEST_F(StartupTest, AFatalErrorShowsItsTextAndTheButtonRestartsTheGameTwiceOver)
         const Vec2 button = SceneObject::Find("Restart")->GetTransform().WorldBounds().Center();
         Tap(SceneObject::Find("Camera")->GetComponent<Camera>()->WorldToScreen(button));
         ASSERT_GT(FramesUntil("Game"), 0);
+        EXPECT_EQ(LocalNotificationsManager::Inst(), reminders) << "the reminders outlive every restart";
     }
 }
 
