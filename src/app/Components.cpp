@@ -5,6 +5,7 @@
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/Components.h"
 #include "game/view/cards/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
@@ -20,6 +21,7 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);

@@ -10,7 +10,9 @@
 
 namespace ottra::game {
 
-std::string GameDataSaver::Key() { return CheatsDefine::LEVEL_STATE_KEY(); }
+std::string GameDataSaver::Key() {
+    return CheatsDefine::LEVEL_STATE_KEY();
+}
 
 void GameDataSaver::Save(const Msg<>& msg) {
     const Bytes payload = msg.ToByteArray();

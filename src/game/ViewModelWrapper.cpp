@@ -30,15 +30,11 @@ void ViewModelWrapper::AddFirstCards(const model::LevelStart& start, Action clbk
 
 void ViewModelWrapper::UseBoost(model::eBoost boost, Action clbk) {
     switch (boost) {
-        case model::eBoost::CUT:
-            StartIf(_model->Turn_UseBootCut(), std::move(clbk));
-            return;
+        case model::eBoost::CUT: StartIf(_model->Turn_UseBootCut(), std::move(clbk)); return;
         case model::eBoost::WIND_MILL:
             StartIf(_model->Turn_UseBoostWindMill(_forcedWindmillTalonIndex), std::move(clbk));
             return;
-        case model::eBoost::WILD_CARDS:
-            StartIf(_model->Turn_UseBoostWildCards(), std::move(clbk));
-            return;
+        case model::eBoost::WILD_CARDS: StartIf(_model->Turn_UseBoostWildCards(), std::move(clbk)); return;
     }
     Assert::Check(false, "ViewModelWrapper.UseBoost: unknown boost {}", static_cast<int>(boost));
 }
@@ -51,17 +47,29 @@ bool ViewModelWrapper::Undo() {
     return true;
 }
 
-void ViewModelWrapper::AddWildCardToTalon() { StartIf(_model->Turn_AddWildCardToTalon()); }
+void ViewModelWrapper::AddWildCardToTalon() {
+    StartIf(_model->Turn_AddWildCardToTalon());
+}
 
-void ViewModelWrapper::AddCardsToTalon(int count) { StartIf(_model->Turn_AddCardsToTalon(count)); }
+void ViewModelWrapper::AddCardsToTalon(int count) {
+    StartIf(_model->Turn_AddCardsToTalon(count));
+}
 
-void ViewModelWrapper::Turn_ClickOnField(int cardId) { StartIf(_model->Turn_ClickOnField(cardId)); }
+void ViewModelWrapper::Turn_ClickOnField(int cardId) {
+    StartIf(_model->Turn_ClickOnField(cardId));
+}
 
-void ViewModelWrapper::Turn_ClickOnTalon() { StartIf(_model->Turn_ClickOnTalon()); }
+void ViewModelWrapper::Turn_ClickOnTalon() {
+    StartIf(_model->Turn_ClickOnTalon());
+}
 
-void ViewModelWrapper::Turn_ClickOnGoldenCard(int cardId) { StartIf(_model->Turn_ClickOnGoldCard(cardId)); }
+void ViewModelWrapper::Turn_ClickOnGoldenCard(int cardId) {
+    StartIf(_model->Turn_ClickOnGoldCard(cardId));
+}
 
-void ViewModelWrapper::TutorialFindCardForNextUse() { StartIf(_model->Turn_TutorialFindCardForNextUse()); }
+void ViewModelWrapper::TutorialFindCardForNextUse() {
+    StartIf(_model->Turn_TutorialFindCardForNextUse());
+}
 
 bool ViewModelWrapper::Load() {
     const std::optional<Msg<>> saved = _gameDataSaver->Load();
@@ -78,7 +86,9 @@ void ViewModelWrapper::Save() {
     }
 }
 
-void ViewModelWrapper::Clear() { _gameDataSaver->Clear(); }
+void ViewModelWrapper::Clear() {
+    _gameDataSaver->Clear();
+}
 
 void ViewModelWrapper::StartIf(bool isAccepted, Action clbk) {
     if (isAccepted) {

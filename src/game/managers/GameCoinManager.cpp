@@ -24,9 +24,8 @@ void GameCoinManager::OnStart() {
     events.OnTurnStart.Subscribe(this, [this] { _isInTurn = true; });
     events.OnCardRemovedFromField.Subscribe(this, &GameCoinManager::OnCardRemovedFromField);
     events.OnUndoCardRemovedFromField.Subscribe(this, &GameCoinManager::OnUndoCardRemovedFromField);
-    events.OnCardMove.Subscribe(this, [this](const auto&, eCardPlace from, eCardPlace to, const auto&) {
-        OnCardMove(from, to);
-    });
+    events.OnCardMove.Subscribe(
+        this, [this](const auto&, eCardPlace from, eCardPlace to, const auto&) { OnCardMove(from, to); });
     events.OnUpdateTalonState.Subscribe(this, &GameCoinManager::OnUpdateTalonState);
     events.OnCutStart.Subscribe(this, [this] { _isCutActive = true; });
     events.OnCutEnd.Subscribe(this, [this] { _isCutActive = false; });
@@ -140,8 +139,8 @@ void GameCoinManager::CalculateResult() {
         const conf::IConf& conf = *_config;
         const int goldCost = Level().GoldCost();
         const int bonus = Bonus(conf.Global().LevelClearedStandard(), goldCost) - _collectedCoins;
-        _levelClearedCoins = bonus < DECREASED_BONUS_BELOW ? Bonus(conf.Global().LevelClearedDecreased(), goldCost)
-                                                           : bonus;
+        _levelClearedCoins =
+            bonus < DECREASED_BONUS_BELOW ? Bonus(conf.Global().LevelClearedDecreased(), goldCost) : bonus;
     }
     if (_levelClearedCoins > 0) {
         Pay(_levelClearedCoins);

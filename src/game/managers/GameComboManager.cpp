@@ -20,9 +20,8 @@ void GameComboManager::OnStart() {
             _isUndo = false;
         }
     });
-    events.OnCardMove.Subscribe(this, [this](const auto&, eCardPlace from, eCardPlace to, const auto&) {
-        OnCardMove(from, to);
-    });
+    events.OnCardMove.Subscribe(
+        this, [this](const auto&, eCardPlace from, eCardPlace to, const auto&) { OnCardMove(from, to); });
     events.OnGameState.Subscribe(this, [this](int talonCardCount, int fieldCardCount, bool, bool) {
         OnGameState(talonCardCount, fieldCardCount);
     });

@@ -8,9 +8,8 @@ void GameGoldenCardsManager::OnStart() {
     _goldenCardsManager->WriteLevelStart();
     GameEvents& events = ModelEvents(_eventManager);
     events.OnTurnStart.Subscribe(this, [this](bool isUndo) { _isUndo = isUndo; });
-    events.OnCardMove.Subscribe(this, [this](const auto& card, eCardPlace from, eCardPlace to, const auto&) {
-        OnCardMove(card, from, to);
-    });
+    events.OnCardMove.Subscribe(
+        this, [this](const auto& card, eCardPlace from, eCardPlace to, const auto&) { OnCardMove(card, from, to); });
 }
 
 void GameGoldenCardsManager::OnCardMove(const model::ModelBase::CardViewPtr& card, eCardPlace from, eCardPlace to) {

@@ -4,9 +4,12 @@ namespace ottra::game {
 namespace {
 
 const InLevelPurchase::Good EXTRA_CARDS = {
-    &profile::IVirtualGoodsManager::FreeCards,         &profile::IVirtualGoodsManagerWritable::FreeCards,
-    &conf::ConfLevel::CardsBaseCost,                   profile::eConsDecCategory::ADD5CARDS,
-    &profile::IMetaCoinsContainer::IncAdditionalCards, /*isFreeUseSaved=*/false,
+    &profile::IVirtualGoodsManager::FreeCards,
+    &profile::IVirtualGoodsManagerWritable::FreeCards,
+    &conf::ConfLevel::CardsBaseCost,
+    profile::eConsDecCategory::ADD5CARDS,
+    &profile::IMetaCoinsContainer::IncAdditionalCards,
+    /*isFreeUseSaved=*/false,
     /*isPriceRising=*/true,
 };
 

@@ -4,9 +4,8 @@ namespace ottra::game {
 
 void GameStateManager::OnStart() {
     GameEvents& events = ModelEvents(_eventManager);
-    events.OnGameState.Subscribe(this, [this](int, int fieldCardCount, bool, bool) {
-        _fieldCardsCount = fieldCardCount;
-    });
+    events.OnGameState.Subscribe(this,
+                                 [this](int, int fieldCardCount, bool, bool) { _fieldCardsCount = fieldCardCount; });
     events.OnTurnEnd.Subscribe(this, &GameStateManager::TryToComplete);
     events.OnBombBlow.Subscribe(this, [this] { Complete(eGameComplete::BLOW); });
     _gameComboManager->OnCompleteCombo().Subscribe(this, &GameStateManager::TryToComplete);

@@ -4,9 +4,12 @@ namespace ottra::game {
 namespace {
 
 const InLevelPurchase::Good UNDO = {
-    &profile::IVirtualGoodsManager::FreeUndo,        &profile::IVirtualGoodsManagerWritable::FreeUndo,
-    &conf::ConfLevel::UndoBaseCost,                  profile::eConsDecCategory::UNDO,
-    &profile::IMetaCoinsContainer::IncUndo,          /*isFreeUseSaved=*/true,
+    &profile::IVirtualGoodsManager::FreeUndo,
+    &profile::IVirtualGoodsManagerWritable::FreeUndo,
+    &conf::ConfLevel::UndoBaseCost,
+    profile::eConsDecCategory::UNDO,
+    &profile::IMetaCoinsContainer::IncUndo,
+    /*isFreeUseSaved=*/true,
     /*isPriceRising=*/true,
 };
 

@@ -4,9 +4,12 @@ namespace ottra::game {
 namespace {
 
 const InLevelPurchase::Good WILD = {
-    &profile::IVirtualGoodsManager::FreeWilds,       &profile::IVirtualGoodsManagerWritable::FreeWilds,
-    &conf::ConfLevel::WildBaseCost,                  profile::eConsDecCategory::WILD,
-    &profile::IMetaCoinsContainer::IncWildCard,      /*isFreeUseSaved=*/true,
+    &profile::IVirtualGoodsManager::FreeWilds,
+    &profile::IVirtualGoodsManagerWritable::FreeWilds,
+    &conf::ConfLevel::WildBaseCost,
+    profile::eConsDecCategory::WILD,
+    &profile::IMetaCoinsContainer::IncWildCard,
+    /*isFreeUseSaved=*/true,
     /*isPriceRising=*/false,
 };
 

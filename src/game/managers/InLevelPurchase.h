@@ -29,7 +29,6 @@ public:
     };
 
 protected:
-
     explicit InLevelPurchase(const Good& good) : _good(good) {}
 
     int FreeUnits() const { return ((*_virtualGoodsManager).*_good.freeUnits)().Value(); }
