@@ -5,6 +5,7 @@
 #include "drive/Look.h"
 #include "drive/Monkey.h"
 #include "drive/PlayLevel.h"
+#include "drive/PopupCommand.h"
 #include "drive/RunCommands.h"
 
 namespace ottra::drive {
@@ -27,6 +28,7 @@ constexpr Command COMMANDS[] = {
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
     {"play-level", "", PlayLevel},
+    {"popup", "NAME", Popup},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},
