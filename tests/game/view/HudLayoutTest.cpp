@@ -9,10 +9,13 @@
 #include "game/managers/IGameWildManager.h"
 #include "game/view/HudTestBed.h"
 #include "game/view/cards/ICardFactory.h"
+#include "game/view/hud/DoveStatus.h"
 #include "game/view/hud/GameUI.h"
 #include "game/view/hud/UIPositionMarkerManager.h"
+#include "game/view/hud/WildBtn.h"
 #include "game/view/places/IField.h"
 #include "game/view/places/ITalon.h"
+#include "game/view/places/sCardPosComplex.h"
 #include "model/engine/EventManager.h"
 #include "support/TestConf.h"
 #include "ui/buttons/QMButton.h"
@@ -199,6 +202,52 @@ TEST_F(HudLayoutTest, TheEndComboButtonRisesOnlyWhileAComboRuns) {
     EXPECT_GT(y(), hidden + 100);
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(y(), hidden);
+}
+
+TEST_F(HudLayoutTest, TheTalonTabDropsAwayWhenTheTalonIsSpentAndComesBackOnUndo) {
+    const auto tabY = [this] {
+        return hud->FindChild("Canvas/Bottom/BottomRow/TalonCount/Tab")->GetTransform().LocalPosition().y;
+    };
+    model->events.OnGameState.Raise(1, 20, true, true);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(tabY(), 0);
+    EXPECT_EQ(TextOf(*hud, "Canvas/Bottom/BottomRow/TalonCount/Tab/Count"), "1");
+
+    model->events.OnGameState.Raise(0, 19, true, false);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(tabY(), -360);
+
+    model->events.OnGameState.Raise(1, 20, true, true);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(tabY(), 0);
+}
+
+TEST_F(HudLayoutTest, TheDovePlateSlidesInAndIsSwitchedOffOnceHidden) {
+    IDoveStatus& dove = *hud->FindChild("Canvas/Top/TopRow/Dove")->GetComponent<DoveStatus>();
+    const SceneObject& plate = *hud->FindChild("Canvas/Top/TopRow/Dove/Plate");
+    EXPECT_FALSE(plate.IsActiveSelf());
+
+    dove.Show();
+    EXPECT_TRUE(plate.IsActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_EQ(plate.GetTransform().LocalPosition(), Vec2(0, 0));
+
+    dove.Hide();
+    RunSeconds(0.1f);
+    dove.Show();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(plate.IsActiveSelf());
+
+    dove.Hide();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(plate.IsActiveSelf());
+    EXPECT_EQ(plate.GetTransform().LocalPosition(), DoveStatus::HIDE_OFFSET);
+}
+
+TEST_F(HudLayoutTest, AWildButtonWithoutACardHandsOverAnEmptyPose) {
+    IWildBtn& wildBtn = *hud->FindChild("Canvas/Bottom/BottomRow/Wild")->GetComponent<WildBtn>();
+    EXPECT_EQ(wildBtn.PlayUse(0.4f), sCardPosComplex{});
+    EXPECT_EQ(wildBtn.CardPos(), sCardPosComplex{});
 }
 
 }  // namespace
