@@ -7,6 +7,7 @@
 #include "datacache/Components.h"
 #include "game/Components.h"
 #include "game/view/cards/Components.h"
+#include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "ui/Components.h"
@@ -22,6 +23,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     game::RegisterComponents(registry);
+    game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
