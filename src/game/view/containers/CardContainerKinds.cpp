@@ -17,12 +17,10 @@ Ref<view::ICardFx> Fx(const Ref<view::ICard>& card) {
 
 void CardContainerMove::MoveTo(sCardPosComplex pos, float time, Callback clbk, eInterpolation interpolation) {
     if (pos.Pos) {
-        NewInterpolator().Interpolate(
-            Pos(), *pos.Pos, time, [this](Vec2 value) { SetPos(value); }, {}, interpolation);
+        NewInterpolator().Interpolate(Pos(), *pos.Pos, time, [this](Vec2 value) { SetPos(value); }, {}, interpolation);
     }
     if (pos.Rot) {
-        NewInterpolator().Interpolate(
-            Rot(), *pos.Rot, time, [this](float value) { SetRot(value); }, {}, interpolation);
+        NewInterpolator().Interpolate(Rot(), *pos.Rot, time, [this](float value) { SetRot(value); }, {}, interpolation);
     }
     if (pos.Scale) {
         NewInterpolator().Interpolate(
@@ -47,8 +45,7 @@ void CardContainerAddToTalon::PlayPulse(float time, Callback clbk) {
                     }
                 }
             }
-            _interpPulse.Interpolate(
-                Scale(), 1.0f, time * 4 / 5, [this](float value) { SetScale(value); }, clbk);
+            _interpPulse.Interpolate(Scale(), 1.0f, time * 4 / 5, [this](float value) { SetScale(value); }, clbk);
         });
 }
 

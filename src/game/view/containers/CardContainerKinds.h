@@ -71,7 +71,7 @@ protected:
     int GetMinSortOrder() const override { return LOW_SORT_ORDER; }
 
 private:
-    static constexpr float MIX_TIME = 0.86f;        ///< Seconds.
+    static constexpr float MIX_TIME = 0.86f;       ///< Seconds.
     static constexpr float DISAPPEAR_TIME = 0.3f;  ///< Seconds.
 
     CoroutineInterpolator _interp{this};

@@ -22,8 +22,8 @@ public:
 
     /// The position that the level gives a card, relative to its place.
     struct sCardSourcePos {
-        Vec2 Pos{};  ///< From the place's position, in the place's units.
-        float Rot = 0;  ///< Degrees.
+        Vec2 Pos{};                     ///< From the place's position, in the place's units.
+        float Rot = 0;                  ///< Degrees.
         std::optional<float> ScaleMul;  ///< A factor on the place's card scale.
     };
 
@@ -49,7 +49,9 @@ public:
     void SkipAnim() { _moveInterp.Skip(); }
 
     /// The draw order of a card at that order index.
-    int GetSortOrderByIndex(int orderIndex) const { return orderIndex * SORT_ORDER_STEP + _sortOrderOffset + MIN_SORT_ORDER; }
+    int GetSortOrderByIndex(int orderIndex) const {
+        return orderIndex * SORT_ORDER_STEP + _sortOrderOffset + MIN_SORT_ORDER;
+    }
 
 protected:
     static constexpr int MIN_SORT_ORDER = 1;

@@ -24,10 +24,10 @@ protected:
 private:
     static constexpr int CARDS_OFFSET_COUNT = 14;
     static constexpr float TALON_CARD_OFFSET = 4.0f;
-    static constexpr float FLY_OFF_PAUSE = 0.5f;   ///< Seconds between two cards.
-    static constexpr float FLY_OFF_RISE = 130;     ///< Units.
-    static constexpr float FLY_OFF_TIME = 0.4f;    ///< Seconds.
-    static constexpr float FLY_OFF_FADE = 0.2f;    ///< Seconds.
+    static constexpr float FLY_OFF_PAUSE = 0.5f;  ///< Seconds between two cards.
+    static constexpr float FLY_OFF_RISE = 130;    ///< Units.
+    static constexpr float FLY_OFF_TIME = 0.4f;   ///< Seconds.
+    static constexpr float FLY_OFF_FADE = 0.2f;   ///< Seconds.
 
     Routine FlyOff(std::function<void(Vec2)> onRemoved, std::function<void()> onEnd, std::function<float()> timeScale);
 };

@@ -19,7 +19,7 @@ public:
     void UpdateState(bool isShowArrows, float time) override;
 
 private:
-    static constexpr float FADE_TIME = 0.25f;       ///< Seconds, when the interface leaves.
+    static constexpr float FADE_TIME = 0.25f;      ///< Seconds, when the interface leaves.
     static constexpr float PATH_SHOW_TIME = 0.5f;  ///< Seconds.
 
     void OnStart() override;
