@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Assert.h"
+#include "engine/draw/Drawable.h"
 #include "engine/draw/Material.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -32,6 +33,7 @@ void CardAnimated::Describe(Schema<CardAnimated>& schema) {
     schema.Required("specular", &CardAnimated::_specular);
     schema.Field("slicedCards", &CardAnimated::_slicedCards);
     schema.Required("animationController", &CardAnimated::_animationController);
+    schema.Field("faceDecor", &CardAnimated::_faceDecor);
 }
 
 void CardAnimated::OnAwake() {
@@ -70,6 +72,10 @@ void CardAnimated::SetSortingOrder(int sortingOrder) {
     for (const Ref<MeshRenderer>& slice : _slicedCards) {
         slice->SetSortingOrder(sortingOrder + 2);
     }
+    // Equal to the face: being its children, they are drawn after it.
+    for (const Ref<Drawable>& decor : _faceDecor) {
+        decor->SetSortingOrder(sortingOrder + 2);
+    }
     _specular->SetSortingOrder(sortingOrder + 3);
 }
 
@@ -82,6 +88,9 @@ void CardAnimated::SetColor(Color color) {
     _backMesh->SetColor(color);
     _shadowMesh->SetColor(color);
     _specular->SetColor(color);
+    for (const Ref<Drawable>& decor : _faceDecor) {
+        decor->SetColor(color);
+    }
 }
 
 void CardAnimated::SetTrigger(const char* trigger) {

@@ -6,6 +6,7 @@
 
 namespace ottra {
 class AnimationController;
+class Drawable;
 class MeshRenderer;
 class SpriteRenderer;
 }  // namespace ottra
@@ -95,6 +96,8 @@ private:
     Ref<SpriteRenderer> _specular;
     std::vector<Ref<MeshRenderer>> _slicedCards;
     Ref<AnimationController> _animationController;
+    /// Pieces of a kind's face drawn from its layout, such as the mill's sails; they lie over the face.
+    std::vector<Ref<Drawable>> _faceDecor;
 };
 
 }  // namespace ottra::game::view

@@ -2,6 +2,10 @@
 
 #include "game/view/cards/Card.h"
 
+namespace ottra {
+class SpriteRenderer;
+}
+
 namespace ottra::game::view {
 
 /// An obstacle card: it neither flips nor flies, and its only look of its own is a colour, which fades it out when
@@ -9,6 +13,8 @@ namespace ottra::game::view {
 class CardWithoutAnim : public Card {
 public:
     static constexpr float LOSE_EFF_TIME = 0.5f;  ///< Seconds.
+
+    static void Describe(Schema<CardWithoutAnim>& schema);
 
     bool IsAnimated() const final { return false; }
 
@@ -40,8 +46,17 @@ public:
 
 protected:
     void UpdateView() override {}
+    void SetSortingOrder(int sortingOrder) override;
+    /// The shadow under a card-shaped kind follows the kind's colour, at its own strength.
+    void ShadeLike(Color color);
     /// Moves `Col` to `to` over `time` seconds, linearly; nothing but the card's end stops it.
     void FadeCol(Color from, Color to, float time);
+
+    void OnAwake() override;
+
+private:
+    Ref<SpriteRenderer> _shadow;
+    float _shadowAlpha = 1;
 };
 
 }  // namespace ottra::game::view

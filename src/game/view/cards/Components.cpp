@@ -2,6 +2,7 @@
 
 #include "engine/schema/ComponentRegistry.h"
 #include "game/view/cards/CardFactory.h"
+#include "game/view/cards/CardGallery.h"
 #include "game/view/cards/attachments/BloodsuckerFactory.h"
 #include "game/view/cards/attachments/BloodsuckerKinds.h"
 #include "game/view/cards/kinds/CardCat.h"
@@ -41,6 +42,7 @@ void RegisterCardComponents(ComponentRegistry& registry) {
     registry.Add<CardDove>("CardDove");
     registry.Add<CardLetter>("CardLetter");
     registry.Add<CardFactory>("CardFactory");
+    registry.Add<CardGallery>("CardGallery");
 
     registry.Add<BloodsuckerBomb>("BloodsuckerBomb");
     registry.Add<BloodsuckerCatClew>("BloodsuckerCatClew");

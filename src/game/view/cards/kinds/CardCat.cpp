@@ -25,7 +25,7 @@ constexpr float CREATION_TIME = 0.5f;  ///< Seconds.
 }  // namespace
 
 void CardCat::Describe(Schema<CardCat>& schema) {
-    schema.Inherit<Card>();
+    schema.Inherit<CardWithoutAnim>();
     schema.Required("base", &CardCat::_base);
     schema.Required("icon", &CardCat::_icon);
     schema.Required("text", &CardCat::_text);
@@ -56,6 +56,7 @@ void CardCat::SetCol(Color color) {
     _base->SetColor(color);
     _icon->SetColor(color);
     _text->SetColor(color);
+    ShadeLike(color);
 }
 
 void CardCat::SetSortingOrder(int sortingOrder) {

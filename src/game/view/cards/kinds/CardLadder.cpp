@@ -6,16 +6,17 @@
 namespace ottra::game::view {
 
 void CardLadder::Describe(Schema<CardLadder>& schema) {
-    schema.Inherit<Card>();
+    schema.Inherit<CardWithoutAnim>();
     schema.Required("ladder", &CardLadder::_ladder);
 }
 
 void CardLadder::OnAwake() {
-    _ladder->SetColor(Color::WHITE.WithAlpha(0));
+    CardWithoutAnim::OnAwake();
+    SetCol(Color::WHITE.WithAlpha(0));
 }
 
 float CardLadder::Show() {
-    _ladder->SetColor(Color::WHITE);
+    SetCol(Color::WHITE);
     return 0;
 }
 
@@ -25,6 +26,7 @@ Color CardLadder::Col() const {
 
 void CardLadder::SetCol(Color color) {
     _ladder->SetColor(color);
+    ShadeLike(color);
 }
 
 void CardLadder::SetSortingOrder(int sortingOrder) {

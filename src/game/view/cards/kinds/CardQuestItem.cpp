@@ -16,7 +16,7 @@ constexpr float CREATION_TIME = 0.5f;  ///< Seconds.
 }  // namespace
 
 void CardQuestItem::Describe(Schema<CardQuestItem>& schema) {
-    schema.Inherit<Card>();
+    schema.Inherit<CardWithoutAnim>();
     schema.Required("questItem", &CardQuestItem::_questItem);
     schema.Required("animatedCardPrefab", &CardQuestItem::_animatedCardPrefab);
 }

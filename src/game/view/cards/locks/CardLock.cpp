@@ -7,7 +7,7 @@
 namespace ottra::game::view {
 
 void CardLock::Describe(Schema<CardLock>& schema) {
-    schema.Inherit<Card>();
+    schema.Inherit<CardWithoutAnim>();
     schema.Required("cardLockPartPrefab", &CardLock::_cardLockPartPrefab);
 }
 

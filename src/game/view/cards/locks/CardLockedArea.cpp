@@ -7,7 +7,7 @@
 namespace ottra::game::view {
 
 void CardLockedArea::Describe(Schema<CardLockedArea>& schema) {
-    schema.Inherit<Card>();
+    schema.Inherit<CardWithoutAnim>();
     schema.Required("cloudPrefab", &CardLockedArea::_cloudPrefab);
 }
 
