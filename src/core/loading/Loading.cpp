@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "core/loading/SceneLoader.h"
 #include "crypto/Crc.h"
 #include "engine/draw/Image.h"
 #include "engine/schema/Schema.h"
-#include "core/loading/SceneLoader.h"
 #include "engine/text/Label.h"
 #include "ui/CameraFade.h"
 #include "ui/GameVersion.h"
