@@ -121,7 +121,7 @@ TEST_F(StartupTest, AFatalErrorShowsItsTextAndTheButtonRestartsTheGameTwiceOver)
         RunFrames(30);
         EXPECT_EQ(LabelText("Message"), "Error #105");
 
-        const Vec2 button = SceneObject::Find("Restart")->GetTransform().WorldBounds().Center();
+        const Vec2 button = SceneObject::Find("Ok")->GetTransform().WorldBounds().Center();
         Tap(SceneObject::Find("Camera")->GetComponent<Camera>()->WorldToScreen(button));
         ASSERT_GT(FramesUntil("Game"), 0);
         EXPECT_EQ(LocalNotificationsManager::Inst(), reminders) << "the reminders outlive every restart";
