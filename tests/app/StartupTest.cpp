@@ -120,6 +120,7 @@ TEST_F(StartupTest, AFatalErrorShowsItsTextAndTheButtonRestartsTheGameTwiceOver)
         ASSERT_GT(FramesUntil("Error"), 0);
         RunFrames(30);
         EXPECT_EQ(LabelText("Message"), "Error #105");
+        EXPECT_FALSE(SceneObject::Find("LoadingUI")) << "the loading screen does not cover the error";
 
         const Vec2 button = SceneObject::Find("Ok")->GetTransform().WorldBounds().Center();
         Tap(SceneObject::Find("Camera")->GetComponent<Camera>()->WorldToScreen(button));
