@@ -1,6 +1,7 @@
 #include "app/loading/LoadingScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/loading/CompleteLoading.h"
 #include "app/loading/StartupSequence.h"
@@ -128,7 +129,9 @@ void CoverParent::OnLayout() {
     if (parent == nullptr || own.x <= 0 || own.y <= 0) {
         return;
     }
-    const Vec2 room = parent->GetTransform().Size();
+    // Moved off the centre, it must reach that much further on the other side.
+    const Vec2 offset = GetTransform().LocalPosition();
+    const Vec2 room = parent->GetTransform().Size() + 2.0f * Vec2(std::abs(offset.x), std::abs(offset.y));
     GetTransform().SetLocalScale(std::max(room.x / own.x, room.y / own.y));
 }
 

@@ -89,7 +89,7 @@ private:
 };
 
 /// Scales its object, keeping its shape, until it covers the parent's rectangle: for a picture behind everything,
-/// whatever the window's shape.
+/// whatever the window's shape. Its position moves the picture off the centre, to choose what is cropped.
 class CoverParent final : public Component {
 private:
     void OnLayout() override;
