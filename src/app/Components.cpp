@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
+#include "ads/Components.h"
 #include "app/StartupComponents.h"
+#include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
@@ -9,8 +11,11 @@
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
+#include "engine/schema/ComponentRegistry.h"
 #include "net/Components.h"
 #include "profile/Components.h"
+#include "shop/Components.h"
+#include "social/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -31,6 +36,10 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
+    shop::RegisterComponents(registry);
+    ad::RegisterComponents(registry);
+    social::RegisterComponents(registry);
+    registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
 }  // namespace ottra::app
