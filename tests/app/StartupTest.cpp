@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/Components.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
@@ -74,16 +76,18 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     }
     EXPECT_THAT(codes, ElementsAre("45a1", "07ed"));
 
-    // The bar only moves forward, and is full by the time the screen is left.
+    // The bar only moves forward, through the commands, and is full before the screen is left.
+    std::set<int> percents;
     int lastPercent = 0;
-    while (_frames < 120) {
-        Step();
+    while (SceneObject::Find("Percent")) {
         const int percent = std::stoi(LabelText("Percent"));
         EXPECT_GE(percent, lastPercent);
         lastPercent = percent;
+        percents.insert(percent);
+        Step();
     }
-    EXPECT_GT(lastPercent, 50);
-    EXPECT_LT(lastPercent, 100) << "the screen holds for 3 s, so the last command has not finished";
+    EXPECT_EQ(lastPercent, 100);
+    EXPECT_GT(percents.size(), 4u);
 
     const int frames = FramesUntil("Game");
     ASSERT_GT(frames, 0);
