@@ -10,6 +10,7 @@
 #include "model/engine/table/Field.h"
 #include "model/engine/table/IGoldenCardsContainer.h"
 #include "model/engine/table/Talon.h"
+#include "model/engine/table/VisibleArea.h"
 
 namespace ottra::bot {
 namespace {
@@ -27,11 +28,15 @@ struct Candidate {
     int uncovered;  ///< Cards that lie free once it has gone.
 };
 
-/// The face-up, uncovered field cards that could leave the table, as a player sees them.
+/// Face up, uncovered and in view: what a player can see and could take.
+bool IsOpen(const ModelBase::Context& table, const Card& card) {
+    return card.IsPotentialCanTakeFromField() && table.VisibleArea().IsCardVisible(card);
+}
+
 std::vector<const Card*> OpenCards(const ModelBase::Context& table) {
     std::vector<const Card*> open;
     for (const ModelBase::CardPtr& card : table.Field().AllCards()) {
-        if (card->IsPotentialCanTakeFromField() && open.size() < MAX_OPEN_CARDS) {
+        if (IsOpen(table, *card) && open.size() < MAX_OPEN_CARDS) {
             open.push_back(card.get());
         }
     }
@@ -106,6 +111,11 @@ std::optional<Move> ChooseReserveCard(const ModelBase::Context& table) {
 }
 
 }  // namespace
+
+bool IsTakeable(const ModelBase::Context& table, const Card& card) {
+    const ModelBase::CardList& used = table.Talon().UsedCards();
+    return !used.empty() && IsOpen(table, card) && used.back()->IsCanUseOnField(card);
+}
 
 std::optional<Move> ChooseMove(const ModelBase::Context& table) {
     const ModelBase::CardList& used = table.Talon().UsedCards();

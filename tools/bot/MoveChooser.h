@@ -29,4 +29,7 @@ struct Move {
 /// it draws. Nothing when no tap can change the table: with the talon empty, the level is lost.
 std::optional<Move> ChooseMove(const model::ModelBase::Context& table);
 
+/// Whether a tap would take this field card now: it is face up, uncovered, in view and fits the used pile's top card.
+bool IsTakeable(const model::ModelBase::Context& table, const model::ModelBase::Card& card);
+
 }  // namespace ottra::bot
