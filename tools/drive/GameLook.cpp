@@ -93,12 +93,15 @@ Json LookAtCards() {
             }
             const ModelBase::Card* card = table ? FindModelCard(*table, view->Id()) : nullptr;
             const std::optional<model::eCardPlace> place = table ? PlaceOf(*table, view->Id()) : std::nullopt;
+            if (!place) {
+                return;  // A picture of a card, such as a button's, or one on its way out.
+            }
             const Vec2 point = FlipVertically(ScreenPointOf(object));
             cards.push_back({{"id", view->Id()},
-                             {"place", place ? Json(ToString(*place)) : Json()},
+                             {"place", ToString(*place)},
                              {"kind", ToString(view->Type())},
                              {"face", card && !view->IsShirt() ? FaceOf(*card) : Json()},
-                             {"playable", card && place && IsPlayable(*table, *card, *place)},
+                             {"playable", card && IsPlayable(*table, *card, *place)},
                              {"x", RoundToInt(point.x)},
                              {"y", RoundToInt(point.y)}});
         },

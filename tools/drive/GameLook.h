@@ -5,8 +5,8 @@
 /// The members of `look` that read the game rather than the screen.
 namespace ottra::drive {
 
-/// Every card that a view shows: `id`, `place`, `kind`, `face` (null while its back shows), `playable` (a tap would
-/// move it now) and `x`, `y` (where a tap reaches it, or else its centre; from the top left).
+/// Every card of the level that a view shows: `id`, `place`, `kind`, `face` (null while its back shows), `playable` (a
+/// tap would move it now) and `x`, `y` (where a tap reaches it, or else its centre; from the top left).
 Json LookAtCards();
 /// The highest opened level; null before the profile is there.
 Json LookAtLevel();
