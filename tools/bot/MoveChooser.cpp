@@ -28,15 +28,18 @@ struct Candidate {
     int uncovered;  ///< Cards that lie free once it has gone.
 };
 
-/// Face up, uncovered and in view: what a player can see and could take.
+/// Face up, uncovered and in view: a card that a player sees and can tap.
 bool IsOpen(const ModelBase::Context& table, const Card& card) {
-    return card.IsPotentialCanTakeFromField() && table.VisibleArea().IsCardVisible(card);
+    return !card.IsBack() && !table.Field().Hierarchy().IsCardsAboveExist(card.Id()) &&
+           table.VisibleArea().IsCardVisible(card);
 }
 
+/// The open cards that would leave the table if a fitting card lay on the used pile; a card under leaves, for one,
+/// takes a card but stays.
 std::vector<const Card*> OpenCards(const ModelBase::Context& table) {
     std::vector<const Card*> open;
     for (const ModelBase::CardPtr& card : table.Field().AllCards()) {
-        if (IsOpen(table, *card) && open.size() < MAX_OPEN_CARDS) {
+        if (IsOpen(table, *card) && card->IsPotentialCanTakeFromField() && open.size() < MAX_OPEN_CARDS) {
             open.push_back(card.get());
         }
     }
@@ -86,10 +89,15 @@ int UncoveredBy(const ModelBase::Context& table, const Card& leaving) {
 std::optional<Move> ChooseFieldCard(const ModelBase::Context& table, const Card& top) {
     const std::vector<const Card*> open = OpenCards(table);
     std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (top.IsCanUseOnField(*open[i])) {
-            candidates.push_back({open[i], RunSearch(open).LongestFrom(i, 0), UncoveredBy(table, *open[i])});
+    for (const ModelBase::CardPtr& card : table.Field().AllCards()) {
+        if (!IsOpen(table, *card) || !top.IsCanUseOnField(*card)) {
+            continue;
         }
+        const auto leaving = std::ranges::find(open, card.get());
+        const int run = leaving != open.end()
+                            ? RunSearch(open).LongestFrom(static_cast<std::size_t>(leaving - open.begin()), 0)
+                            : 1;
+        candidates.push_back({card.get(), run, UncoveredBy(table, *card)});
     }
     const auto best = std::ranges::max_element(candidates, [](const Candidate& a, const Candidate& b) {
         return a.run != b.run ? a.run < b.run : a.uncovered < b.uncovered;
@@ -112,7 +120,7 @@ std::optional<Move> ChooseReserveCard(const ModelBase::Context& table) {
 
 }  // namespace
 
-bool IsTakeable(const ModelBase::Context& table, const Card& card) {
+bool IsPlayable(const ModelBase::Context& table, const Card& card) {
     const ModelBase::CardList& used = table.Talon().UsedCards();
     return !used.empty() && IsOpen(table, card) && used.back()->IsCanUseOnField(card);
 }

@@ -24,12 +24,13 @@ struct Move {
 /// the top of the used pile, the reserve and whether the talon holds cards. Nothing that lies face down counts, nor
 /// the order of the talon.
 ///
-/// It takes a card from the table whenever one fits, choosing the one that begins the longest run of visible cards and,
-/// among those, the one that uncovers the most; it lays a reserve card only when that makes a table card fit; otherwise
-/// it draws. Nothing when no tap can change the table: with the talon empty, the level is lost.
+/// It plays on the table whenever a card there fits, choosing the one that begins the longest run of visible cards
+/// and, among those, the one that uncovers the most; it lays a reserve card only when that makes a table card fit;
+/// otherwise it draws. Nothing when no tap can change the table: with the talon empty, the level is lost.
 std::optional<Move> ChooseMove(const model::ModelBase::Context& table);
 
-/// Whether a tap would take this field card now: it is face up, uncovered, in view and fits the used pile's top card.
-bool IsTakeable(const model::ModelBase::Context& table, const model::ModelBase::Card& card);
+/// Whether a tap on this field card would play the used pile's top card on it now: it is face up, uncovered, in view
+/// and fits. Most such cards then leave the table; leaves on a card are swept away instead.
+bool IsPlayable(const model::ModelBase::Context& table, const model::ModelBase::Card& card);
 
 }  // namespace ottra::bot

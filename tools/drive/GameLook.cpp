@@ -64,7 +64,7 @@ const ModelBase::Card* FindModelCard(const ModelBase::Context& table, int cardId
 /// Whether a tap on the card would move it: a fitting card of the table, the talon's top card, any reserve card.
 bool IsPlayable(const ModelBase::Context& table, const ModelBase::Card& card, model::eCardPlace place) {
     switch (place) {
-        case model::eCardPlace::FIELD: return bot::IsTakeable(table, card);
+        case model::eCardPlace::FIELD: return bot::IsPlayable(table, card);
         case model::eCardPlace::TALON: return table.Talon().TalonCards().back()->Id() == card.Id();
         case model::eCardPlace::GOLD_CARDS_CONTAINER: return true;
         default: return false;

@@ -68,5 +68,17 @@ TEST(MoveChooser, LaysAReserveCardOnlyWhenItMakesATableCardFit) {
     EXPECT_EQ(ChooseMove(table.Context()), (Move{Move::eKind::GOLDEN, table.Id("GQ")})) << "a queen takes the king";
 }
 
+TEST(MoveChooser, SweepsLeavesAwayWithAFittingCardBeforeItDraws) {
+    TestTable table;
+    table.Add("8C", 0).AddBloodsucker(level::BloodsuckerLeaves());
+    table.Deal("7H 2D 3P");
+
+    EXPECT_EQ(ChooseMove(table.Context()), (Move{Move::eKind::FIELD, table.Id("8C")}));
+    table.Tap("8C");
+    EXPECT_THAT(table.Field(), testing::ElementsAre("8C")) << "the leaves went, the card stays";
+    EXPECT_THAT(table.Used(), testing::ElementsAre("2D")) << "the seven was spent, and the next card drawn";
+    EXPECT_EQ(ChooseMove(table.Context()), (Move{Move::eKind::TALON}));
+}
+
 }  // namespace
 }  // namespace ottra::bot
