@@ -11,6 +11,7 @@
 #include "model/engine/table/IGoldenCardsContainer.h"
 #include "model/engine/table/Talon.h"
 #include "model/engine/table/VisibleArea.h"
+#include "model/tripeaks/cards/Attachments.h"
 
 namespace ottra::bot {
 namespace {
@@ -21,12 +22,30 @@ using Card = ModelBase::Card;
 /// A longer look ahead rarely changes the choice, and the search grows with every open card.
 constexpr int MAX_RUN_SEARCH_NODES = 20000;
 constexpr std::size_t MAX_OPEN_CARDS = 30;
+/// A bomb this close to going off is taken before anything else.
+constexpr int URGENT_BOMB_STEPS = 3;
 
 struct Candidate {
     const Card* card;
     int run;        ///< Visible cards that can follow one another from this one on, itself included.
     int uncovered;  ///< Cards that lie free once it has gone.
+    int bombSteps;  ///< Turns left on its bomb; above the urgent count when it carries none.
+
+    bool IsUrgent() const { return bombSteps <= URGENT_BOMB_STEPS; }
 };
+
+/// An urgent bomb first, the sooner the better; then the longer run; then what uncovers more.
+bool IsWorse(const Candidate& a, const Candidate& b) {
+    if (a.IsUrgent() || b.IsUrgent()) {
+        return a.bombSteps > b.bombSteps;
+    }
+    return a.run != b.run ? a.run < b.run : a.uncovered < b.uncovered;
+}
+
+int BombSteps(const Card& card) {
+    const auto* bomb = card.Bloodsuckers().TryGet<model::ModelTriPeaks::BSBomb>();
+    return bomb && bomb->IsActive() ? bomb->StepsCount() : URGENT_BOMB_STEPS + 1;
+}
 
 /// Face up, uncovered and in view: a card that a player sees and can tap.
 bool IsOpen(const ModelBase::Context& table, const Card& card) {
@@ -97,11 +116,9 @@ std::optional<Move> ChooseFieldCard(const ModelBase::Context& table, const Card&
         const int run = leaving != open.end()
                             ? RunSearch(open).LongestFrom(static_cast<std::size_t>(leaving - open.begin()), 0)
                             : 1;
-        candidates.push_back({card.get(), run, UncoveredBy(table, *card)});
+        candidates.push_back({card.get(), run, UncoveredBy(table, *card), BombSteps(*card)});
     }
-    const auto best = std::ranges::max_element(candidates, [](const Candidate& a, const Candidate& b) {
-        return a.run != b.run ? a.run < b.run : a.uncovered < b.uncovered;
-    });
+    const auto best = std::ranges::max_element(candidates, IsWorse);
     if (best == candidates.end()) {
         return std::nullopt;
     }

@@ -24,9 +24,10 @@ struct Move {
 /// the top of the used pile, the reserve and whether the talon holds cards. Nothing that lies face down counts, nor
 /// the order of the talon.
 ///
-/// It plays on the table whenever a card there fits, choosing the one that begins the longest run of visible cards
-/// and, among those, the one that uncovers the most; it lays a reserve card only when that makes a table card fit;
-/// otherwise it draws. Nothing when no tap can change the table: with the talon empty, the level is lost.
+/// It plays on the table whenever a card there fits: a bomb about to go off first, else the card that begins the
+/// longest run of visible cards and, among those, the one that uncovers the most; it lays a reserve card only when that
+/// makes a table card fit; otherwise it draws. Nothing when no tap can change the table: with the talon empty, the
+/// level is lost.
 std::optional<Move> ChooseMove(const model::ModelBase::Context& table);
 
 /// Whether a tap on this field card would play the used pile's top card on it now: it is face up, uncovered, in view

@@ -68,6 +68,18 @@ TEST(MoveChooser, LaysAReserveCardOnlyWhenItMakesATableCardFit) {
     EXPECT_EQ(ChooseMove(table.Context()), (Move{Move::eKind::GOLDEN, table.Id("GQ")})) << "a queen takes the king";
 }
 
+TEST(MoveChooser, TakesABombAboutToGoOffBeforeALongerRun) {
+    for (const int steps : {2, 9}) {
+        TestTable table;
+        table.Add("8C", 0).AddBloodsucker(level::BloodsuckerBomb{steps});
+        table.Add("6D", 300);
+        table.Add("5P", 600);
+        table.Deal("7H ?");
+        EXPECT_EQ(ChooseMove(table.Context()), (Move{Move::eKind::FIELD, table.Id(steps == 2 ? "8C" : "6D")}))
+            << steps << " turns to go";
+    }
+}
+
 TEST(MoveChooser, SweepsLeavesAwayWithAFittingCardBeforeItDraws) {
     TestTable table;
     table.Add("8C", 0).AddBloodsucker(level::BloodsuckerLeaves());
