@@ -6,6 +6,7 @@
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
+#include "cutscene/Components.h"
 #include "datacache/Components.h"
 #include "engine/schema/ComponentRegistry.h"
 #include "game/Components.h"
@@ -27,6 +28,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
 
     conf::RegisterComponents(registry);
+    cutscene::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     game::RegisterComponents(registry);
     game::RegisterHudComponents(registry);

@@ -8,6 +8,8 @@
 #include "game/IModelLocker.h"
 #include "model/engine/Context.h"
 #include "ui/InputLock.h"
+#include "windows/level/LoseLevelWindow.h"
+#include "windows/level/WinLevelWindow.h"
 
 namespace ottra::game::test {
 namespace {
@@ -22,9 +24,9 @@ constexpr const char* SCENE = R"(
           gameGoldenCardsManager="@Managers" addCardsSettings="@Managers"/>
       </object>
       <object name="Services">
-        <SceneLoader/><ScenesResourcesManager/><RealTimeSystemSimple/><InputLock lockCanvas="@Layer"/>
-        <object name="Layer"/>
+        <SceneLoader/><ScenesResourcesManager/><RealTimeSystemSimple/>
       </object>
+      <object from="kit/UiServices"/>
       <object name="Model"><ViewModelWrapper/></object>
       <object name="Managers">
         <GameStateManager/><GameComboManager/><GameStarManager/><GameCoinManager/><GamePearlManager/>
@@ -33,7 +35,36 @@ constexpr const char* SCENE = R"(
       </object>
       <object name="Sound"><GameSoundManager/></object>
       <object name="Mediator"><GameMediator/></object>
+      <object name="Windows" from="kit/Windows"/>
     </scene>)";
+
+// The result popups with only what they need to count up and answer.
+constexpr const char* WIN_WINDOW = R"(
+    <object name="WinLevelWindow" from="kit/Canvas">
+      <Window/><CanvasGroup/>
+      <WinLevelWindow selfCanvasGroup="@" stars="@Stars/*" creditsCount="@Credits" levelClearedCount="@Cleared"
+        pearlsCount="@Pearls/Count" vipPearlsCount="@Pearls/Vip" totalCount="@Total" pearls="@Pearls"
+        twoButtons="@Two" oneButton="@One" x2="@X2" toggle="@Share/Toggle" sharePanel="@Share"/>
+      <object name="Stars"><object><Image/></object><object><Image/></object><object><Image/></object></object>
+      <object name="Credits"><Label/></object>
+      <object name="Cleared"><Label/></object>
+      <object name="Total"><Label/></object>
+      <object name="Pearls"><object name="Count"><Label/></object><object name="Vip"><Label/></object></object>
+      <object name="Two"/><object name="One"/><object name="X2"><Image/></object>
+      <object name="Share"><object name="Toggle"><ToggleButton offContent="@Off" onContent="@On"/><object name="Off"/><object name="On"/></object></object>
+    </object>)";
+
+constexpr const char* LOSE_WINDOW = R"(
+    <object name="LoseLevelWindow" from="kit/Canvas">
+      <Window/><CanvasGroup/>
+      <LoseLevelWindow selfCanvasGroup="@" creditsCount="@Credits" levelClearedCount="@Cleared"
+        pearlsCount="@Pearls/Count" totalCount="@Total" x2="@X2" pearls="@Pearls"/>
+      <object name="Credits"><Label/></object>
+      <object name="Cleared"><Label/></object>
+      <object name="Total"><Label/></object>
+      <object name="Pearls"><object name="Count"><Label/></object></object>
+      <object name="X2"><Image/></object>
+    </object>)";
 
 }  // namespace
 
@@ -61,6 +92,9 @@ FlowTest::FlowTest() : EngineTest(app::RegisterComponents) {
     _coins.SetNoMoneyBehaviour(this);
     ProvideScene("Game", SCENE);
     ProvideScene("Map", "<scene/>");
+    ProvideLayout("WinLevelWindow", WIN_WINDOW);
+    ProvideLayout("LoseLevelWindow", LOSE_WINDOW);
+    _difficulty.GenerateKarma(1);
     {
         // The consent was given long ago.
         const auto transaction = Edit();
@@ -105,6 +139,16 @@ void FlowTest::Tap(std::string_view card) {
         }
     }
     throw std::logic_error("No such card on the field: " + std::string(card));
+}
+
+Ref<Component> FlowTest::ResultWindow() const {
+    if (const Ref<SceneObject> win = SceneObject::Find("WinLevelWindow")) {
+        return win->GetComponent<windows::WinLevelWindow>();
+    }
+    if (const Ref<SceneObject> lose = SceneObject::Find("LoseLevelWindow")) {
+        return lose->GetComponent<windows::LoseLevelWindow>();
+    }
+    return nullptr;
 }
 
 void FlowTest::Draw() {

@@ -40,6 +40,8 @@ protected:
 
     void Tap(std::string_view card);
     void Draw();
+    /// The result popup that is open, if any.
+    Ref<Component> ResultWindow() const;
     /// Plays the first card that fits, else draws, until the level is over.
     void PlayToTheEnd();
 

@@ -1,12 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "ads/IAdManager.h"
+#include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "engine/text/Label.h"
-#include "profile/ProfileManager.h"
-#include "profile/managers/GameProgressManager.h"
-#include "support/TestConf.h"
 #include "ui/strings/StringManager.h"
-#include "windows/PopupTest.h"
+#include "windows/PlayerTest.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
 
@@ -37,23 +36,25 @@ public:
     Event<bool> onComplete;
 };
 
-class StartLevelTest : public PopupTest, public profile::INoMoneyBehaviour {
-protected:
-    StartLevelTest() {
-        DI::Bind<conf::IConf>(_conf);
-        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
-        DI::Bind(Ref(&_profiles));
-        DI::Bind(Ref(&_goods));
-        DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
-        _coins.SetNoMoneyBehaviour(this);
+/// Writes down each boost purchase that is reported.
+class PurchaseReports final : public analytics::IAnalyticsPurchaseCatcher, public Lifetime {
+public:
+    void SendTurnBack(int /*lvlNum*/, int /*actionCost*/) override {}
+    void SendBuyCards(int /*lvlNum*/, const std::string& /*itemType*/, int /*itemCost*/, int /*number*/) override {}
+    void SendBuyBooster(int lvlNum, const std::string& itemType, int itemCost, int number) override {
+        reports.push_back(fmt::format("level {}: {} for {}, {}", lvlNum, itemType, itemCost, number));
     }
-    ~StartLevelTest() override { DI::UnBindAll(); }
 
-    void BuyMoney() override { _answers.emplace_back("shop"); }
+    std::vector<std::string> reports;
+};
+
+class StartLevelTest : public PlayerTest {
+protected:
+    StartLevelTest()
+        : PlayerTest({{"boosts", "Cut_Price:int|Windmill_Price:int|3WildCards_Price:int \n 200|300|50"}}) {}
 
     void Give(int gold, int cut, int windMill, int wildCards) {
-        const auto transaction = _profiles.CreateSaveTransaction(false);
+        const auto transaction = Edit();
         transaction.VirtualGoods().SetGold(gold);
         auto goods = _goods.GetWritable(transaction);
         goods.GetBoost(eBoost::CUT)->SetValue(cut);
@@ -70,13 +71,6 @@ protected:
             _answers.push_back(answer);
         };
     }
-
-    std::shared_ptr<conf::Conf> _conf =
-        ottra::test::MakeConf({{"boosts", "Cut_Price:int|Windmill_Price:int|3WildCards_Price:int \n 200|300|50"}});
-    profile::ProfileManager _profiles{_conf};
-    profile::VirtualGoodsManager _goods;
-    profile::CoinsManager _coins;
-    profile::GameProgressManager _progress;
 };
 
 TEST_F(StartLevelTest, PlayBringsTheChosenBoostsInTheirFixedOrder) {
@@ -93,6 +87,8 @@ TEST_F(StartLevelTest, PlayBringsTheChosenBoostsInTheirFixedOrder) {
 }
 
 TEST_F(StartLevelTest, ABoostOutOfStockIsBoughtForCoinsAndThenChosen) {
+    PurchaseReports purchases;
+    DI::Bind<analytics::IAnalyticsPurchaseCatcher>(Ref<analytics::IAnalyticsPurchaseCatcher>(&purchases));
     Give(1000, 0, 0, 0);
     StartLevelWindowWithBoosts::Create(24, 900, 0, NoteStart());
     Settle();
@@ -110,6 +106,7 @@ TEST_F(StartLevelTest, ABoostOutOfStockIsBoughtForCoinsAndThenChosen) {
     EXPECT_EQ(TextOnTop("Cut/CountBadge/Count"), "3");
     EXPECT_TRUE(FindOnTop("Cut/Done")->IsActiveSelf());
     EXPECT_FALSE(FindOnTop("Cut/Buy")->IsActiveSelf());
+    EXPECT_THAT(purchases.reports, ElementsAre("level 1: CUT for 200, 3"));
 
     TapOnTop("Cut/Active/Face");  // Put back, it shows its stock.
     EXPECT_TRUE(FindOnTop("Cut/CountBadge")->IsActiveSelf());
@@ -158,6 +155,7 @@ TEST_F(StartLevelTest, AnAdvertPlaysFirstOnlyWhenTheLevelWillReallyStart) {
     Settle();
     EXPECT_EQ(TextOnTop("Price/Free"), "Free round: 2 in hand");
     TapOnTop("Play");
+    TapOnTop("Play");  // While the advert plays.
     Settle();
     EXPECT_THAT(adverts.shown, ElementsAre("start_level"));
     EXPECT_THAT(OpenPopups(), ElementsAre("StartLevelWindowSimple"));

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "drive/CutSceneCommands.h"
 #include "drive/GameLook.h"
 #include "drive/InputCommands.h"
 #include "drive/Look.h"
@@ -16,6 +17,7 @@ constexpr Command COMMANDS[] = {
     {"wait", "NAME | scene NAME", Wait},
     {"skip", "SECONDS", Skip},
     {"show", "LAYOUT [PARENT]", Show},
+    {"cutscene", "NAME [top] [share] | end", CutScene},
     {"shot", "FILE", Shot},
     {"stats", "", Stats},
 

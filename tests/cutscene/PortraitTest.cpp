@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "cutscene/CutSceneCharacter.h"
+#include "cutscene/CutSceneCharacterManager.h"
+#include "cutscene/CutSceneTest.h"
+#include "engine/draw/Image.h"
+
+namespace ottra {
+namespace {
+
+class PortraitTest : public test::CutSceneTest {
+protected:
+    PortraitTest() {
+        _stage = Instantiate("cutscenes/CutScene_11_2")
+                     .FindDescendant("Characters")
+                     ->GetComponent<CutSceneCharacterManager>();
+        RunFrames();
+    }
+
+    CutSceneCharacter& Portrait(const char* key) const { return _stage->Get(key); }
+
+    /// The faces drawn on a portrait, the hidden template aside.
+    static int Faces(const CutSceneCharacter& portrait) {
+        int faces = 0;
+        for (SceneObject& child : portrait.Object().FindChild("Picture")->Children()) {
+            faces += child.IsActiveSelf() && child.Name() == "Face" ? 1 : 0;
+        }
+        return faces;
+    }
+
+    Ref<CutSceneCharacterManager> _stage;
+};
+
+TEST_F(PortraitTest, EachWaitsAThousandUnitsOutOnItsOwnSideAndOnlyTheNamedOneComesInLit) {
+    const CutSceneCharacter& nem = Portrait("NEM");
+    const CutSceneCharacter& sorbeck = Portrait("MR_SORBECK");
+    const CutSceneCharacter& tolver = Portrait("TOLVER");
+    EXPECT_LT(nem.EndPosition().x, 0);
+    EXPECT_EQ(nem.StartPosition(), nem.EndPosition() - Vec2(1000, 0));
+    EXPECT_GT(sorbeck.EndPosition().x, 0);
+    EXPECT_EQ(sorbeck.StartPosition(), sorbeck.EndPosition() + Vec2(1000, 0));
+
+    _stage->ShowCharacter("NEM", {"TOLVER"});
+    EXPECT_EQ(sorbeck.GetTransform().LocalScale(), Vec2(CutSceneCharacter::DARK_SCALE));
+    RunSeconds(1);
+    EXPECT_EQ(nem.GetTransform().LocalPosition(), nem.EndPosition());
+    EXPECT_EQ(nem.GetTransform().LocalScale(), Vec2(1));
+    EXPECT_EQ(sorbeck.GetTransform().LocalPosition(), sorbeck.EndPosition());
+    EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolver.EndPosition());  // Untouched: still where it woke.
+
+    _stage->ToLight("MR_SORBECK", {"TOLVER"});
+    RunSeconds(0.5f);
+    const Ref<Image> nemBody = nem.Object().FindDescendant("Body")->GetComponent<Image>();
+    EXPECT_EQ(nemBody->GetColor(), CutSceneCharacter::DARK_COLOR);
+    EXPECT_EQ(sorbeck.GetTransform().LocalScale(), Vec2(1));
+    EXPECT_EQ(nem.GetTransform().LocalScale(), Vec2(CutSceneCharacter::DARK_SCALE));
+    EXPECT_EQ(sorbeck.Object().SiblingIndex(), static_cast<int>(sorbeck.Object().Parent()->Children().size()) - 1);
+
+    _stage->HideAllCharacters();
+    RunSeconds(0.5f);
+    EXPECT_EQ(nem.GetTransform().LocalPosition(), nem.StartPosition());
+}
+
+TEST_F(PortraitTest, AFaceFadesInOnceAndEveryReplacedFaceIsRemoved) {
+    CutSceneCharacter& nem = Portrait("NEM");
+    nem.SetEmotion("Happy");
+    const Ref<Image> happy = nem.CurrentEmotion();
+    ASSERT_TRUE(happy);
+    nem.SetEmotion("Happy");
+    EXPECT_EQ(nem.CurrentEmotion(), happy);
+
+    nem.SetEmotion("Angry");
+    RunSeconds(0.1f);
+    nem.SetEmotion("Sad");
+    EXPECT_EQ(Faces(nem), 3);
+    RunSeconds(1);
+    EXPECT_EQ(Faces(nem), 1);
+    EXPECT_FALSE(happy);
+
+    nem.SetEmotion("NoSuchFace");
+    RunSeconds(1);
+    EXPECT_FALSE(nem.CurrentEmotion());
+    EXPECT_EQ(Faces(nem), 0);
+    nem.SetEmotion("Default");
+    EXPECT_FALSE(nem.CurrentEmotion());
+}
+
+TEST_F(PortraitTest, AKeyWithoutAPortraitFailsTheStep) {
+    EXPECT_THROW(_stage->SetEmotion("OTTRA", "Happy"), std::out_of_range);
+    EXPECT_NO_THROW(_stage->ToLight("OTTRA"));
+}
+
+}  // namespace
+}  // namespace ottra

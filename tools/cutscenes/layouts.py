@@ -1,0 +1,147 @@
+"""Writes the layouts of the cut scenes, data/layouts/cutscenes/, from the one template below: a scene for each
+chapter's opening and closing, and a portrait for each character.
+
+    python3 tools/cutscenes/layouts.py
+
+Run it again after changing a cast, a place or the template; the files it writes are not to be edited by hand.
+"""
+
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+TARGET = ROOT / "data" / "layouts" / "cutscenes"
+HEADER = "<!-- Written by tools/cutscenes/layouts.py; change that script, not this file. -->\n"
+
+# Portrait pictures: data/art/story/portraits.svg.py. A face sprite is centred FACE_Y above the portrait's foot.
+PORTRAIT_SIZE = (720, 1120)
+FACE_Y = 726.25
+FACE_SIZE = 450
+FACES = {
+    "NEM": "Happy Sad Surprised Angry", "MRS_ORLISH": "Happy Sad Surprised Angry",
+    "MR_ORLISH": "Happy Sad Surprised Angry", "OTTRA": "Happy Sad Surprised", "TOLVER": "Happy Surprised Angry",
+    "MR_HOLCROFT": "Happy Sad Surprised", "MIRABEL_HOLCROFT": "Happy Surprised Angry",
+    "ROSAMEL_TREVANE": "Happy Sad Surprised Angry", "SIR_EDMER_TREVANE": "Happy Surprised", "ISOLDE_VORNE": "Angry",
+    "MR_MARDELL": "Happy", "MR_SORBECK": "Happy Sad Surprised Angry",
+}
+
+# Each scene's cast in the order of its script, with each speaker's name plate x in the dialog box. A portrait stands
+# below its name plate, a little further out, and faces the middle of the stage.
+CASTS = {
+    "1_1": "MR_ORLISH 500, MRS_ORLISH -466",
+    "1_2": "MR_ORLISH 255.8, MRS_ORLISH 631.3, NEM -450.2",
+    "2_1": "MR_HOLCROFT -455.91, TOLVER 485, NEM -542, OTTRA -542",
+    "2_2": "MR_ORLISH 500, MRS_ORLISH -446",
+    "3_1": "OTTRA 489, NEM -446",
+    "3_2": "OTTRA 489, NEM -446",
+    "4_1": "MRS_ORLISH -446, ROSAMEL_TREVANE 489",
+    "4_2": "MRS_ORLISH 658, ROSAMEL_TREVANE 402.7, OTTRA -631.76, NEM -277.4",
+    "5_1": "NEM -460, SIR_EDMER_TREVANE 405, ROSAMEL_TREVANE 483.7, TOLVER 715",
+    "5_2": "MIRABEL_HOLCROFT -480, TOLVER 485",
+    "6_1": "OTTRA -450, MRS_ORLISH 450",
+    "6_2": "MR_ORLISH -475, NEM -147, MRS_ORLISH 450",
+    "7_1": "ISOLDE_VORNE -669, MIRABEL_HOLCROFT -285, TOLVER 350, MR_HOLCROFT 675",
+    "7_2": "MIRABEL_HOLCROFT -650, NEM -300, TOLVER 360, MR_HOLCROFT 670",
+    "8_1": "MRS_ORLISH -500, MIRABEL_HOLCROFT 350, MR_HOLCROFT 665",
+    "8_2": "MRS_ORLISH -660, NEM -300, TOLVER 345, MR_HOLCROFT 665",
+    "9_1": "NEM -645, MIRABEL_HOLCROFT -315, TOLVER 460",
+    "9_2": "NEM -445, TOLVER 475",
+    "10_1": "MRS_ORLISH -460, MR_ORLISH 440",
+    "10_2": "MRS_ORLISH -460, MR_MARDELL 445",
+    "11_1": "MRS_ORLISH -460, MR_MARDELL 445",
+    "11_2": "NEM -460, TOLVER -460, MR_SORBECK 445",
+    "12_1": "NEM -460, OTTRA 445",
+    "12_2": "NEM -460, MR_MARDELL 450",
+    "13_1": "NEM -460, TOLVER 478",
+    "13_2": "NEM -460, TOLVER 478",
+    "14_1": "NEM -460, MR_MARDELL 445",
+    "14_2": "MRS_ORLISH -455, MR_ORLISH 445, NEM -150",
+}
+SPREAD = 1.08        # portrait x for a name plate's x
+FURTHEST = 700       # no portrait stands further out
+SHOW_DELAY = 0.08    # seconds between the entrances of neighbours in the cast
+PICTURE_SCALE = 0.8  # of the portraits' pictures
+STAND_Y = 170        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
+
+SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
+  <Canvas order="450"/>
+  <CutSceneManager characterManager="@Characters" textTemplate="cutscenes/DialogBox" parentForText="@Texts"
+                   blackLineCanvasGroup="@Bars" topBlackLine="@Bars/Top" bottomBlackLine="@Bars/Bottom"/>
+  <CutScene_{chapter}_{part}/>
+  <object name="Backdrop" scale="1.36"><Image sprite="Back_{chapter:02}"/></object>
+  <object name="Shade" stretch="both"><Image color="#1A2440" grey="0.1" raycastTarget="false"/>
+    <CanvasGroup alpha="0.22" blocksRaycasts="false"/></object>
+  <!-- In a tall window the stage shrinks, and stands above the dialog box. -->
+  <object name="Stage" anchor="bottom" pivot="0.5 0" size="2048 1151">
+    <OrientationContainer><vertical scale="0.74" at="0 150"/></OrientationContainer>
+    <!-- The mask hides those who wait off stage, also in windows wider than the stage. -->
+    <object name="Characters" stretch="both">
+      <CutSceneCharacterManager/>
+      <RectMask/>
+{portraits}    </object>
+  </object>
+  <object name="Texts" anchor="bottom" at="0 250">
+    <OrientationContainer><vertical scale="0.64" at="0 230"/></OrientationContainer>
+  </object>
+  <object name="Bars" stretch="both">
+    <CanvasGroup alpha="0" blocksRaycasts="false"/>
+    <object name="Top" anchor="0 1 1 1" pivot="0.5 1" size="0 72"><Image color="#0C111E" raycastTarget="false"/></object>
+    <object name="Bottom" anchor="0 0 1 0" pivot="0.5 0" size="0 72"><Image color="#0C111E" raycastTarget="false"/></object>
+  </object>
+</object>
+"""
+
+PORTRAIT_IN_SCENE = """      <object from="cutscenes/portraits/{key}" anchor="bottom" at="{x:g} {y:g}">
+        <CutSceneCharacter showDelayTime="{delay:g}"/>{mirror}
+      </object>
+"""
+
+PORTRAIT = """{header}<object name="{key}" size="{width} {height}" pivot="0.5 0">
+  <CutSceneCharacter name="{key}" selfImg="@Picture/Body" emotionImgTemplate="@Picture/Face">
+    <emotions>
+      <emotion name="Default"/>
+{emotions}    </emotions>
+  </CutSceneCharacter>
+  <object name="Picture" stretch="both" pivot="0.5 0" scale="{scale:g}">
+    <object name="Body" stretch="both"><Image sprite="Portrait_{key}" raycastTarget="false"/></object>
+    <object name="Face" anchor="bottom" at="0 {face_y:g}" size="{face} {face}" active="false">
+      <Image raycastTarget="false"/>
+    </object>
+  </object>
+</object>
+"""
+
+
+def parse_cast(text):
+    for entry in text.split(","):
+        key, name_x = entry.split()
+        yield key, float(name_x)
+
+
+def scene(name):
+    chapter, part = (int(number) for number in name.split("_"))
+    portraits = ""
+    for index, (key, name_x) in enumerate(parse_cast(CASTS[name])):
+        x = max(-FURTHEST, min(FURTHEST, name_x * SPREAD))
+        mirror = f'\n        <edit name="Picture" scale="-{PICTURE_SCALE:g} {PICTURE_SCALE:g}"/>' if x > 0 else ""
+        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, delay=round(index * SHOW_DELAY, 2),
+                                              mirror=mirror)
+    return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits)
+
+
+def portrait(key):
+    emotions = "".join(f'      <emotion name="{emotion}" sprite="Portrait_{key}_{emotion}"/>\n'
+                       for emotion in FACES[key].split())
+    return PORTRAIT.format(header=HEADER, key=key, width=PORTRAIT_SIZE[0], height=PORTRAIT_SIZE[1],
+                           emotions=emotions, face_y=FACE_Y, face=FACE_SIZE, scale=PICTURE_SCALE)
+
+
+def main():
+    (TARGET / "portraits").mkdir(parents=True, exist_ok=True)
+    for name in CASTS:
+        (TARGET / f"CutScene_{name}.xml").write_text(scene(name))
+    for key in FACES:
+        (TARGET / "portraits" / f"{key}.xml").write_text(portrait(key))
+
+
+if __name__ == "__main__":
+    main()
