@@ -15,6 +15,9 @@
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
 #include "ui/InputLock.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
+#include "windows/system/NoticeWindows.h"
 
 namespace ottra {
 namespace {
@@ -98,6 +101,21 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->GameProgress().LevelStartCounter(), 1);
     EXPECT_TRUE(DI::Get<conf::IConf>());
+}
+
+TEST_F(StartupTest, APopupOpenAtTheEndHoldsTheLoadingScreenUntilItCloses) {
+    Launch();
+    RunFrames(30);
+    windows::ExitGameWindow::Create();
+    for (int frame = 0; frame < 360; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(ActiveScene(), "Loading");
+
+    WindowManager::Inst()->OpenWindows().back()->CloseWindow();
+    const int closedAt = _frames;
+    ASSERT_GT(FramesUntil("Game"), 0);
+    EXPECT_LE(_frames - closedAt, 60) << "it goes on at once, without waiting its 3 s again";
 }
 
 TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {
