@@ -14,6 +14,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
@@ -66,6 +67,7 @@ protected:
 };
 
 TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) {
+    const test::LogCapture log;
     // The version line ends in the code of the running command: "Main initialization", then "Init Udid" with its
     // leading zero kept.
     Launch();
@@ -101,6 +103,7 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->GameProgress().LevelStartCounter(), 1);
     EXPECT_TRUE(DI::Get<conf::IConf>());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << "no service is bound twice, nothing is missing";
 }
 
 TEST_F(StartupTest, APopupOpenAtTheEndHoldsTheLoadingScreenUntilItCloses) {
