@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "windows/PlayerTest.h"
-#include "windows/shop/IShopManager.h"
+#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::windows::test {
 namespace {

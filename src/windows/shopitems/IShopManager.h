@@ -6,7 +6,7 @@
 
 #include "base/Lifetime.h"
 #include "profile/managers/OfferManager.h"
-#include "windows/shop/ShopItem.h"
+#include "windows/shopitems/ShopItem.h"
 
 namespace ottra::windows {
 

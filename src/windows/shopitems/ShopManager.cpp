@@ -3,7 +3,7 @@
 
 #include "base/Assert.h"
 #include "conf/Conf.h"
-#include "windows/shop/IShopManager.h"
+#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::windows {
 namespace {

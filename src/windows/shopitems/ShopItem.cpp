@@ -1,4 +1,4 @@
-#include "windows/shop/ShopItem.h"
+#include "windows/shopitems/ShopItem.h"
 
 #include "base/Assert.h"
 
