@@ -1,8 +1,11 @@
 #include "app/Components.h"
 
+#include "app/StartupComponents.h"
+#include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "game/Components.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
 #include "net/Components.h"
@@ -19,10 +22,13 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     windows::RegisterComponents(registry);
+    backend::RegisterComponents(registry);
+    RegisterStartupComponents(registry);
 }
 
 }  // namespace ottra::app

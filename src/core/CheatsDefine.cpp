@@ -49,6 +49,10 @@ std::string CheatsDefine::DATA_CACHE_MANAGER_KEY() {
     return Setting("data_archive_key");
 }
 
+std::string CheatsDefine::LEVEL_STATE_KEY() {
+    return Setting("level_state_key");
+}
+
 std::string CheatsDefine::DATA_CACHE_MANAGER_DATA_URL() {
     return Address("data_server", "/ot/conf_android_1.4.5_" + DATA_CACHE_MANAGER_TOKEN() + "/");
 }

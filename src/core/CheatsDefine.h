@@ -53,6 +53,8 @@ struct CheatsDefine {
     // The player's files.
     static std::string PROFILE_KEY();
     static std::string DATA_CACHE_MANAGER_KEY();
+    /// The pass phrase of the saved level in progress.
+    static std::string LEVEL_STATE_KEY();
     /// The folder that newer archives are fetched from, ending in "/". Its name holds `DATA_CACHE_MANAGER_TOKEN`.
     static std::string DATA_CACHE_MANAGER_DATA_URL();
     static std::string DATA_CACHE_MANAGER_TOKEN();

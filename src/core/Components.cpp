@@ -4,6 +4,7 @@
 #include "core/LostFocusGameReloader.h"
 #include "core/QMCore.h"
 #include "core/RealTimeSystem.h"
+#include "core/loading/Loading.h"
 #include "core/loading/SceneLoader.h"
 #include "core/loading/ScenesResourcesManager.h"
 #include "core/notifications/LocalNotificationsManager.h"
@@ -17,6 +18,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<LostFocusGameReloader>("LostFocusGameReloader");
     registry.Add<QMCore>("QMCore");
     registry.Add<RealTimeSystemSimple>("RealTimeSystemSimple");
+    registry.Add<Loading>("Loading");
     registry.Add<SceneLoader>("SceneLoader");
     registry.Add<ScenesResourcesManager>("ScenesResourcesManager");
     registry.Add<LocalNotificationsManager>("LocalNotificationsManager");

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include "core/loading/Loading.h"
+#include "ui/strings/StringManager.h"
 
 namespace ottra {
 
 std::string IError::DisplayText() const {
     const std::string message = Message();
     return message.empty() ? fmt::format("Error #{}", Code()) : message;
+}
+
+std::string ErrorDevicesConflict::Message() const {
+    return GetString("WND_EW_ERROR_DEVICES_CONFLICT");
 }
 
 ErrorContext& ErrorContext::Inst() {

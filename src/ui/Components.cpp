@@ -2,6 +2,7 @@
 
 #include "engine/schema/ComponentRegistry.h"
 #include "ui/CameraFade.h"
+#include "ui/GameVersion.h"
 #include "ui/InputLock.h"
 #include "ui/buttons/QMButton.h"
 #include "ui/buttons/QMButtonCompanions.h"
@@ -89,6 +90,7 @@ void AddWidgets(ComponentRegistry& registry) {
     registry.Add<Rotation>("Rotation");
     registry.Add<Element>("Element");
     registry.Add<LevelParseTest>("LevelParseTest");
+    registry.Add<GameVersion>("GameVersion");
 }
 
 void AddScreen(ComponentRegistry& registry) {

@@ -1,0 +1,64 @@
+#include "app/loading/CompleteLoading.h"
+
+#include "core/RealTimeSystem.h"
+#include "core/loading/LoadingManagerBase.h"
+#include "core/loading/SceneLoader.h"
+#include "profile/managers/MetaCoins.h"
+#include "ui/CameraFade.h"
+#include "ui/window/WindowManager.h"
+
+namespace ottra::app {
+namespace {
+
+constexpr float FADE_SECONDS = 0.3f;
+
+DateTime UtcNow() {
+    return RealTimeSystemSimple::Inst()->TimeUtc();
+}
+
+bool IsAnyWindowBusy() {
+    const Ref<WindowManager> windows = WindowManager::Inst();
+    return windows && windows->IsBusy();
+}
+
+}  // namespace
+
+LoadingCmd_CompleteLoading::LoadingCmd_CompleteLoading(Part loadingProgress, std::string name)
+    : StartupCmd(std::move(loadingProgress), std::move(name)), _startTime(UtcNow()) {}
+
+void LoadingCmd_CompleteLoading::StartFirstLevel() {
+    const DIVar<profile::IProfileManager> profiles;
+    const DIVar<profile::IGameProgressManager> progress;
+    const DIVar<profile::IDifficultyManager> difficulty;
+    {
+        const profile::IProfileTransaction transaction = profiles->CreateSaveTransaction(false);
+        progress->GetWritable(transaction).IncLevelStartCounter();
+    }
+    difficulty->GenerateKarma(progress->CurrentLevel().LevelId());
+    DI::Get<profile::IMetaCoinsGlobalContainer>()->StartNewLevel();
+    SceneLoader::Inst()->LoadScene(GAME_SCENE);
+}
+
+void LoadingCmd_CompleteLoading::Exec_w() {
+    pr_LoadingManager().GetCoroutineManager().StartCoroutine(WaitAndLeave());
+}
+
+Routine LoadingCmd_CompleteLoading::WaitAndLeave() {
+    co_await Until{[] { return !IsAnyWindowBusy(); }};
+    co_await Until{[this] { return (UtcNow() - _startTime).TotalSeconds() >= WAITING_TIME; }};
+    Leave();
+}
+
+void LoadingCmd_CompleteLoading::Leave() {
+    CompleteCommand();
+    const bool isShowIntro = _profile->IsShowIntro();
+    CameraFade::Inst()->FadeIn(FADE_SECONDS, [isShowIntro] {
+        if (isShowIntro) {
+            SceneLoader::Inst()->LoadScene(MAP_SCENE);
+        } else {
+            StartFirstLevel();
+        }
+    });
+}
+
+}  // namespace ottra::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/loading/StartupCmd.h"
+#include "base/DateTime.h"
+#include "core/DI.h"
+#include "engine/scene/Routine.h"
+#include "profile/Profile.h"
+#include "profile/ProfileManager.h"
+#include "profile/managers/DifficultyManager.h"
+#include "profile/managers/GameProgressManager.h"
+
+namespace ottra::app {
+
+/// The last start-up command: once no window is busy and the loading screen has been up long enough, it covers the
+/// screen and opens the map, or on the very first run the first level itself.
+class LoadingCmd_CompleteLoading final : public StartupCmd {
+public:
+    /// Seconds from the construction of the command, which happens at the start of the sequence.
+    static constexpr double WAITING_TIME = 3.0;
+
+    static constexpr const char* MAP_SCENE = "Map";
+    static constexpr const char* GAME_SCENE = "Game";
+
+    LoadingCmd_CompleteLoading(Part loadingProgress, std::string name);
+
+    /// The way into the first level without the map: counts the start, draws its karma and opens its economy record.
+    /// Also for a play button on the loading screen.
+    static void StartFirstLevel();
+
+private:
+    void Exec_w() override;
+    Routine WaitAndLeave();
+    void Leave();
+
+    DIVar<profile::IProfile> _profile;
+    DateTime _startTime;  ///< UTC.
+};
+
+}  // namespace ottra::app

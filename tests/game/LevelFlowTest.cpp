@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "FlowTest.h"
+#include "core/DI.h"
+#include "core/Error.h"
+#include "game/IModelLocker.h"
+#include "game/managers/IGameCoinManager.h"
+#include "game/managers/IGameStarManager.h"
+#include "game/managers/IGameStateManager.h"
+#include "ui/InputLock.h"
+
+namespace ottra::game::test {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelFlowTest : public FlowTest {
+protected:
+    LevelFlowTest() {
+        // Three cards side by side over a talon that lets all of them go in one run.
+        _table.Add("8C", -300);
+        _table.Add("9D", 0);
+        _table.Add("10H", 300);
+        _table.Deal("7H KC 2D");
+    }
+};
+
+TEST_F(LevelFlowTest, TheStartDealsTheLevelCountsTheAttemptAndFreesTheInput) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete"));
+    EXPECT_THAT(Field(), ElementsAre("8C", "9D", "10H"));
+    EXPECT_EQ(_profiles.Profile().Difficulty().GetLevelAttempt(1), 1);
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::LOCKER));
+}
+
+TEST_F(LevelFlowTest, ChosenBoostsPlayOneAfterTheOtherBeforeThePlayerMay) {
+    for (int column = 0; column < 6; ++column) {  // Enough for the cut to leave some.
+        _table.Add("?", -750 + 300 * column, -300);
+    }
+    {
+        const auto transaction = Edit();
+        _progress.GetWritable(transaction).UseBoosts({model::eBoost::WILD_CARDS, model::eBoost::CUT});
+    }
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "BoostAppear WILD_CARDS", "BoostAppear CUT",
+                                    "LevelStartComplete"));
+}
+
+TEST_F(LevelFlowTest, AMissingLevelEndsTheStartWithTheDataError) {
+    ProvideScene("Error", "<scene/>");
+    // An archive that was never opened has no level in it.
+    DI::Bind<datacache::IDataCacheManager>(std::make_shared<datacache::DataCacheManager>());
+    _levels.SetForcedToLoad(nullptr);
+    StartLevel();
+    ASSERT_TRUE(RunUntil([this] { return _engine.Scenes().Active().Name() == "Error"; }));
+    EXPECT_EQ(ErrorContext::Inst().LastError()->Code(), 102);
+    EXPECT_THAT(_heard, testing::IsEmpty());
+}
+
+TEST_F(LevelFlowTest, AWinIsWrittenOnceWithItsStarsCoinsAndPearls) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    const int coinsBefore = _coins.Coins().Value();
+    const int pearlsBefore = _goods.Pearls().Value();
+    for (const char* card : {"8C", "9D", "10H"}) {
+        Tap(card);
+    }
+    // The end button pressed in the same moment must not write the result a second time.
+    DI::Get<IGameStateManager>()->ForcedCompleteLevel();
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    RunFrames(5);
+
+    // Three cards, a closed run of three, the cleared table and two talon cards: 3 + 10 + 8 + 3 points.
+    EXPECT_EQ(DI::Get<IGameStarManager>()->StarPoints(), 24);
+    const int cleared = DI::Get<IGameCoinManager>()->LevelClearedCoins();
+    EXPECT_GE(cleared, 150 - 18);
+    EXPECT_LE(cleared, 190 - 18);
+    EXPECT_EQ(_coins.Coins().Value(), coinsBefore + 18 + cleared);
+    EXPECT_EQ(_goods.Pearls().Value(), pearlsBefore + 1);
+    EXPECT_EQ(_progress.CurrentLevel().StarsCount(), 3);
+    EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelComplete",
+                                    fmt::format("LevelFinished {} 3 true", 18 + cleared)));
+    EXPECT_TRUE(InputLock::IsGuiLockWith("WindowManager") || !InputLock::IsGuiLockWith(GameMediator::LOCKER));
+}
+
+}  // namespace
+}  // namespace ottra::game::test
