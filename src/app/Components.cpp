@@ -6,6 +6,7 @@
 #include "core/Components.h"
 #include "datacache/Components.h"
 #include "game/Components.h"
+#include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
 #include "net/Components.h"
@@ -29,6 +30,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     windows::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
+    game::RegisterTableComponents(registry);
 }
 
 }  // namespace ottra::app
