@@ -3,6 +3,7 @@
 #include "drive/InputCommands.h"
 #include "drive/Look.h"
 #include "drive/Monkey.h"
+#include "drive/PopupCommand.h"
 #include "drive/RunCommands.h"
 
 namespace ottra::drive {
@@ -24,6 +25,7 @@ constexpr Command COMMANDS[] = {
     {"resize", "W H", Resize},
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
+    {"popup", "NAME", Popup},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},

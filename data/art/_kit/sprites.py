@@ -7,19 +7,9 @@ A paint is a colour ("#E8664F") or the id of a gradient or pattern ("gold"). Eve
 
 import math
 
-INK = "#23324A"
-DEEP_SEA = "#1F5F78"
-LAGOON = "#3FA7A3"
-FOAM = "#E6F4EF"
-PARCHMENT = "#FBF1DC"
-SAND = "#EBCB95"
-BRASS = "#E0A437"
-CORAL = "#E8664F"
-RED = "#CF3339"
-MOSS = "#5E9B4C"
-PLUM = "#6B4A7A"
-TIMBER = "#8A5A3C"
-WHITE = "#fff"
+from scenery.colour import BRASS, CORAL, DEEP_SEA, FOAM, INK, LAGOON, MOSS, PARCHMENT, PLUM, RED, SAND, TIMBER
+
+WHITE = "#fff"  # Pure white, unlike the scenery's warm one: the interface's glyphs are tinted from it.
 PALE_GOLD = "#FFE792"
 DARK_GOLD = "#A86A22"
 

@@ -9,7 +9,7 @@
 
 namespace ottra {
 class CanvasGroup;
-class Image;
+class Graphic;
 class Label;
 }  // namespace ottra
 
@@ -46,7 +46,7 @@ private:
     Ref<Label> _levelClearedCount;
     Ref<Label> _pearlsCount;
     Ref<Label> _totalCount;
-    Ref<Image> _x2;
+    Ref<Graphic> _x2;  ///< The double-credits badge.
     Ref<SceneObject> _pearls;
     std::function<void(eResult)> _clbk;
 };

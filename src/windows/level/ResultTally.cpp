@@ -1,6 +1,6 @@
 #include "windows/level/ResultTally.h"
 
-#include "engine/draw/Image.h"
+#include "engine/draw/Drawable.h"
 #include "engine/text/Label.h"
 #include "ui/motion/CoroutineInterpolator.h"
 #include "windows/Popup.h"
@@ -13,7 +13,7 @@ constexpr float BADGE_START_SCALE = 1.3f;
 
 }  // namespace
 
-Routine DoubleTheTotal(Component* popup, Ref<Image> badge, Ref<Label> totalLabel, int total) {
+Routine DoubleTheTotal(Component* popup, Ref<Graphic> badge, Ref<Label> totalLabel, int total) {
     if (total < 1) {
         co_return;
     }
@@ -25,7 +25,7 @@ Routine DoubleTheTotal(Component* popup, Ref<Image> badge, Ref<Label> totalLabel
     co_await CountUp(*popup, totalLabel, from, 2 * from, TALLY_COUNT_TIME);
 }
 
-void PrepareBadge(const Ref<Image>& badge, bool isDoubleCredits) {
+void PrepareBadge(const Ref<Graphic>& badge, bool isDoubleCredits) {
     badge->Object().SetActive(isDoubleCredits);
     badge->SetColor(Color::WHITE.WithAlpha(0));
 }

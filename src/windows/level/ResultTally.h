@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace ottra {
-class Image;
+class Graphic;
 class Label;
 }  // namespace ottra
 
@@ -14,9 +14,9 @@ inline constexpr float TALLY_COUNT_TIME = 0.5f;
 
 /// The end of a result popup's tally when a double-credits item pays: the badge lands, then the total, which shows
 /// `total`, counts up to twice that. Without credits the badge stays clear and the total as it is.
-Routine DoubleTheTotal(Component* popup, Ref<Image> badge, Ref<Label> totalLabel, int total);
+Routine DoubleTheTotal(Component* popup, Ref<Graphic> badge, Ref<Label> totalLabel, int total);
 
 /// Shows the badge clear, or hides it when no double credits pay.
-void PrepareBadge(const Ref<Image>& badge, bool isDoubleCredits);
+void PrepareBadge(const Ref<Graphic>& badge, bool isDoubleCredits);
 
 }  // namespace ottra::windows

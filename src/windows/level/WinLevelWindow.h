@@ -10,6 +10,7 @@
 
 namespace ottra {
 class CanvasGroup;
+class Graphic;
 class Image;
 class Label;
 class ToggleButton;
@@ -64,7 +65,7 @@ private:
     Ref<SceneObject> _pearls;
     Ref<SceneObject> _twoButtons;
     Ref<SceneObject> _oneButton;
-    Ref<Image> _x2;
+    Ref<Graphic> _x2;  ///< The double-credits badge.
     Ref<ToggleButton> _toggle;
     Ref<SceneObject> _sharePanel;
     dOnClose _clbk;

@@ -1,0 +1,120 @@
+#include "drive/PopupCommand.h"
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/Json.h"
+#include "conf/Conf.h"
+#include "core/DI.h"
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+#include "engine/scene/Instantiate.h"
+#include "platform/Platform.h"
+#include "ui/InputLock.h"
+#include "ui/strings/StringManager.h"
+#include "ui/window/WindowManager.h"
+#include "windows/level/FindQuestItemWindow.h"
+#include "windows/level/LevelMenuWindow.h"
+#include "windows/level/LoseLevelWindow.h"
+#include "windows/level/WinLevelWindow.h"
+#include "windows/start/BuyBoostWindow.h"
+#include "windows/start/StartLevelWindowSimple.h"
+#include "windows/start/StartLevelWindowWithBoosts.h"
+#include "windows/system/GameRulesWindow.h"
+#include "windows/system/MenuWindow.h"
+#include "windows/system/NoticeWindows.h"
+#include "windows/system/ProgressWindows.h"
+#include "windows/system/SettingsWindow.h"
+#include "windows/system/SocialWindows.h"
+
+namespace ottra::drive {
+namespace {
+
+using namespace windows;
+
+/// Ignores the answer, whatever it carries.
+struct Ignore {
+    template <class... Args>
+    void operator()(Args&&...) const {}
+};
+
+/// A screen without services, such as the workbench, gets the shipped configuration, so that the popups that read
+/// it show real values.
+const conf::IConf& Configuration() {
+    if (const Ref<conf::IConf> bound = DI::Get<conf::IConf>()) {
+        return *bound;
+    }
+    std::ifstream file(platform::Current().builtData / "conf.json");
+    const std::optional<Json> document = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+    if (!document) {
+        throw DriveError("The built data has no readable conf.json");
+    }
+    const auto conf = std::make_shared<conf::Conf>(*document);
+    DI::Bind<conf::IConf>(conf);
+    return *conf;
+}
+
+const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
+    static const std::map<std::string, std::function<void()>, std::less<>> samples = {
+        {"StartLevelWindowSimple",
+         [] { StartLevelWindowSimple::Create(7, GetString("WND_SLW_TEXT_1-20"), 300, 0, Ignore{}); }},
+        {"StartLevelWindowWithBoosts", [] { StartLevelWindowWithBoosts::Create(24, 900, 1, Ignore{}); }},
+        {"BuyBoostWindow", [] { BuyBoostWindow::Create(model::eBoost::WIND_MILL, 1500, Ignore{}); }},
+        {"WinLevelWindow", [] { WinLevelWindow::Create(true, 1250, 480, 3, {3, true}, true, Ignore{}); }},
+        {"LoseLevelWindow", [] { LoseLevelWindow::Create(620, 0, 2, false, Ignore{}); }},
+        {"LevelMenuWindow", [] { LevelMenuWindow::Create(Ignore{}); }},
+        {"QuitLevelWindow", [] { QuitLevelWindow::Create(Ignore{}); }},
+        {"ConfirmEndLevelWindow", [] { ConfirmEndLevelWindow::Create(4, Ignore{}); }},
+        {"BombBlowHintWindow", [] { BombBlowHintWindow::Create(Ignore{}); }},
+        {"FindQuestItemWindow", [] { FindQuestItemWindow::Create(model::eQuestItem::ITEM_5, Ignore{}); }},
+        {"MenuWindow", [] { MenuWindow::Create(Ignore{}); }},
+        {"SettingsWindow", [] { SettingsWindow::Create(Ignore{}); }},
+        {"GameRulesWindow", [] { GameRulesWindow::Create(Ignore{}); }},
+        {"FacebookConnectWindow", [] { FacebookConnectWindow::Create(Ignore{}); }},
+        {"SuccessFBLoginWindow", [] { SuccessFBLoginWindow::Create(Ignore{}); }},
+        {"SyncGameWindow", [] { SyncGameWindow::Create({34, 12480, 51, 1234567}, Ignore{}); }},
+        {"RestoreProgressWindow", [] { RestoreProgressWindow::Create(12, 30, Ignore{}); }},
+        {"ConfirmProgressWindow", [] { ConfirmProgressWindow::Create(true, 30, 12, Ignore{}); }},
+        {"ThanksForUpdateWindow",
+         [] {
+             const auto& log = Configuration().GameLog().Log();
+             if (log.empty()) {
+                 throw DriveError("The configuration's change log is empty");
+             }
+             ThanksForUpdateWindow::Create(log.front(), Ignore{});
+         }},
+        {"ApologizeWindow", [] { ApologizeWindow::Create(500, Ignore{}); }},
+        {"ErrorWindow", [] { ErrorWindow::Create(GetString("WND_EW_ERROR_DEVICES_CONFLICT"), Ignore{}); }},
+        {"ExitGameWindow", [] { ExitGameWindow::Create(); }},
+        {"GDPRWindow", [] { GDPRWindow::Create(Ignore{}); }},
+    };
+    return samples;
+}
+
+}  // namespace
+
+void Popup(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const std::string name = arguments.Word();
+    const auto sample = Samples().find(name);
+    if (sample == Samples().end()) {
+        throw DriveError("No popup '" + name + "' to open");
+    }
+    if (!WindowManager::Inst()) {
+        Instantiate("kit/Windows");
+    }
+    Configuration();
+    sample->second();
+    const auto isOpen = [&name] {
+        const auto& open = WindowManager::Inst()->OpenWindows();
+        return !open.empty() && open.back()->Object().Name() == name && !InputLock::IsGuiLockWith("WindowManager");
+    };
+    if (!driver.RunUntil(isOpen)) {
+        throw DriveError("Popup '" + name + "' did not open");
+    }
+}
+
+}  // namespace ottra::drive
