@@ -250,5 +250,41 @@ TEST_F(HudLayoutTest, AWildButtonWithoutACardHandsOverAnEmptyPose) {
     EXPECT_EQ(wildBtn.CardPos(), sCardPosComplex{});
 }
 
+TEST_F(HudLayoutTest, NothingIsCutOffOrOverlapsOnAnyScreen) {
+    // The parts that stay on screen while the level is played, each with everything drawn below it.
+    const std::vector<std::string> parts = {
+        "Canvas/Top/TopRow/Pearls",     "Canvas/Top/TopRow/Stars",         "Canvas/Top/TopRow/Combo",
+        "Canvas/Top/TopRow/Menu",       "Canvas/Bottom/BottomRow/EndGame", "Canvas/Bottom/BottomRow/AddCards",
+        "Canvas/Bottom/BottomRow/Undo", "Canvas/Bottom/BottomRow/Wild",
+    };
+    const auto bounds = [this](const std::string& path) {
+        Rect box = hud->FindChild(path)->GetTransform().WorldBounds();
+        for (const std::string price : {"/Cost", "/Body/Cost"}) {
+            if (const Ref<SceneObject> pill = hud->FindChild(path + price)) {
+                const Rect pillBox = pill->GetTransform().WorldBounds();
+                box = {Min(box.min, pillBox.min), Max(box.max, pillBox.max)};
+            }
+        }
+        return box;
+    };
+    // With an empty talon every button is out.
+    model->events.OnTurnEnd.Raise();
+    leftCards->Update(0, 0, true);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2048, 1536}, {2436, 1125}, {810, 1440}}) {
+        Resize(width, height);
+        RunSeconds(0.4f);
+        const Rect screen = hud->FindChild("Canvas")->GetTransform().WorldBounds();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect box = bounds(parts[i]);
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+                << width << "x" << height << " " << parts[i];
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(box.Overlaps(bounds(parts[j])))
+                    << width << "x" << height << " " << parts[i] << " and " << parts[j];
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ottra::game
