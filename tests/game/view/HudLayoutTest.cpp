@@ -10,6 +10,7 @@
 #include "game/view/HudTestBed.h"
 #include "game/view/cards/ICardFactory.h"
 #include "game/view/hud/DoveStatus.h"
+#include "game/view/hud/GameAwardVisualManager.h"
 #include "game/view/hud/GameUI.h"
 #include "game/view/hud/UIPositionMarkerManager.h"
 #include "game/view/hud/WildBtn.h"
@@ -284,6 +285,28 @@ TEST_F(HudLayoutTest, NothingIsCutOffOrOverlapsOnAnyScreen) {
             }
         }
     }
+}
+
+TEST_F(HudLayoutTest, AwardsFlyFromTheirTemplatesAndAreGoneOnceLanded) {
+    const auto flying = [this] {
+        int count = 0;
+        for ([[maybe_unused]] const SceneObject& award : hud->FindChild("World/Rewards")->Children()) {
+            ++count;
+        }
+        return count;
+    };
+    visuals->onCombo.Raise(12);
+    RunSeconds(0.75f);
+    // Twelve pearls, and ten stars for a combo of ten or more.
+    EXPECT_EQ(flying(), 12 + 10);
+
+    visuals->onCoinSpawned.Raise({100, 0}, 15);
+    RunSeconds(0.3f);
+    EXPECT_EQ(flying(), 12 + 10 + 1);
+
+    visuals->onStarSpawned.Raise({0, 0}, GameAwardVisualManager::HURRIED_TIME_SCALE);
+    RunSeconds(2.1f);
+    EXPECT_EQ(flying(), 0);
 }
 
 }  // namespace
