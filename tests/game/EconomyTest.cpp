@@ -3,6 +3,7 @@
 #include "FlowTest.h"
 #include "core/DI.h"
 #include "game/IModelLocker.h"
+#include "game/managers/GameComboManager.h"
 #include "game/managers/IGameCoinManager.h"
 #include "game/managers/IGameComboManager.h"
 #include "game/managers/IGamePearlManager.h"
@@ -76,6 +77,21 @@ TEST_F(EconomyTest, RunsPayRisingCoinsAndPearlsAndUndoingDrawsReopensTheRunsThat
     Tap("JC");
     EXPECT_EQ(Collected(), 26) << "The run goes on at 8";
     EXPECT_EQ(combo->Combo(), 2);
+}
+
+TEST_F(EconomyTest, EndingAComboClosesItOnceAndDrawsASecondLater) {
+    const Ref<IGameComboManager> combo = DI::Get<IGameComboManager>();
+    for (const char* card : {"8C", "9D", "10H"}) {
+        Tap(card);
+    }
+    combo->CompleteCombo();
+    EXPECT_EQ(DI::Get<IGamePearlManager>()->PearlAmount(), 1);
+    EXPECT_TRUE(InputLock::IsGuiLockWith(GameComboManager::COMPLETE_COMBO_LOCK));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameComboManager::COMPLETE_COMBO_LOCK));
+    EXPECT_EQ(ottra::test::TestTable::NamesOf(Model().ModelContext().Talon().UsedCards()).back(), "KC");
+    EXPECT_EQ(DI::Get<IGamePearlManager>()->PearlAmount(), 1) << "The draw closes nothing more";
+    EXPECT_EQ(combo->Combo(), -2);
 }
 
 TEST_F(EconomyTest, UndoCostsMoreWithEachPurchaseButAFreeOneChangesNothing) {
