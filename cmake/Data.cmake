@@ -4,7 +4,7 @@ set(OTTRA_DATA ${CMAKE_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${OTTRA_DATA})
 add_custom_target(data ALL)
 
-foreach(entry scenes layouts animations map settings.json)
+foreach(entry scenes layouts animations map store settings.json)
     file(CREATE_LINK ../../../data/${entry} ${OTTRA_DATA}/${entry} SYMBOLIC)
 endforeach()
 

@@ -1,16 +1,21 @@
 #include "app/Components.h"
 
+#include "ads/Components.h"
 #include "app/StartupComponents.h"
+#include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "engine/schema/ComponentRegistry.h"
 #include "game/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
+#include "shop/Components.h"
+#include "social/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -27,10 +32,14 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
-    windows::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
+    windows::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
+    shop::RegisterComponents(registry);
+    ad::RegisterComponents(registry);
+    social::RegisterComponents(registry);
+    registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
 }  // namespace ottra::app

@@ -44,6 +44,7 @@ private:
     DIVar<IRealTimeSystem> _timeSystem;
     DIVar<iap::IPurchaseManager> _purchaseManager;
     DIVar<profile::IGameProgressManager> _gameProgressManager;
+    DIVar<profile::ICoinsManagerWritable> _coinsManager;
     Event<> _onUpdateCoins;
     Event<int> _onHarvest;
 };

@@ -1,0 +1,103 @@
+#include "shop/ShopManager.h"
+
+#include "base/Assert.h"
+#include "base/Log.h"
+#include "game/IAddCards.h"
+#include "profile/managers/CoinsManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
+#include "ui/InputLock.h"
+#include "ui/window/WindowManager.h"
+
+namespace ottra::managers {
+namespace {
+
+/// The items whose purchase ends the running timed offer.
+constexpr std::array<std::string_view, 3> OFFER_ITEMS = {"lantree_offer", "special_offer_payer",
+                                                         "special_offer_nonpayer"};
+
+}  // namespace
+
+ShopManager::ShopManager(bool isSubscriptions) {
+    for (const auto& item : _conf->Purchases().Items()) {
+        if ((item.ProductType() == iap::eProductType::SUBSCRIPTION) != isSubscriptions) {
+            continue;
+        }
+        if (!Assert::Check(!item.StoreId().empty(), "Not loaded item")) {
+            continue;
+        }
+        iap::Purchase purchase(item.StoreId(), item.ProductType());
+        _purchases.push_back(purchase);
+        _items.insert_or_assign(std::move(purchase), item.StoreId());
+    }
+}
+
+void ShopManager::BuyMoney(Callback clbk) {
+    Log::Warning("ShopManager.BuyMoney: this build has no shop popup");
+    if (clbk) {
+        clbk();
+    }
+}
+
+void ShopManager::OpenOfferWindow(Callback clbk) {
+    Log::Warning("ShopManager.OpenOfferWindow: this build has no offer popup");
+    if (clbk) {
+        clbk();
+    }
+}
+
+void ShopManager::OnTryToBuy(const iap::Purchase& purchase) {
+    InputLock::LockAll(SHOP_MANAGER, InputLock::eBackground::BACKGROUND_LOADING_ICON);
+    _purchaseManager->Buy(purchase, [] { InputLock::UnLockAll(SHOP_MANAGER); });
+}
+
+bool ShopManager::Purchase(const iap::IPurchaseProduct& product) {
+    InputLock::UnLockAll(SHOP_MANAGER);
+    const auto found = _items.find(product.Purchase());
+    const conf::IConfItem* item = found != _items.end() ? _conf->Purchases().GetItemByStoreId(found->second) : nullptr;
+    if (item == nullptr) {
+        return false;
+    }
+    {
+        const auto transaction = _profileManager->CreateSaveTransaction(true);
+        if (!transaction) {
+            return false;  // Left with the store, which reports it again at its next start.
+        }
+        Charge(*item, transaction);
+        if (std::ranges::find(OFFER_ITEMS, item->Name()) != OFFER_ITEMS.end() && _offerManager) {
+            _offerManager->TryCompleteOffer(transaction);
+        }
+        transaction.SetIsPayer(true);
+        if (const Ref<game::IAddCards> addCards = DI::Get<game::IAddCards>()) {
+            addCards->BuySomethingInTheShop();
+        }
+    }
+    if (WindowManager::Inst()) {
+        OpenPurchaseWindow(*item, nullptr);
+    }
+    return true;
+}
+
+void ShopManager::Fail(const iap::IPurchaseProduct&, iap::ePurchaseFailReason) {
+    InputLock::UnLockAll(SHOP_MANAGER);
+}
+
+void ShopManager::OpenPurchaseWindow(const conf::IConfItem&, Callback clbk) {
+    if (clbk) {
+        clbk();
+    }
+}
+
+void ShopManager::Charge(const conf::IConfItem& item, const profile::IProfileWritable& profile) {
+    auto goods = DI::Get<profile::IVirtualGoodsManager>()->GetWritable(profile);
+    for (const auto& [kind, count] : item.Resources()) {
+        switch (kind) {
+            case conf::eShopResource::COINS: DI::Get<profile::ICoinsManagerWritable>()->CoinsInc(count, profile); break;
+            case conf::eShopResource::UNDO: goods.FreeUndo().Increase(count); break;
+            case conf::eShopResource::FREE_ROUNDS: goods.FreeRounds().Increase(count); break;
+            case conf::eShopResource::ADD_5_CARDS: goods.FreeCards().Increase(count); break;
+            case conf::eShopResource::WILD: goods.FreeWilds().Increase(count); break;
+        }
+    }
+}
+
+}  // namespace ottra::managers

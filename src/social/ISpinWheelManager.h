@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/Ref.h"
+#include "conf/areas/Wheels.h"
+#include "shop/IPurchaseManager.h"
+
+namespace ottra::managers {
+
+/// Sells one more spin of the fortune wheel for real money.
+class ISpinWheelManager {
+public:
+    virtual ~ISpinWheelManager() = default;
+
+    /// Grants the bought spin.
+    virtual Ref<iap::IPurchaseWorker> Worker() = 0;
+    /// Offers the paid wheel of the level; `clbk` gets every prize won, none when nothing was bought or the store
+    /// does not sell the spin now. The prizes are the caller's to grant.
+    virtual void BuySpin(int levelId, std::function<void(std::vector<conf::WheelPrize>)> clbk) = 0;
+};
+
+}  // namespace ottra::managers

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "app/Components.h"
+#include "core/RealTimeSystem.h"
+#include "engine/input/Input.h"
+#include "profile/managers/CoinsManager.h"
+#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/OfferManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
+#include "shop/SubscriptionManager.h"
+#include "shop/store/DesktopStore.h"
+#include "shop/store/PurchaseManagerStore.h"
+#include "shop/store/StoreSetUp.h"
+#include "shop/store/TestPurchaseWindow.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TestConf.h"
+#include "ui/InputLock.h"
+
+namespace ottra::iap::store {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* SCENE = R"(
+    <scene>
+      <object name="UiServices" from="kit/UiServices"/>
+      <object name="Services"><RealTimeSystemSimple/><PurchaseManagerStore/></object>
+    </scene>)";
+
+const Purchase COINS{"solitaire_ottra_coins_1", eProductType::CONSUMABLE};
+const Purchase WEEK{"solitaire_ottra_subscr_8", eProductType::SUBSCRIPTION};
+
+/// The game's shop and the desktop store over the real configuration and profile. The player's folder lasts across
+/// the runs of one test.
+class StoreTest : public test::EngineTest, public Lifetime {
+protected:
+    StoreTest() : EngineTest(app::RegisterComponents) {
+        ProvideScene("Store", SCENE);
+        Launch();
+    }
+    ~StoreTest() override { DI::UnBindAll(); }
+
+    /// Starts the game anew, as a restart does; `isNewProcess` also ends the connection to the store.
+    void Launch(bool isNewProcess = false) {
+        if (isNewProcess) {
+            DesktopStore::EndProcess();
+        }
+        DI::UnBindAll();
+        LoadScene("Store");
+        _profiles = std::make_shared<profile::ProfileManager>(_conf);
+        _profiles->Load();
+        DI::Bind<conf::IConf>(_conf);
+        DI::Bind<profile::IProfile>(_profiles->LocalProfile());
+        DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
+        DI::Bind(_profiles);
+        DI::Bind(_goods = std::make_shared<profile::VirtualGoodsManager>());
+        DI::Bind(_coins = std::make_shared<profile::CoinsManager>());
+        DI::Bind(std::make_shared<profile::GameProgressManager>());
+        DI::Bind(std::make_shared<profile::OfferManager>());
+        DI::Bind<managers::IShopManager>(_shop = std::make_shared<managers::ShopManager>(false));
+        DI::Bind<managers::ISubscriptionManager>(_subscriptions = std::make_shared<managers::SubscriptionManager>());
+        SetUpStore();
+        _store = DI::Get<IPurchaseManager>();
+        RunFrames(3);
+    }
+
+    /// Starts buying under the shop's lock, as the shop's popups do.
+    void Buy(const Purchase& purchase) {
+        InputLock::LockAll("ShopManager", InputLock::eBackground::BACKGROUND_LOADING_ICON);
+        _store->Buy(purchase, Guard([this] {
+                        InputLock::UnLockAll("ShopManager");
+                        ++_ended;
+                    }));
+        RunFrames();
+    }
+
+    Ref<TestPurchaseWindow> Dialog() const {
+        const auto object = SceneObject::Find("TestPurchaseWindow");
+        return object ? object->GetComponent<TestPurchaseWindow>() : nullptr;
+    }
+
+    int Coins() const { return _coins->Coins().Value(); }
+
+    std::shared_ptr<conf::Conf> _conf = test::MakeConf();
+    std::shared_ptr<profile::ProfileManager> _profiles;
+    std::shared_ptr<profile::VirtualGoodsManager> _goods;
+    std::shared_ptr<profile::CoinsManager> _coins;
+    std::shared_ptr<managers::ShopManager> _shop;
+    std::shared_ptr<managers::SubscriptionManager> _subscriptions;
+    Ref<IPurchaseManager> _store;
+    int _ended = 0;
+};
+
+TEST_F(StoreTest, ABoughtItemIsGrantedOnceAndSavedWithThePayersMark) {
+    ASSERT_TRUE(_store->IsInit());
+    EXPECT_EQ(_store->GetProduct(COINS)->LocalizedPriceString(), "$0.99");
+    const int coins = Coins();
+    Buy(COINS);
+    ASSERT_TRUE(Dialog());
+    EXPECT_FALSE(InputLock::IsGuiEnabled());
+
+    Dialog()->OnBuyClick();
+    RunFrames(3);
+    EXPECT_FALSE(Dialog());
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_EQ(_ended, 1);
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+
+    Launch(true);
+    RunFrames(3);
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_TRUE(_profiles->Profile().IsPayer());
+}
+
+TEST_F(StoreTest, APurchasePaidBeforeTheGameClosedIsGrantedOnceInTheNextRun) {
+    const int coins = Coins();
+    Buy(COINS);
+    Dialog()->OnBuyClick();
+    Launch(true);  // Before the store has reported the payment.
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_EQ(_ended, 0);
+
+    Launch(true);
+    EXPECT_EQ(Coins(), coins + 5000);
+}
+
+TEST_F(StoreTest, ACancelledPurchaseGrantsNothingAndFreesInput) {
+    const int coins = Coins();
+    for (const auto& cancel : std::vector<std::function<void()>>{
+             [this] { Dialog()->OnCancelClick(); }, [this] { PressKey("Escape"); }, [this] { Launch(); }}) {
+        Buy(COINS);
+        cancel();
+        RunFrames(3);
+        EXPECT_FALSE(Dialog());
+        EXPECT_TRUE(InputLock::IsGuiEnabled());
+    }
+    EXPECT_EQ(_ended, 2);  // The third attempt's caller went with the restart.
+    Launch(true);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(_profiles->Profile().IsPayer());
+}
+
+TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
+    Launch();
+    const int coins = Coins();
+    Buy(COINS);
+    Dialog()->OnBuyClick();
+    RunFrames(3);
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_EQ(_ended, 1);
+}
+
+TEST_F(StoreTest, ASubscriptionIsRecordedAndLastsItsDays) {
+    EXPECT_FALSE(_store->IsAnySubscriptionActive());
+    Buy(WEEK);
+    Dialog()->OnBuyClick();
+    RunFrames(3);
+    EXPECT_TRUE(_store->IsAnySubscriptionActive());
+    EXPECT_EQ(_profiles->Profile().Subscription().PackageId(), WEEK.ProductID());
+
+    _platform.virtualClock->Skip(6 * 24 * 3600);
+    Launch(true);
+    EXPECT_TRUE(_store->IsAnySubscriptionActive());
+    _platform.virtualClock->Skip(2 * 24 * 3600);
+    Launch(true);
+    EXPECT_FALSE(_store->IsAnySubscriptionActive());
+}
+
+TEST_F(StoreTest, WhatTheStoreCannotSellEndsAtOnce) {
+    const test::LogCapture log(test::LogCapture::eFaults::FAIL_THE_TEST);
+    Buy(Purchase("solitaire_ottra_unknown", eProductType::CONSUMABLE));
+    EXPECT_EQ(_ended, 1);
+    EXPECT_FALSE(Dialog());
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+    EXPECT_EQ(_store->GetProduct(Purchase("solitaire_ottra_unknown", eProductType::SUBSCRIPTION)), nullptr);
+    EXPECT_EQ(Purchase("a", eProductType::CONSUMABLE), Purchase("a", eProductType::SUBSCRIPTION));
+
+    bool restored = true;
+    _store->RestorePurchases([&](bool isRestored) { restored = isRestored; });
+    EXPECT_FALSE(restored);
+    EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("either is not found")));
+}
+
+}  // namespace
+}  // namespace ottra::iap::store
