@@ -2,6 +2,7 @@
 
 #include "engine/schema/ComponentRegistry.h"
 #include "game/view/containers/CardContainerKinds.h"
+#include "game/view/containers/CardContainerSpare.h"
 #include "game/view/controller/CardController.h"
 #include "game/view/places/Field.h"
 #include "game/view/places/Golden.h"
@@ -31,6 +32,10 @@ void RegisterTableComponents(ComponentRegistry& registry) {
     registry.Add<CardContainerBoostCut>("CardContainerBoostCut");
     registry.Add<CardContainerDestroyLeaves>("CardContainerDestroyLeaves");
     registry.Add<CardContainerDoveAndLetterMix>("CardContainerDoveAndLetterMix");
+    registry.Add<CardContainerDrag>("CardContainerDrag");
+    registry.Add<CardContainerMoveCreation>("CardContainerMoveCreation");
+    registry.Add<CardContainerMoveHint>("CardContainerMoveHint");
+    registry.Add<CardContainerShaffle>("CardContainerShaffle");
 
     registry.Add<MoveTable>("MoveTable");
     registry.Add<ScrollTable>("ScrollTable");

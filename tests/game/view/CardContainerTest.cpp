@@ -2,8 +2,10 @@
 
 #include "TableTestKit.h"
 #include "app/Components.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "game/view/containers/CardContainerKinds.h"
+#include "game/view/containers/CardContainerSpare.h"
 #include "support/EngineTest.h"
 
 namespace ottra::game {
@@ -138,6 +140,45 @@ TEST_F(CardContainerTest, ASpentCardFliesOffToAMarkerOnItsOwnSide) {
         EXPECT_EQ(card.Pos(), test.target) << test.x;
         EXPECT_EQ(card.played, std::vector<std::string>{"JumpRight"});
     }
+}
+
+TEST_F(CardContainerTest, AHintLiftsItsCardsAboveItsBackingAndANewMoveDropsTheOldCallback) {
+    SceneObject& root = Build(R"(<object><CardContainerMoveHint spriteRenderer="@Back:SpriteRenderer"/>
+        <object name="Back"><SpriteRenderer sprite="CardSlot"/></object></object>)");
+    RunFrames();
+    auto hint = root.GetComponent<CardContainerMoveHint>();
+    hint->SetSortIndex(1);
+    TestCard& card = Card(1);
+    hint->Init(&card, false);
+    EXPECT_EQ(card.SortingOrder(), 60000);
+    EXPECT_EQ(root.FindChild("Back")->GetComponent<SpriteRenderer>()->SortingOrder(), 59999);
+
+    bool isOutCalledBack = false;
+    bool isBackCalledBack = false;
+    hint->MoveTo({0, 200}, 0.5f, [&isOutCalledBack] { isOutCalledBack = true; });
+    RunSeconds(0.25f);
+    hint->MoveToSource(0.25f, [&isBackCalledBack] { isBackCalledBack = true; });
+    RunSeconds(0.5f);
+    EXPECT_FALSE(isOutCalledBack);
+    EXPECT_TRUE(isBackCalledBack);
+    EXPECT_EQ(card.Pos(), Vec2(0, 0));
+}
+
+TEST_F(CardContainerTest, AShuffleSpreadsTheOpenCardsAndBringsEveryCardBackFaceUp) {
+    auto shuffle = Build("<object><CardContainerShaffle/></object>").GetComponent<CardContainerShaffle>();
+    RunFrames();
+    TestCard& first = Card(1, {-100, 0});
+    TestCard& second = Card(2, {100, 0});
+    shuffle->Init({&first, &second}, false);
+    shuffle->MoveOpenDown({0, -300}, {50, 0}, 0.5f);
+    RunSeconds(0.55f);
+    EXPECT_EQ(first.Pos(), Vec2(0, -300));
+    EXPECT_EQ(second.Pos(), Vec2(50, -300));
+    shuffle->OpenToSource(0.5f);
+    RunSeconds(0.55f);
+    EXPECT_EQ(first.Pos(), Vec2(-100, 0));
+    EXPECT_EQ(second.Pos(), Vec2(100, 0));
+    EXPECT_EQ(second.played, std::vector<std::string>{"ToFront"});
 }
 
 }  // namespace

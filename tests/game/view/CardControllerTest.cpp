@@ -18,48 +18,7 @@ using model::eCardPlace;
 using test::Snapshot;
 using test::TestCard;
 
-/// The real table layout with test cards, driven by raising the model's events.
-class CardControllerTest : public ottra::test::EngineTest {
-protected:
-    using GameEvents = model::ModelTriPeaks::GameEvents;
-
-    CardControllerTest() : EngineTest(app::RegisterComponents) {
-        Instantiate("kit/UiServices");
-        DI::Bind<IViewModelWrapper>(_model);
-        DI::Bind<view::ICardFactory>(_factory);
-        SceneObject& table = Instantiate("game/table/Table");
-        _controller = table.GetComponentInChildren<CardController>();
-        DI::Bind<ICardController>(Ref<ICardController>(_controller));
-        RunFrames();
-    }
-    ~CardControllerTest() override { DI::UnBindAll(); }
-
-    GameEvents& Events() { return _model->events; }
-
-    /// Deals a card into a place, the field ones at the given position, and lets it land.
-    Ref<TestCard> Deal(eCardPlace place, int id, model::CardPos pos = {}, eCard type = eCard::NORMAL) {
-        Events().OnCardCreate.Raise(place, Snapshot(id, type),
-                                    place == eCardPlace::FIELD ? std::optional(pos) : std::nullopt, true);
-        RunSeconds(0.6f);
-        return _factory->Made(id);
-    }
-
-    /// Frames until the model is free again; -1 when it still is not after two seconds.
-    int FramesLocked() {
-        for (int frame = 0; frame < 120; ++frame) {
-            if (!_model->IsLocked()) {
-                return frame;
-            }
-            RunFrames();
-        }
-        return -1;
-    }
-
-    SceneObject& _cards = SceneObject::Create("Cards");
-    std::shared_ptr<test::TestModel> _model = std::make_shared<test::TestModel>();
-    std::shared_ptr<test::TestCardFactory> _factory = std::make_shared<test::TestCardFactory>(_cards);
-    Ref<CardController> _controller;
-};
+class CardControllerTest : public test::TableSceneTest {};
 
 TEST_F(CardControllerTest, ATapReachesTheModelByThePlaceOfTheCard) {
     struct Case {

@@ -10,6 +10,7 @@
 #include "game/view/HudTestBed.h"
 #include "game/view/cards/ICardFactory.h"
 #include "game/view/hud/DoveStatus.h"
+#include "game/view/hud/GameAwardVisualManager.h"
 #include "game/view/hud/GameUI.h"
 #include "game/view/hud/UIPositionMarkerManager.h"
 #include "game/view/hud/WildBtn.h"
@@ -248,6 +249,64 @@ TEST_F(HudLayoutTest, AWildButtonWithoutACardHandsOverAnEmptyPose) {
     IWildBtn& wildBtn = *hud->FindChild("Canvas/Bottom/BottomRow/Wild")->GetComponent<WildBtn>();
     EXPECT_EQ(wildBtn.PlayUse(0.4f), sCardPosComplex{});
     EXPECT_EQ(wildBtn.CardPos(), sCardPosComplex{});
+}
+
+TEST_F(HudLayoutTest, NothingIsCutOffOrOverlapsOnAnyScreen) {
+    // The parts that stay on screen while the level is played, each with everything drawn below it.
+    const std::vector<std::string> parts = {
+        "Canvas/Top/TopRow/Pearls",     "Canvas/Top/TopRow/Stars",         "Canvas/Top/TopRow/Combo",
+        "Canvas/Top/TopRow/Menu",       "Canvas/Bottom/BottomRow/EndGame", "Canvas/Bottom/BottomRow/AddCards",
+        "Canvas/Bottom/BottomRow/Undo", "Canvas/Bottom/BottomRow/Wild",
+    };
+    const auto bounds = [this](const std::string& path) {
+        Rect box = hud->FindChild(path)->GetTransform().WorldBounds();
+        for (const std::string price : {"/Cost", "/Body/Cost"}) {
+            if (const Ref<SceneObject> pill = hud->FindChild(path + price)) {
+                const Rect pillBox = pill->GetTransform().WorldBounds();
+                box = {Min(box.min, pillBox.min), Max(box.max, pillBox.max)};
+            }
+        }
+        return box;
+    };
+    // With an empty talon every button is out.
+    model->events.OnTurnEnd.Raise();
+    leftCards->Update(0, 0, true);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2048, 1536}, {2436, 1125}, {810, 1440}}) {
+        Resize(width, height);
+        RunSeconds(0.4f);
+        const Rect screen = hud->FindChild("Canvas")->GetTransform().WorldBounds();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect box = bounds(parts[i]);
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+                << width << "x" << height << " " << parts[i];
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(box.Overlaps(bounds(parts[j])))
+                    << width << "x" << height << " " << parts[i] << " and " << parts[j];
+            }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, AwardsFlyFromTheirTemplatesAndAreGoneOnceLanded) {
+    const auto flying = [this] {
+        int count = 0;
+        for ([[maybe_unused]] const SceneObject& award : hud->FindChild("World/Rewards")->Children()) {
+            ++count;
+        }
+        return count;
+    };
+    visuals->onCombo.Raise(12);
+    RunSeconds(0.75f);
+    // Twelve pearls, and ten stars for a combo of ten or more.
+    EXPECT_EQ(flying(), 12 + 10);
+
+    visuals->onCoinSpawned.Raise({100, 0}, 15);
+    RunSeconds(0.3f);
+    EXPECT_EQ(flying(), 12 + 10 + 1);
+
+    visuals->onStarSpawned.Raise({0, 0}, GameAwardVisualManager::HURRIED_TIME_SCALE);
+    RunSeconds(2.1f);
+    EXPECT_EQ(flying(), 0);
 }
 
 }  // namespace

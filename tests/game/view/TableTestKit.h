@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,18 +9,61 @@
 #include "engine/scene/Component.h"
 #include "game/IModelLocker.h"
 #include "game/IViewModelWrapper.h"
+#include "game/view/cards/IBloodsuckerView.h"
 #include "game/view/cards/ICard.h"
+#include "game/view/cards/ICardBloodsucker.h"
 #include "game/view/cards/ICardFactory.h"
 #include "game/view/cards/ICardFx.h"
 #include "game/view/cards/ICardKinds.h"
+#include "game/view/controller/CardController.h"
+#include "game/view/places/Field.h"
 #include "game/view/places/sCardPosComplex.h"
 #include "model/engine/EventManager.h"
 #include "model/tripeaks/GameEvents.h"
+#include "support/EngineTest.h"
 
 namespace ottra::game::test {
 
-/// A view card that draws nothing and writes down the effects that it is asked to play.
-class TestCard final : public Component, public view::ICardGolden, public view::ICardFx {
+/// An attachment of any kind that draws nothing; a bomb's blow bursts at once.
+class TestBloodsucker final : public Component,
+                              public view::IBloodsuckerBomb,
+                              public view::IBloodsuckerCatClew,
+                              public view::IBloodsuckerLeaves {
+public:
+    TestBloodsucker(int id, model::eBloodsucker type) : _id(id), _type(type) {}
+
+    int Id() const override { return _id; }
+    model::eBloodsucker Type() const override { return _type; }
+    void UpdateSortOrder(int sortOrder) override { _sortingOrder = sortOrder; }
+    void Destroy(std::optional<float> /*time*/ = {}) override { Object().Destroy(); }
+    void SetLayer(std::string_view /*layerName*/) override {}
+    void SetLayer(int /*layer*/) override {}
+    void InsertTo(Transform& parent) override { Object().SetParentKeepingWorld(parent); }
+    Vec2 Pos() const override { return GetTransform().Position(); }
+    int SortingOrder() const override { return _sortingOrder; }
+    void SetStepsCount(int steps, float /*time*/) override { stepsShown = steps; }
+    void PlayBlow(float /*time*/, std::function<void()> clbkExplosion) override { clbkExplosion(); }
+    void SetPos(Vec2 pos) override { GetTransform().SetPosition(pos); }
+    void StartFly() override {}
+    void PlayCreation() override {}
+
+    int stepsShown = -1;
+
+private:
+    int _id;
+    model::eBloodsucker _type;
+    int _sortingOrder = 0;
+};
+
+/// A view card that draws nothing and writes down the effects that it is asked to play. It can stand in for a cat,
+/// whose clew flights land only when `LandClews` says so.
+class TestCard final : public Component,
+                       public view::ICardGolden,
+                       public view::ICardCat,
+                       public view::ICardLock,
+                       public view::ICardLockedArea,
+                       public view::ICardFx,
+                       public view::ICardBloodsucker {
 public:
     TestCard(int id, model::eCard type, bool isAnimated = true) : _id(id), _type(type), _isAnimated(isAnimated) {}
 
@@ -50,6 +95,24 @@ public:
     model::eCardFace CardFace() const override { return face; }
     void UpdateSuit(model::eCardFace newFace) override { face = newFace; }
 
+    void FlyClew(Ref<view::IBloodsuckerCatClew> catClew, std::function<void()> clbk) override;
+    void PlayDestroy(float /*time*/) override { played.emplace_back("Leave"); }
+    void CreateLocks(const std::vector<model::ILockPart>& /*parts*/) override {}
+    void RemovePart(int index, float /*time*/) override { played.push_back("RemovePart " + std::to_string(index)); }
+    void InsertPart(const model::ILockPart& /*part*/, int index, float /*time*/) override {
+        played.push_back("InsertPart " + std::to_string(index));
+    }
+    Vec2 GetPartPos(int index) const override { return Pos() + Vec2(0, 92.25f * static_cast<float>(index)); }
+    void CreateClouds(float /*width*/, float /*height*/) override {}
+    void UpdateCounter(int count, int /*maxCount*/) override { clewsWanted = count; }
+    /// Lands every clew in flight.
+    void LandClews();
+
+    Ref<view::IBloodsuckerView> CreateBloodsucker(const model::ModelBase::IBloodsuckerForView& bloodsucker) override;
+    Ref<view::IBloodsuckerView> RemoveBloodsucker(int bloodsuckerId) override;
+    Ref<view::IBloodsuckerView> TryGetBloodsucker(int bloodsuckerId) const override;
+    Ref<view::IBloodsuckerView> TryGetBloodsucker(model::eBloodsucker type) const override;
+
     void RotateTo(bool isShirt, view::eCardRotate cardRotate, float time, Callback clbk = {}) override;
     void ShowShake(float time, view::eCardShake cardShake, Callback clbk = {}) override;
     void Jump(float time, view::eCardJump cardJump, Callback clbk = {}) override;
@@ -78,8 +141,11 @@ public:
     std::string layer = "Default";
     Color colour = Color::WHITE;
     model::eCardFace face = model::eCardFace::_A;
+    int clewsWanted = -1;
 
 private:
+    std::map<int, Ref<TestBloodsucker>> _bloodsuckers;
+    std::vector<std::function<void()>> _flyingClews;
     int _id;
     model::eCard _type;
     bool _isAnimated;
@@ -145,5 +211,27 @@ private:
 
 /// A snapshot of a plain card of that kind.
 model::ModelBase::CardViewPtr Snapshot(int id, model::eCard type = model::eCard::NORMAL);
+
+/// The real table layout with test cards, driven by raising the model's events.
+class TableSceneTest : public ottra::test::EngineTest {
+protected:
+    using GameEvents = model::ModelTriPeaks::GameEvents;
+
+    TableSceneTest();
+    ~TableSceneTest() override;
+
+    GameEvents& Events() { return _model->events; }
+    /// Deals a card into a place, the field ones at the given position, and lets it land.
+    Ref<TestCard> Deal(model::eCardPlace place, int id, model::CardPos pos = {},
+                       model::eCard type = model::eCard::NORMAL);
+    /// Frames until the model is free again; -1 when it still is not after two seconds.
+    int FramesLocked();
+
+    SceneObject& _cards = SceneObject::Create("Cards");
+    std::shared_ptr<TestModel> _model = std::make_shared<TestModel>();
+    std::shared_ptr<TestCardFactory> _factory = std::make_shared<TestCardFactory>(_cards);
+    Ref<CardController> _controller;
+    Ref<Field> _field;
+};
 
 }  // namespace ottra::game::test

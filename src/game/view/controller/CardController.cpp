@@ -13,6 +13,7 @@
 #include "game/view/cards/ICardFx.h"
 #include "game/view/containers/CardContainerKinds.h"
 #include "game/view/controller/CardControllerBoostWilds.h"
+#include "game/view/hud/EffectTemplates.h"
 #include "game/view/places/IPlacement.h"
 #include "ui/motion/CoroutineInterpolator.h"
 

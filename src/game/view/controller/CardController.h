@@ -30,6 +30,12 @@ class IScrollTable;
 class IViewModelWrapper;
 class IWildBtn;
 
+namespace fx {
+class DoveFx;
+class DoveMergeFx;
+class LeavesFx;
+}  // namespace fx
+
 namespace view {
 class IBloodsuckerView;
 class ICardFactory;
@@ -155,10 +161,6 @@ private:
                                    bool isMoveDoveOnLetter);
     void OnUndoDoveCooperateWithLetter(const Snapshot<model::ModelTriPeaks::DoveCardView>& dove,
                                        const Snapshot<model::ModelTriPeaks::LetterCardView>& letter);
-    /// A one-shot effect copied from `prefab` at a world position, gone after `life` seconds.
-    void PlayEffect(const Ref<SceneObject>& prefab, Vec2 position, int sortingOrder, float life);
-    /// A dove copied from its template flies from `from` to `to` in 1 s, then `onLanded`.
-    void FlyDove(Vec2 from, Vec2 to, Callback onLanded);
 
     // Boosts.
     void PlayBoostCut(const Ref<view::ICard>& card);
@@ -175,9 +177,9 @@ private:
     Ref<CardContainerBoostCut> _cardContainerBoostCutPrefab;
     Ref<CardContainerDoveAndLetterMix> _cardContainerDoveAndLetterMixPrefab;
     Ref<CardContainerDestroyLeaves> _cardContainerDestroyLeavesPrefab;
-    Ref<SceneObject> _doveFxPrefab;
-    Ref<SceneObject> _leavesFxPrefab;
-    Ref<SceneObject> _doveMergeFxPrefab;
+    Ref<fx::DoveFx> _doveFxPrefab;
+    Ref<fx::LeavesFx> _leavesFxPrefab;
+    Ref<fx::DoveMergeFx> _doveMergeFxPrefab;
 
     DIVar<IViewModelWrapper> _viewModelWrapper;
     DIVar<view::ICardFactory> _cardFactory;

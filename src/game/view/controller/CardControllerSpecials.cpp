@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/draw/Drawable.h"
 #include "engine/scene/Instantiate.h"
 #include "game/view/cards/IBloodsuckerView.h"
 #include "game/view/cards/ICard.h"
@@ -11,6 +10,7 @@
 #include "game/view/cards/ICardKinds.h"
 #include "game/view/containers/CardContainerKinds.h"
 #include "game/view/controller/CardController.h"
+#include "game/view/hud/EffectTemplates.h"
 #include "game/view/hud/IDoveStatus.h"
 #include "game/view/hud/ILadderIndicator.h"
 #include "game/view/places/IPlacement.h"
@@ -34,9 +34,7 @@ constexpr float LOCK_REMOVED_TIME = 0.5f;
 constexpr float LOCK_PART_BACK = 0.25f;
 constexpr float LADDER_FLIGHT = 0.5f;
 constexpr float RECREATION_LOCK = 0.05f;
-constexpr float EFFECT_LIFE = 2.0f;
 constexpr float DOVE_FLIGHT = 1.0f;
-constexpr float DOVE_DEPARTURE = 3.8f;  ///< Seconds that the landed dove stays for its departure.
 constexpr Vec2 DOVE_LANDING_OFFSET{0, 75};
 
 Ref<view::ICardFx> Fx(const Ref<view::ICard>& card) {
@@ -172,7 +170,9 @@ void CardController::OnCardFromTalonMoveAndDestroyLeaves(const CardView& talonCa
     container->PlayToCard(leavesView->Pos(), [this, container, leavesView] {
         Unlock();
         if (leavesView) {
-            PlayEffect(_leavesFxPrefab, leavesView->Pos(), leavesView->SortingOrder(), EFFECT_LIFE);
+            if (_leavesFxPrefab) {
+                _leavesFxPrefab->Create(leavesView->Pos(), leavesView->SortingOrder());
+            }
             leavesView->Destroy();
         }
         container->PlayFromField([container] { DestroyAll(container); });
@@ -198,10 +198,11 @@ void CardController::OnUseCardOnLock(const CardView& card, const Snapshot<Model:
     }
     // Held still by the field while the container carries it, or a layout of the field would pull it back.
     if (const auto lent = field->AnimBegin(card->Id(), true)) {
-        const auto container = CreateMove();
-        container->Init(lent, true);
+        // Read before the container takes the card, which then stands unscaled inside it.
         const sCardPosComplex onPart{
             .Pos = lockView->GetPartPos(partIndex), .Rot = lent->Rot(), .Scale = lent->Scale() * LOCK_PART_SHRINK};
+        const auto container = CreateMove();
+        container->Init(lent, true);
         container->MoveTo(
             onPart, LOCK_PART_FLIGHT,
             [container, field, lockView, id = card->Id(), partIndex] {
@@ -374,10 +375,17 @@ void CardController::OnDoveCooperateWithLetter(const Snapshot<Model::DoveCardVie
     Lock();
     container->PlayMix([this, container, first = pair[0]] {
         const Vec2 meeting = first ? first->Pos() : container->Pos();
-        PlayEffect(_doveMergeFxPrefab, meeting, first ? first->SortingOrder() : 0, EFFECT_LIFE);
+        if (_doveMergeFxPrefab) {
+            _doveMergeFxPrefab->Create(meeting, first ? first->SortingOrder() : 0);
+        }
         container->PlayDisappear([container] { DestroyAll(container); });
         _doveStatus->Hide();
-        FlyDove(_doveStatus->FlyPosWorld(), meeting + DOVE_LANDING_OFFSET, [this] { Unlock(); });
+        const Callback landed = Guard([this] { Unlock(); });
+        if (_doveFxPrefab) {
+            _doveFxPrefab->Create(_doveStatus->FlyPosWorld(), meeting + DOVE_LANDING_OFFSET, landed);
+        } else {
+            CoroutineInterpolator::TimerUnmanaged(this, DOVE_FLIGHT, landed);
+        }
     });
 }
 
@@ -385,41 +393,6 @@ void CardController::OnUndoDoveCooperateWithLetter(const Snapshot<Model::DoveCar
                                                    const Snapshot<Model::LetterCardView>& letter) {
     PutBack(eCardPlace::FIELD, dove);
     PutBack(eCardPlace::FIELD, letter);
-}
-
-void CardController::PlayEffect(const Ref<SceneObject>& prefab, Vec2 position, int sortingOrder, float life) {
-    if (!prefab) {
-        return;
-    }
-    SceneObject& effect = Clone(*prefab, GetTransform());
-    effect.GetTransform().SetPosition(position);
-    for (const auto& drawable : effect.GetComponentsInChildren<Drawable>()) {
-        drawable->SetSortingOrder(drawable->SortingOrder() + sortingOrder);
-    }
-    effect.DestroyAfter(life);
-}
-
-void CardController::FlyDove(Vec2 from, Vec2 to, Callback onLanded) {
-    if (!_doveFxPrefab) {
-        CoroutineInterpolator::TimerUnmanaged(this, DOVE_FLIGHT, std::move(onLanded));
-        return;
-    }
-    const Ref<SceneObject> dove = &Clone(*_doveFxPrefab, GetTransform());
-    dove->GetTransform().SetPosition(from);
-    CoroutineInterpolator::InterpolateUnmanaged(
-        this, from, to, DOVE_FLIGHT,
-        [dove](Vec2 position) {
-            if (dove) {
-                dove->GetTransform().SetPosition(position);
-            }
-        },
-        [dove, onLanded = std::move(onLanded)] {
-            if (dove) {
-                dove->DestroyAfter(DOVE_DEPARTURE);
-            }
-            onLanded();
-        },
-        INTERPOLATE_TYPE_SIN_DECEL);
 }
 
 }  // namespace ottra::game

@@ -2,6 +2,7 @@
 
 #include "engine/schema/Schema.h"
 #include "game/IGameMediator.h"
+#include "game/view/hud/FinishTape.h"
 #include "game/view/table/FadeArea.h"
 
 namespace ottra::game {
@@ -9,8 +10,8 @@ namespace ottra::game {
 void ScrollTable::Describe(Schema<ScrollTable>& schema) {
     schema.Required("arrows", &ScrollTable::_arrows);
     schema.Required("path", &ScrollTable::_path);
-    schema.Field("onTapeActivate", &ScrollTable::_onTapeActivate);
-    schema.Field("onTapeDeactivate", &ScrollTable::_onTapeDeactivate);
+    schema.Required("finishTape", &ScrollTable::_finishTape);
+    schema.Required("field", &ScrollTable::_field);
 }
 
 void ScrollTable::OnStart() {
@@ -22,7 +23,7 @@ void ScrollTable::OnStart() {
 void ScrollTable::UpdateState(bool isShowArrows, float time) {
     if (!_isInit) {
         _isInit = true;
-        _onTapeActivate.Raise();
+        _finishTape->Activate(*_field);
         _arrows->SetAlpha(1);
         _path->Object().SetActive(true);
         _path->Show(PATH_SHOW_TIME);
@@ -34,7 +35,7 @@ void ScrollTable::UpdateState(bool isShowArrows, float time) {
 
 void ScrollTable::OnUIDisappear() {
     _arrows->Hide(FADE_TIME);
-    _onTapeDeactivate.Raise();
+    _finishTape->Deactivate();
 }
 
 }  // namespace ottra::game

@@ -2,16 +2,16 @@
 
 #include "core/DI.h"
 #include "engine/scene/Component.h"
-#include "engine/schema/WiredEvent.h"
 #include "game/view/table/IScrollTable.h"
 
 namespace ottra::game {
 
 class FadeArea;
+class FinishTape;
 class IGameMediator;
 
 /// The hints of a table that scrolls to the right: arrows and a path while it can still scroll, and the finish tape at
-/// its far end. The tape is told through `onTapeActivate` and `onTapeDeactivate`.
+/// its far end.
 class ScrollTable final : public Component, public IScrollTable {
 public:
     static void Describe(Schema<ScrollTable>& schema);
@@ -28,8 +28,8 @@ private:
     DIVar<IGameMediator> _gameMediator;
     Ref<FadeArea> _arrows;
     Ref<FadeArea> _path;
-    WiredEvent<> _onTapeActivate;
-    WiredEvent<> _onTapeDeactivate;
+    Ref<FinishTape> _finishTape;
+    Ref<Transform> _field;
     bool _isInit = false;
 };
 
