@@ -2,10 +2,12 @@
 
 #include "ads/Components.h"
 #include "app/StartupComponents.h"
+#include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "datacache/Components.h"
+#include "engine/schema/ComponentRegistry.h"
 #include "game/Components.h"
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
@@ -37,6 +39,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
     game::RegisterComponents(registry);
+    registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
 }  // namespace ottra::app

@@ -88,7 +88,8 @@ void StartLevelWindowWithBoosts_Base::Buy() {
         *cost, profile::eConsDecCategory::ENTRY_BOOSTS,
         [this](const profile::IProfileWritable& profile) {
             _isSelected = true;
-            if (auto* counter = _virtualGoods->GetWritable(profile).GetBoost(BoostType())) {
+            profile::IVirtualGoodsManagerWritable goods = _virtualGoods->GetWritable(profile);
+            if (auto* counter = goods.GetBoost(BoostType())) {
                 counter->Increase(BOOSTS_COUNT);
             }
         },
