@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -32,6 +33,17 @@ Ref<T> OpenPopup(std::string_view layout, void (T::*init)(Args...), std::type_id
 
 /// Closes the popup's own window; only the first request counts.
 void CloseOwnWindow(const Component& popup);
+
+/// The usual answer of a button: the popup asks its window to close, then answers, if anybody listens. The window
+/// closes later, so the answer may open the next popup at once.
+template <class... Args>
+void CloseAndAnswer(const Component& popup, const std::function<void(Args...)>& clbk,
+                    std::type_identity_t<Args>... args) {
+    CloseOwnWindow(popup);
+    if (clbk) {
+        clbk(std::move(args)...);
+    }
+}
 
 /// Counts the label from `from` to `to` over `time` seconds along the curve, showing whole numbers cut toward zero,
 /// on a motion of the popup's own that only the popup's end stops.

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "ads/IAdManager.h"
+#include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "engine/text/Label.h"
 #include "ui/strings/StringManager.h"
 #include "windows/PlayerTest.h"
@@ -32,6 +34,18 @@ public:
     std::vector<std::string> shown;
     int levelStarts = 0;
     Event<bool> onComplete;
+};
+
+/// Writes down each boost purchase that is reported.
+class PurchaseReports final : public analytics::IAnalyticsPurchaseCatcher, public Lifetime {
+public:
+    void SendTurnBack(int /*lvlNum*/, int /*actionCost*/) override {}
+    void SendBuyCards(int /*lvlNum*/, const std::string& /*itemType*/, int /*itemCost*/, int /*number*/) override {}
+    void SendBuyBooster(int lvlNum, const std::string& itemType, int itemCost, int number) override {
+        reports.push_back(fmt::format("level {}: {} for {}, {}", lvlNum, itemType, itemCost, number));
+    }
+
+    std::vector<std::string> reports;
 };
 
 class StartLevelTest : public PlayerTest {
@@ -73,6 +87,8 @@ TEST_F(StartLevelTest, PlayBringsTheChosenBoostsInTheirFixedOrder) {
 }
 
 TEST_F(StartLevelTest, ABoostOutOfStockIsBoughtForCoinsAndThenChosen) {
+    PurchaseReports purchases;
+    DI::Bind<analytics::IAnalyticsPurchaseCatcher>(Ref<analytics::IAnalyticsPurchaseCatcher>(&purchases));
     Give(1000, 0, 0, 0);
     StartLevelWindowWithBoosts::Create(24, 900, 0, NoteStart());
     Settle();
@@ -90,6 +106,7 @@ TEST_F(StartLevelTest, ABoostOutOfStockIsBoughtForCoinsAndThenChosen) {
     EXPECT_EQ(TextOnTop("Cut/CountBadge/Count"), "3");
     EXPECT_TRUE(FindOnTop("Cut/Done")->IsActiveSelf());
     EXPECT_FALSE(FindOnTop("Cut/Buy")->IsActiveSelf());
+    EXPECT_THAT(purchases.reports, ElementsAre("level 1: CUT for 200, 3"));
 
     TapOnTop("Cut/Active/Face");  // Put back, it shows its stock.
     EXPECT_TRUE(FindOnTop("Cut/CountBadge")->IsActiveSelf());
@@ -138,6 +155,7 @@ TEST_F(StartLevelTest, AnAdvertPlaysFirstOnlyWhenTheLevelWillReallyStart) {
     Settle();
     EXPECT_EQ(TextOnTop("Price/Free"), "Free round: 2 in hand");
     TapOnTop("Play");
+    TapOnTop("Play");  // While the advert plays.
     Settle();
     EXPECT_THAT(adverts.shown, ElementsAre("start_level"));
     EXPECT_THAT(OpenPopups(), ElementsAre("StartLevelWindowSimple"));

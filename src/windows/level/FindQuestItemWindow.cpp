@@ -51,10 +51,7 @@ void FindQuestItemWindow::Init(model::eQuestItem item, std::function<void()> onC
 
 void FindQuestItemWindow::OnCloseClick() {
     SoundCutter::PlaySound("SlideOut");
-    CloseOwnWindow(*this);
-    if (_onClose) {
-        _onClose();
-    }
+    CloseAndAnswer(*this, _onClose);
 }
 
 }  // namespace ottra::windows

@@ -30,11 +30,11 @@ void LevelMenuWindow::Init(std::function<void(eResult)> clbk) {
 }
 
 void LevelMenuWindow::OnCloseClick() {
-    Answer(eResult::CLOSE);
+    CloseAndAnswer(*this, _clbk, eResult::CLOSE);
 }
 
 void LevelMenuWindow::OnExitClick() {
-    Answer(eResult::EXIT);
+    CloseAndAnswer(*this, _clbk, eResult::EXIT);
 }
 
 void LevelMenuWindow::OnSettingsClick() {
@@ -43,13 +43,6 @@ void LevelMenuWindow::OnSettingsClick() {
 
 void LevelMenuWindow::OnShopClick() {
     OpenCoinShop();
-}
-
-void LevelMenuWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
 }
 
 void QuitLevelWindow::Describe(Schema<QuitLevelWindow>& schema) {
@@ -66,18 +59,11 @@ void QuitLevelWindow::Init(std::function<void(eResult)> clbk) {
 }
 
 void QuitLevelWindow::OnYesClick() {
-    Answer(eResult::YES);
+    CloseAndAnswer(*this, _clbk, eResult::YES);
 }
 
 void QuitLevelWindow::OnNoClick() {
-    Answer(eResult::NO);
-}
-
-void QuitLevelWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::NO);
 }
 
 void ConfirmEndLevelWindow::Describe(Schema<ConfirmEndLevelWindow>& schema) {
@@ -97,18 +83,11 @@ void ConfirmEndLevelWindow::Init(int pearlAmount, std::function<void(eResult)> c
 }
 
 void ConfirmEndLevelWindow::OnYesClick() {
-    Answer(eResult::YES);
+    CloseAndAnswer(*this, _clbk, eResult::YES);
 }
 
 void ConfirmEndLevelWindow::OnNoClick() {
-    Answer(eResult::NO);
-}
-
-void ConfirmEndLevelWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::NO);
 }
 
 void BombBlowHintWindow::Describe(Schema<BombBlowHintWindow>& schema) {
@@ -124,10 +103,7 @@ void BombBlowHintWindow::Init(std::function<void()> clbk) {
 }
 
 void BombBlowHintWindow::OnExitClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk();
-    }
+    CloseAndAnswer(*this, _clbk);
 }
 
 }  // namespace ottra::windows

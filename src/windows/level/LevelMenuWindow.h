@@ -27,7 +27,6 @@ public:
 
 private:
     void Init(std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     Ref<SceneObject> _cheatsBtn;  ///< Optional; never shown to players.
     std::function<void(eResult)> _clbk;
@@ -47,7 +46,6 @@ public:
 
 private:
     void Init(std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     std::function<void(eResult)> _clbk;
 };
@@ -66,7 +64,6 @@ public:
 
 private:
     void Init(int pearlAmount, std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     Ref<Label> _pearlValue;
     std::function<void(eResult)> _clbk;

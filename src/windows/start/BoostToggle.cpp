@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "engine/draw/Image.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
@@ -86,11 +87,15 @@ void StartLevelWindowWithBoosts_Base::Buy() {
     }
     _coinsManager->CoinsTryDecAndOpenTransaction(
         *cost, profile::eConsDecCategory::ENTRY_BOOSTS,
-        [this](const profile::IProfileWritable& profile) {
+        [this, cost = *cost](const profile::IProfileWritable& profile) {
             _isSelected = true;
             profile::IVirtualGoodsManagerWritable goods = _virtualGoods->GetWritable(profile);
             if (auto* counter = goods.GetBoost(BoostType())) {
                 counter->Increase(BOOSTS_COUNT);
+            }
+            if (const auto purchases = DI::Get<analytics::IAnalyticsPurchaseCatcher>()) {
+                purchases->SendBuyBooster(_gameProgressManager->CurrentLevel().LevelId(), ToString(BoostType()), cost,
+                                          BOOSTS_COUNT);
             }
         },
         true);

@@ -32,18 +32,11 @@ void BuyBoostWindow::Init(model::eBoost boost, int cost, std::function<void(eRes
 }
 
 void BuyBoostWindow::OnBuyClick() {
-    Answer(eResult::BUY);
+    CloseAndAnswer(*this, _clbk, eResult::BUY);
 }
 
 void BuyBoostWindow::OnCancelClick() {
-    Answer(eResult::CANCEL);
-}
-
-void BuyBoostWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL);
 }
 
 }  // namespace ottra::windows

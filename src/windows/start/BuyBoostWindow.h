@@ -27,7 +27,6 @@ public:
 
 private:
     void Init(model::eBoost boost, int cost, std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     Ref<SceneObject> _boostCut;
     Ref<SceneObject> _boostWindMill;

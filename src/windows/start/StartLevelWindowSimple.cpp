@@ -1,6 +1,7 @@
 #include "windows/start/StartLevelWindowSimple.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "engine/draw/Image.h"
@@ -44,21 +45,18 @@ void StartLevelWindowSimple::Init(int levelNum, std::string text, int cost, int 
 }
 
 void StartLevelWindowSimple::OnPlayClick() {
+    if (std::exchange(_isStarting, true)) {
+        return;
+    }
     StartLevelAfterAdvert(*this, CanPayEntry(_cost, _freeRounds), [this] { PlayClick(true); });
 }
 
 void StartLevelWindowSimple::PlayClick(bool /*isSuccess*/) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::PLAY);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::PLAY);
 }
 
 void StartLevelWindowSimple::OnCancelClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::CANCEL);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL);
 }
 
 }  // namespace ottra::windows

@@ -40,6 +40,7 @@ private:
     Ref<Label> _freeText;
     int _cost = 0;
     int _freeRounds = 0;
+    bool _isStarting = false;  ///< Play was pressed; a second press while the advert runs counts for nothing.
     std::function<void(eResult)> _clbk;
 };
 

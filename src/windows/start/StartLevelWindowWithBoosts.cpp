@@ -1,5 +1,7 @@
 #include "windows/start/StartLevelWindowWithBoosts.h"
 
+#include <utility>
+
 #include "base/Text.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Image.h"
@@ -79,6 +81,9 @@ void StartLevelWindowWithBoosts::OnScrollClick() {
 }
 
 void StartLevelWindowWithBoosts::OnPlayClick() {
+    if (std::exchange(_isStarting, true)) {
+        return;
+    }
     StartLevelAfterAdvert(*this, CanPayEntry(_cost, _freeRounds), [this] { PlayClick(true); });
 }
 
@@ -89,17 +94,11 @@ void StartLevelWindowWithBoosts::PlayClick(bool /*isSuccess*/) {
             boosts.push_back(toggle->BoostType());
         }
     }
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::PLAY, std::move(boosts));
-    }
+    CloseAndAnswer(*this, _clbk, eResult::PLAY, std::move(boosts));
 }
 
 void StartLevelWindowWithBoosts::OnCancelClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::CANCEL, {});
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL, {});
 }
 
 }  // namespace ottra::windows

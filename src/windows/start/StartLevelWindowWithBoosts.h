@@ -64,6 +64,7 @@ private:
     float _curScrollDelta = 0;
     int _cost = 0;
     int _freeRounds = 0;
+    bool _isStarting = false;  ///< Play was pressed; a second press while the advert runs counts for nothing.
     dOnComplete _clbk;
     CoroutineInterpolator _scrollInterp{this};
 };

@@ -56,10 +56,7 @@ void GameRulesWindow::ScrollBy(int pages) {
 }
 
 void GameRulesWindow::OnExitClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::EXIT);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::EXIT);
 }
 
 }  // namespace ottra::windows

@@ -20,22 +20,15 @@ void MenuWindow::Init(std::function<void(eResult)> clbk) {
 }
 
 void MenuWindow::OnSettingsClick() {
-    Answer(eResult::SETTINGS);
+    CloseAndAnswer(*this, _clbk, eResult::SETTINGS);
 }
 
 void MenuWindow::OnShopClick() {
-    Answer(eResult::SHOP);
+    CloseAndAnswer(*this, _clbk, eResult::SHOP);
 }
 
 void MenuWindow::OnExitClick() {
-    Answer(eResult::EXIT);
-}
-
-void MenuWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::EXIT);
 }
 
 }  // namespace ottra::windows

@@ -22,7 +22,6 @@ public:
 
 private:
     void Init(std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     std::function<void(eResult)> _clbk;
 };

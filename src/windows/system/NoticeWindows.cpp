@@ -53,10 +53,7 @@ void ApologizeWindow::Init(std::int64_t coins, std::function<void()> clbk) {
 }
 
 void ApologizeWindow::OnCloseClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk();
-    }
+    CloseAndAnswer(*this, _clbk);
 }
 
 void ErrorWindow::Describe(Schema<ErrorWindow>& schema) {
@@ -120,10 +117,7 @@ void GDPRWindow::OnPrivacyClick() {
 
 void GDPRWindow::OnCloseClick() {
     SoundCutter::PlaySound("SlideOut");
-    CloseOwnWindow(*this);
-    if (_onClose) {
-        _onClose();
-    }
+    CloseAndAnswer(*this, _onClose);
 }
 
 }  // namespace ottra::windows

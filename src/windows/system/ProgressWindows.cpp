@@ -37,18 +37,11 @@ void SyncGameWindow::Init(sIn inData, std::function<void(eResult)> clbk) {
 }
 
 void SyncGameWindow::OnUseDeviceClick() {
-    Answer(eResult::USE_DEVICE);
+    CloseAndAnswer(*this, _clbk, eResult::USE_DEVICE);
 }
 
 void SyncGameWindow::OnUseCloudClick() {
-    Answer(eResult::USE_CLOUD);
-}
-
-void SyncGameWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::USE_CLOUD);
 }
 
 void RestoreProgressWindow::Describe(Schema<RestoreProgressWindow>& schema) {
@@ -85,10 +78,7 @@ void RestoreProgressWindow::Confirm(bool useCurrentProgress, eResult result) {
                                       if (answer != ConfirmProgressWindow::eResult::YES) {
                                           return;
                                       }
-                                      CloseOwnWindow(*this);
-                                      if (_clbk) {
-                                          _clbk(result);
-                                      }
+                                      CloseAndAnswer(*this, _clbk, result);
                                   }));
 }
 
@@ -113,18 +103,11 @@ void ConfirmProgressWindow::Init(bool useCurrentProgress, int currentLevel, int 
 }
 
 void ConfirmProgressWindow::OnYesClick() {
-    Answer(eResult::YES);
+    CloseAndAnswer(*this, _clbk, eResult::YES);
 }
 
 void ConfirmProgressWindow::OnNoClick() {
-    Answer(eResult::NO);
-}
-
-void ConfirmProgressWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::NO);
 }
 
 }  // namespace ottra::windows

@@ -35,7 +35,6 @@ public:
 
 private:
     void Init(sIn inData, std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     Ref<Label> _deviceLabel;
     Ref<Label> _cloudLabel;
@@ -79,7 +78,6 @@ public:
 
 private:
     void Init(bool useCurrentProgress, int currentLevel, int pastLevel, std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     Ref<Label> _text;
     std::function<void(eResult)> _clbk;

@@ -140,10 +140,7 @@ void SettingsWindow::OnRestorePurchasesClick() {
 }
 
 void SettingsWindow::OnCancelClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::CLOSE);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CLOSE);
 }
 
 }  // namespace ottra::windows

@@ -25,18 +25,11 @@ void FacebookConnectWindow::Init(std::function<void(eResult)> clbk) {
 }
 
 void FacebookConnectWindow::OnConnectClick() {
-    Answer(eResult::CONNECT);
+    CloseAndAnswer(*this, _clbk, eResult::CONNECT);
 }
 
 void FacebookConnectWindow::OnCancelClick() {
-    Answer(eResult::CANCEL);
-}
-
-void FacebookConnectWindow::Answer(eResult result) {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(result);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL);
 }
 
 void SuccessFBLoginWindow::Describe(Schema<SuccessFBLoginWindow>& schema) {
@@ -52,10 +45,7 @@ void SuccessFBLoginWindow::Init(std::function<void(eResult)> clbk) {
 }
 
 void SuccessFBLoginWindow::OnOkClick() {
-    CloseOwnWindow(*this);
-    if (_clbk) {
-        _clbk(eResult::CLOSE);
-    }
+    CloseAndAnswer(*this, _clbk, eResult::CLOSE);
 }
 
 }  // namespace ottra::windows

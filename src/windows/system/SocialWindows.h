@@ -27,7 +27,6 @@ public:
 
 private:
     void Init(std::function<void(eResult)> clbk);
-    void Answer(eResult result);
 
     DIVar<conf::IConf> _config;
     Ref<Label> _coinsAmountText;
