@@ -34,10 +34,10 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
+    game::RegisterTableComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
-    game::RegisterTableComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);

@@ -113,5 +113,21 @@ TEST_F(TableEffectsTest, NoLadderLeftShowsTheFinishInsteadOfTheCount) {
     EXPECT_FLOAT_EQ(ladders.Alpha(), 1);
 }
 
+TEST_F(TableEffectsTest, TheDoveMeetsItsLetterInASecondAndCarriesItOff) {
+    int calls = 0;
+    Template<fx::DoveFx>("DoveFx").Create({-600, 300}, {200, -100}, [&calls] { ++calls; });
+    RunSeconds(0.9f);
+    EXPECT_EQ(calls, 0);
+
+    RunSeconds(0.2f);
+    EXPECT_EQ(calls, 1);
+    const SceneObject& copy = OnlyCopy();
+    EXPECT_EQ(copy.FindChild("Dove")->GetTransform().Position(), Vec2(200, -100));
+    EXPECT_TRUE(copy.FindChild("Dove/Flight/Beak/Letter"));
+
+    RunSeconds(3.9f);
+    EXPECT_EQ(Copies(), 0);
+}
+
 }  // namespace
 }  // namespace ottra::game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/DI.h"
 #include "engine/scene/Component.h"
+#include "profile/managers/GoldenCardsManager.h"
 
 namespace ottra::game {
 
@@ -11,6 +13,8 @@ public:
 
 private:
     void OnStart() override;
+
+    DIVar<profile::IGoldenCardsManager> _goldenCardsManager;
 };
 
 }  // namespace ottra::game
