@@ -19,6 +19,8 @@
 #include "datacache/LevelManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "museum/HarvestingManager.h"
+#include "museum/MuseumManager.h"
 #include "net/JsonLoader.h"
 #include "net/Loader.h"
 #include "platform/Platform.h"
@@ -30,9 +32,14 @@
 #include "profile/managers/GoldenCardsManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/VirtualGoodsManager.h"
+#include "shop/ShopManager.h"
+#include "shop/SubscriptionManager.h"
+#include "social/SocialManagers.h"
 #include "ui/GameVersion.h"
 #include "ui/screen/WideCoefManager.h"
 #include "ui/sound/MusicMaxVolume.h"
+#include "windows/shopitems/IShopManager.h"
+#include "windows/wheel/WheelManager.h"
 
 namespace ottra::app {
 namespace {
@@ -162,6 +169,17 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<IMetaCoinsCalculator>(std::make_shared<MetaCoinsCalculator>());
     DI::Bind<IMetaCoinsGlobalContainer>(std::make_shared<MetaCoinsGlobalContainer>());
     DI::Bind<IGameLogManager>(std::make_shared<GameLogManager>());
+    DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
+    DI::Bind<IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    DI::Bind<windows::IWheelManager>(std::make_shared<windows::WheelManager>());
+    DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
+    const auto shop = std::make_shared<managers::ShopManager>(false);
+    DI::Bind<managers::IShopManager>(shop);
+    DI::Get<ICoinsManagerWritable>()->SetNoMoneyBehaviour(shop->NoMoneyBehaviour());
+    DI::Bind<managers::ISubscriptionManager>(std::make_shared<managers::SubscriptionManager>());
+    DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
+    DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
+    DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
     CompleteCommand();
 }
 

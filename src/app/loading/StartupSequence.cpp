@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/loading/CompleteLoading.h"
+#include "app/loading/PhoneServiceCommands.h"
 #include "app/loading/ServiceCommands.h"
-#include "app/loading/ServicesCommands.h"
 #include "app/loading/WaitingCmd.h"
 #include "base/Log.h"
 #include "core/CheatsDefine.h"
@@ -28,8 +28,8 @@ struct Step {
 const std::vector<Step>& Sequence() {
     static const std::vector<Step> steps = {
         {"Init Udid", 0, StartupCmd::Make<LoadingCmd_InitUdid>},
-        {"Ads", 0, StartupCmd::Make<LoadingCmd_Ads>},
-        {"SocialSdk", 0, StartupCmd::Make<LoadingCmd_SocialSdk>},
+        {"Ads", 1, StartupCmd::Make<LoadingCmd_Ads>},
+        {"Fb", 1, StartupCmd::Make<LoadingCmd_SocialSdk>},
         {"DataCacheManager", 1, StartupCmd::Make<LoadingCmd_DataCacheManager>},
         {"Show Version", 1, StartupCmd::Make<LoadingCmd_ShowVersion>},
         {"BifurcaInit", 1, StartupCmd::Make<LoadingCmd_BifurcaInit>},
@@ -39,10 +39,9 @@ const std::vector<Step>& Sequence() {
         {"User Profile", 1, StartupCmd::Make<LoadingCmd_UserProfile>},
         {"EventSystem", 0, StartupCmd::Make<LoadingCmd_EventSystem>},
         {"Base Binds", 1, StartupCmd::Make<LoadingCmd_BaseBinds>},
-        {"Services Binds", 0, StartupCmd::Make<LoadingCmd_ServicesBinds>},
         {"OfferManager", 0, StartupCmd::Make<LoadingCmd_OfferManager>},
         {"InternalSystems", 1, StartupCmd::Make<LoadingCmd_InternalSystems>},
-        {"LocalNotifications", 0, StartupCmd::Make<LoadingCmd_LocalNotifications>},
+        {"Local Notifications", 1, StartupCmd::Make<LoadingCmd_LocalNotifications>},
         {"PurchasesStore", 0, StartupCmd::Make<LoadingCmd_PurchasesStore>},
         {"WaitingEnd", 1, StartupCmd::Make<WaitingCmd_end>},
         {"Complete Loading", 1, StartupCmd::Make<LoadingCmd_CompleteLoading>},

@@ -25,15 +25,6 @@ private:
     void Exec_w() override;
 };
 
-/// Binds the museum, the harvest, the shop and subscription, sharing, the reward and the social connection.
-class LoadingCmd_ServicesBinds final : public StartupCmd {
-public:
-    using StartupCmd::StartupCmd;
-
-private:
-    void Exec_w() override;
-};
-
 /// Binds the timed offer and the manager of its popups.
 class LoadingCmd_OfferManager final : public StartupCmd {
 public:

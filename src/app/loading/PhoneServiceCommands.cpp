@@ -1,4 +1,4 @@
-#include "app/loading/ServicesCommands.h"
+#include "app/loading/PhoneServiceCommands.h"
 
 #include <memory>
 
@@ -6,17 +6,12 @@
 #include "core/DI.h"
 #include "core/QMCore.h"
 #include "core/notifications/LocalNotificationsManager.h"
-#include "museum/HarvestingManager.h"
-#include "museum/MuseumManager.h"
 #include "platform/Platform.h"
-#include "profile/managers/CoinsManager.h"
 #include "profile/managers/OfferManager.h"
-#include "shop/SubscriptionManager.h"
 #include "shop/store/PurchaseManagerStore.h"
 #include "shop/store/StoreSetUp.h"
 #include "social/ConcreteNotifications.h"
 #include "social/SocialManagers.h"
-#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::app {
 namespace {
@@ -46,24 +41,6 @@ void LoadingCmd_SocialSdk::Exec_w() {
     if (!std::exchange(isStarted, true)) {
         platform::Current().recorder.Note("social", "initialize");
     }
-    CompleteCommand();
-}
-
-void LoadingCmd_ServicesBinds::Exec_w() {
-    DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
-    DI::Bind<profile::IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
-    if (!DI::Get<windows::IShopManager>()) {
-        DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
-    }
-    const auto shop = std::make_shared<managers::ShopManager>(false);
-    DI::Bind<managers::IShopManager>(shop);
-    if (const auto coins = DI::Get<profile::ICoinsManagerWritable>()) {
-        coins->SetNoMoneyBehaviour(shop->NoMoneyBehaviour());
-    }
-    DI::Bind<managers::ISubscriptionManager>(std::make_shared<managers::SubscriptionManager>());
-    DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
-    DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
-    DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
     CompleteCommand();
 }
 
