@@ -48,7 +48,19 @@ const ottra::test::Tables FlowTest::TABLES = {
      "boost_cut_restore_cards_percent|50 \n boost_wind_restore_cards_percent|50"},
 };
 
-FlowTest::FlowTest() : EngineTest(app::RegisterComponents) {
+namespace {
+
+ottra::test::Tables Over(ottra::test::Tables tables, const ottra::test::Tables& replacements) {
+    for (const auto& [name, text] : replacements) {
+        tables[name] = text;
+    }
+    return tables;
+}
+
+}  // namespace
+
+FlowTest::FlowTest(const ottra::test::Tables& tables)
+    : EngineTest(app::RegisterComponents), _conf(ottra::test::MakeConf(Over(TABLES, tables))), _profiles(_conf) {
     DI::Bind<conf::IConf>(_conf);
     DI::Bind<profile::IProfile>(_profiles.LocalProfile());
     DI::Bind(Ref(&_profiles));

@@ -120,5 +120,34 @@ TEST_F(LevelFlowTest, TwoBombsThatBlowInOneTurnEndTheLevelOnceAfterTheirHint) {
                                     "LevelFinished 5 0 false"));
 }
 
+/// A star takes far more than the three cards can give.
+class StarlessWinTest : public FlowTest {
+protected:
+    StarlessWinTest()
+        : FlowTest({{"levels",
+                     "Level:int:unique|Enter:int|Wild:int|Undo:int|Add_5_Cards:int|Star1_coef:float|"
+                     "Star2_coef:float|Star3_coef:float|Table_gold_start:int|Talon_gold_start:int|"
+                     "Talon_gold_step:int \n 1|100|30|20|25|50|60|70|5|10|5"}}) {
+        _table.Add("8C", -300);
+        _table.Add("9D", 0);
+        _table.Add("10H", 300);
+        _table.Deal("7H KC 2D");
+    }
+};
+
+TEST_F(StarlessWinTest, AWinWithoutAStarGoesOnToItsPopupAndKeepsNoStars) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    for (const char* card : {"8C", "9D", "10H"}) {
+        Tap(card);
+    }
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    EXPECT_EQ(DI::Get<IGameStarManager>()->Stars(), 0);
+    EXPECT_EQ(_heard.back(),
+              fmt::format("LevelFinished {} 0 true", DI::Get<IGameCoinManager>()->CollectedCoins() +
+                                                         DI::Get<IGameCoinManager>()->LevelClearedCoins()));
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::LOCKER));
+}
+
 }  // namespace
 }  // namespace ottra::game::test
