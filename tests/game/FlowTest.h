@@ -51,8 +51,11 @@ protected:
     /// a win 10, 15, 20...; combos count from the second card of a run, and pearls from level 1.
     static const ottra::test::Tables TABLES;
 
+    /// Whether the level is played in the scene of the game, with its table and interface, or in one without views.
+    enum class eScene { BARE, REAL };
+
     /// `tables` replace those of `TABLES`.
-    explicit FlowTest(const ottra::test::Tables& tables = {});
+    explicit FlowTest(const ottra::test::Tables& tables = {}, eScene scene = eScene::BARE);
     ~FlowTest() override;
 
     /// Loads the game scene, whose start sequence then deals the level.

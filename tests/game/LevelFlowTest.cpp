@@ -7,6 +7,8 @@
 #include "game/managers/IGameCoinManager.h"
 #include "game/managers/IGameStarManager.h"
 #include "game/managers/IGameStateManager.h"
+#include "game/view/controller/ICardController.h"
+#include "game/view/hud/IGameUI.h"
 #include "ui/InputLock.h"
 #include "windows/level/LevelMenuWindow.h"
 
@@ -118,6 +120,36 @@ TEST_F(LevelFlowTest, TwoBombsThatBlowInOneTurnEndTheLevelOnceAfterTheirHint) {
     RunSeconds(2);
     EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelLose",
                                     "LevelFinished 5 0 false"));
+}
+
+/// The level in the game's own scene, with its cards on the table.
+class GameSceneTest : public FlowTest {
+protected:
+    GameSceneTest() : FlowTest({}, eScene::REAL) {
+        _table.Add("8C", -300);
+        _table.Add("9D", 0);
+        _table.Add("5H", 300);
+        _table.Deal("7H KC 2D");
+    }
+};
+
+TEST_F(GameSceneTest, CardsPaceTheTurnsAndALostLevelKeepsTheInputLockedWhileItsCardsFlyOff) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_TRUE(DI::Get<ICardController>());
+    EXPECT_TRUE(DI::Get<IGameUI>());
+
+    Tap("8C");
+    EXPECT_TRUE(_wrapper->IsBusy()) << "The card's flight holds the model";
+    ASSERT_TRUE(RunUntil([this] { return !_wrapper->IsBusy(); }, 3));
+    EXPECT_THAT(Field(), ElementsAre("9D", "5H"));
+
+    DI::Get<IGameStateManager>()->ForcedCompleteLevel();
+    RunFrames(2);
+    EXPECT_TRUE(InputLock::IsGuiLockWith(GameMediator::LOCKER)) << "Nothing may be played or bought any more";
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::LOCKER));
+    EXPECT_EQ(_heard.back(), "LevelFinished 5 0 false");
 }
 
 /// A star takes far more than the three cards can give.
