@@ -32,6 +32,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
+    game::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);

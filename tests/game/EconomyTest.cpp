@@ -3,6 +3,7 @@
 #include "FlowTest.h"
 #include "core/DI.h"
 #include "game/IModelLocker.h"
+#include "game/managers/GameComboManager.h"
 #include "game/managers/IGameCoinManager.h"
 #include "game/managers/IGameComboManager.h"
 #include "game/managers/IGamePearlManager.h"
@@ -11,6 +12,7 @@
 #include "game/managers/IGameUndoManager.h"
 #include "ui/InputLock.h"
 #include "windows/level/LoseLevelWindow.h"
+#include "windows/start/StartLevelWindowSimple.h"
 
 namespace ottra::game::test {
 namespace {
@@ -77,6 +79,21 @@ TEST_F(EconomyTest, RunsPayRisingCoinsAndPearlsAndUndoingDrawsReopensTheRunsThat
     EXPECT_EQ(combo->Combo(), 2);
 }
 
+TEST_F(EconomyTest, EndingAComboClosesItOnceAndDrawsASecondLater) {
+    const Ref<IGameComboManager> combo = DI::Get<IGameComboManager>();
+    for (const char* card : {"8C", "9D", "10H"}) {
+        Tap(card);
+    }
+    combo->CompleteCombo();
+    EXPECT_EQ(DI::Get<IGamePearlManager>()->PearlAmount(), 1);
+    EXPECT_TRUE(InputLock::IsGuiLockWith(GameComboManager::COMPLETE_COMBO_LOCK));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameComboManager::COMPLETE_COMBO_LOCK));
+    EXPECT_EQ(ottra::test::TestTable::NamesOf(Model().ModelContext().Talon().UsedCards()).back(), "KC");
+    EXPECT_EQ(DI::Get<IGamePearlManager>()->PearlAmount(), 1) << "The draw closes nothing more";
+    EXPECT_EQ(combo->Combo(), -2);
+}
+
 TEST_F(EconomyTest, UndoCostsMoreWithEachPurchaseButAFreeOneChangesNothing) {
     {
         const auto transaction = Edit();
@@ -136,6 +153,51 @@ TEST_F(EconomyTest, AReplayThatCannotBePaidOpensTheShopAndKeepsTheResult) {
     EXPECT_EQ(_heard.back(), "shop");
     EXPECT_TRUE(ResultWindow());
     EXPECT_EQ(_coins.Coins().Value(), 99);
+    EXPECT_EQ(_engine.Scenes().Active().Name(), "Game");
+}
+
+TEST_F(EconomyTest, AReplayWhoseCoinsWentMeanwhileTakesNothingAndAPaidOneLoadsTheLevelAgain) {
+    _mediator->OnLevelRestarted().Subscribe(this, [this](int cost, int counter, int) {
+        _heard.push_back(fmt::format("LevelRestarted {} {}", cost, counter));
+    });
+    {
+        const auto transaction = Edit();
+        _goods.GetWritable(transaction).FreeRounds().SetValue(0);
+    }
+    DI::Get<IGameStateManager>()->ForcedCompleteLevel();
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    RunSeconds(2);
+    const auto restart = [this] {
+        ResultWindow().As<windows::LoseLevelWindow>()->OnRepeatClick();
+        EXPECT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("StartLevelWindowSimple")); }, 3));
+        RunSeconds(1);
+        return SceneObject::Find("StartLevelWindowSimple")->GetComponent<windows::StartLevelWindowSimple>();
+    };
+
+    // The coins go while the restart popup is open.
+    auto popup = restart();
+    {
+        const auto transaction = Edit();
+        transaction.VirtualGoods().SetGold(10);
+    }
+    popup->OnPlayClick();
+    RunSeconds(1);
+    EXPECT_EQ(_heard.back(), "shop");
+    EXPECT_TRUE(ResultWindow());
+    EXPECT_EQ(_coins.Coins().Value(), 10);
+
+    {
+        const auto transaction = Edit();
+        transaction.VirtualGoods().SetGold(150);
+    }
+    const int counter = _profiles.Profile().GameProgress().LevelStartCounter();
+    restart()->OnPlayClick();
+    EXPECT_EQ(_heard.back(), fmt::format("LevelRestarted 100 {}", counter + 1));
+    EXPECT_EQ(_coins.Coins().Value(), 50);
+    ASSERT_TRUE(RunUntil([this] {
+        const Ref<SceneObject> model = SceneObject::Find("Model");
+        return model && model->GetComponent<ViewModelWrapper>() != _wrapper;
+    }));
     EXPECT_EQ(_engine.Scenes().Active().Name(), "Game");
 }
 
