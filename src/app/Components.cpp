@@ -28,18 +28,17 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
+    game::RegisterComponents(registry);
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
-    game::RegisterTableComponents(registry);
-    game::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    game::RegisterTableComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
-    game::RegisterComponents(registry);
     registry.Add<OttraUserProfile>("OttraUserProfile");
 }
 
