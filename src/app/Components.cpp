@@ -38,7 +38,6 @@ void RegisterComponents(ComponentRegistry& registry) {
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
-    game::RegisterTableComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
