@@ -48,7 +48,19 @@ const ottra::test::Tables FlowTest::TABLES = {
      "boost_cut_restore_cards_percent|50 \n boost_wind_restore_cards_percent|50"},
 };
 
-FlowTest::FlowTest() : EngineTest(app::RegisterComponents) {
+namespace {
+
+ottra::test::Tables Over(ottra::test::Tables tables, const ottra::test::Tables& replacements) {
+    for (const auto& [name, text] : replacements) {
+        tables[name] = text;
+    }
+    return tables;
+}
+
+}  // namespace
+
+FlowTest::FlowTest(const ottra::test::Tables& tables, eScene scene)
+    : EngineTest(app::RegisterComponents), _conf(ottra::test::MakeConf(Over(TABLES, tables))), _profiles(_conf) {
     DI::Bind<conf::IConf>(_conf);
     DI::Bind<profile::IProfile>(_profiles.LocalProfile());
     DI::Bind(Ref(&_profiles));
@@ -61,7 +73,13 @@ FlowTest::FlowTest() : EngineTest(app::RegisterComponents) {
     DI::Bind(Ref(&_levels));
     DI::Bind<managers::IShopManager>(Ref<managers::IShopManager>(&_shop));
     _coins.SetNoMoneyBehaviour(this);
-    ProvideScene("Game", SCENE);
+    if (scene == eScene::BARE) {
+        ProvideScene("Game", SCENE);
+    } else {
+        // The game's own scene finds the services of the start-up already there.
+        ProvideScene("Boot", R"(<scene><object name="Core" from="kit/Services"/></scene>)");
+        LoadScene("Boot");
+    }
     ProvideScene("Map", "<scene/>");
     _difficulty.GenerateKarma(1);
     {

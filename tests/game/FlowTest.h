@@ -51,7 +51,11 @@ protected:
     /// a win 10, 15, 20...; combos count from the second card of a run, and pearls from level 1.
     static const ottra::test::Tables TABLES;
 
-    FlowTest();
+    /// Whether the level is played in the scene of the game, with its table and interface, or in one without views.
+    enum class eScene { BARE, REAL };
+
+    /// `tables` replace those of `TABLES`.
+    explicit FlowTest(const ottra::test::Tables& tables = {}, eScene scene = eScene::BARE);
     ~FlowTest() override;
 
     /// Loads the game scene, whose start sequence then deals the level.
@@ -74,8 +78,8 @@ protected:
     /// Lasts to the end of the statement, and does not save.
     profile::IProfileTransaction Edit() { return _profiles.CreateSaveTransaction(false); }
 
-    std::shared_ptr<conf::Conf> _conf = ottra::test::MakeConf(TABLES);
-    profile::ProfileManager _profiles{_conf};
+    std::shared_ptr<conf::Conf> _conf;
+    profile::ProfileManager _profiles;
     profile::VirtualGoodsManager _goods;
     profile::CoinsManager _coins;
     profile::GameProgressManager _progress;

@@ -7,6 +7,8 @@
 #include "game/managers/IGameCoinManager.h"
 #include "game/managers/IGameStarManager.h"
 #include "game/managers/IGameStateManager.h"
+#include "game/view/controller/ICardController.h"
+#include "game/view/hud/IGameUI.h"
 #include "ui/InputLock.h"
 #include "windows/level/LevelMenuWindow.h"
 
@@ -118,6 +120,65 @@ TEST_F(LevelFlowTest, TwoBombsThatBlowInOneTurnEndTheLevelOnceAfterTheirHint) {
     RunSeconds(2);
     EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelLose",
                                     "LevelFinished 5 0 false"));
+}
+
+/// The level in the game's own scene, with its cards on the table.
+class GameSceneTest : public FlowTest {
+protected:
+    GameSceneTest() : FlowTest({}, eScene::REAL) {
+        _table.Add("8C", -300);
+        _table.Add("9D", 0);
+        _table.Add("5H", 300);
+        _table.Deal("7H KC 2D");
+    }
+};
+
+TEST_F(GameSceneTest, CardsPaceTheTurnsAndALostLevelKeepsTheInputLockedWhileItsCardsFlyOff) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_TRUE(DI::Get<ICardController>());
+    EXPECT_TRUE(DI::Get<IGameUI>());
+
+    Tap("8C");
+    EXPECT_TRUE(_wrapper->IsBusy()) << "The card's flight holds the model";
+    ASSERT_TRUE(RunUntil([this] { return !_wrapper->IsBusy(); }, 3));
+    EXPECT_THAT(Field(), ElementsAre("9D", "5H"));
+
+    DI::Get<IGameStateManager>()->ForcedCompleteLevel();
+    RunFrames(2);
+    EXPECT_TRUE(InputLock::IsGuiLockWith(GameMediator::LOCKER)) << "Nothing may be played or bought any more";
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::LOCKER));
+    EXPECT_EQ(_heard.back(), "LevelFinished 5 0 false");
+}
+
+/// A star takes far more than the three cards can give.
+class StarlessWinTest : public FlowTest {
+protected:
+    StarlessWinTest()
+        : FlowTest({{"levels",
+                     "Level:int:unique|Enter:int|Wild:int|Undo:int|Add_5_Cards:int|Star1_coef:float|"
+                     "Star2_coef:float|Star3_coef:float|Table_gold_start:int|Talon_gold_start:int|"
+                     "Talon_gold_step:int \n 1|100|30|20|25|50|60|70|5|10|5"}}) {
+        _table.Add("8C", -300);
+        _table.Add("9D", 0);
+        _table.Add("10H", 300);
+        _table.Deal("7H KC 2D");
+    }
+};
+
+TEST_F(StarlessWinTest, AWinWithoutAStarGoesOnToItsPopupAndKeepsNoStars) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    for (const char* card : {"8C", "9D", "10H"}) {
+        Tap(card);
+    }
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    EXPECT_EQ(DI::Get<IGameStarManager>()->Stars(), 0);
+    EXPECT_EQ(_heard.back(),
+              fmt::format("LevelFinished {} 0 true", DI::Get<IGameCoinManager>()->CollectedCoins() +
+                                                         DI::Get<IGameCoinManager>()->LevelClearedCoins()));
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::LOCKER));
 }
 
 }  // namespace
