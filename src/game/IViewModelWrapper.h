@@ -52,7 +52,7 @@ public:
 
     /// Restores the saved model state, if there is one; does not start stepping.
     virtual bool Load() = 0;
-    /// Writes the last captured state (taken after every completed turn), if there is one.
+    /// Writes the model as it stands between two turns; during a turn, or before the deal, nothing.
     virtual void Save() = 0;
     /// Forgets the captured state and deletes the saved one.
     virtual void Clear() = 0;

@@ -34,7 +34,6 @@ public:
     void TutorialFindCardForNextUse() override;
 
     bool Load() override;
-    /// Writes the model as it stands between two turns; during a turn, or before the deal, nothing.
     void Save() override;
     void Clear() override;
 
