@@ -138,7 +138,7 @@ TEST_F(WheelWindowsTest, TheFreeWheelStopsOnTheDrawAndHandsThePrizeOverOnce) {
     TapOnTop("Ok");
     TapOnTop("Ok");  // During the slide-out.
     RunFrames();
-    TapOnTop("Substrate");
+    PressKey("Escape");
     Settle();
     EXPECT_THAT(_answers, ElementsAre("400 "));
     EXPECT_THAT(OpenPopups(), IsEmpty());
@@ -147,7 +147,7 @@ TEST_F(WheelWindowsTest, TheFreeWheelStopsOnTheDrawAndHandsThePrizeOverOnce) {
 TEST_F(WheelWindowsTest, BeforeTheSpinTheBackKeyDoesNotLeaveTheFreeWheel) {
     WheelWindow::Create(108, false, NoteRewards());
     Settle();
-    TapOnTop("Substrate");
+    PressKey("Escape");
     Settle();
     EXPECT_THAT(OpenPopups(), ElementsAre("WheelWindow"));
     EXPECT_THAT(_answers, IsEmpty());
@@ -189,7 +189,7 @@ TEST_F(WheelWindowsTest, ThePaidWheelAsksForTheSpinAndKeepsWhatItDrewWhenClosed)
 TEST_F(WheelWindowsTest, ThePaidWheelClosedBeforeAnySpinHandsNothingOver) {
     PurchaseWheelWindow::Create(108, false, NotePaid());
     Settle();
-    TapOnTop("Substrate");
+    PressKey("Escape");
     Settle();
     EXPECT_THAT(_answers, ElementsAre("OPEN 0", "CLOSE 0"));
 }
