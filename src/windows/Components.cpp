@@ -6,6 +6,7 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/offers/OfferWindows.h"
 #include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BoostToggle.h"
 #include "windows/start/BuyBoostWindow.h"
@@ -68,6 +69,13 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<GetResourcesWindowItemPack>("GetResourcesWindowItemPack");
     registry.Add<GetResourcesWindow>("GetResourcesWindow");
     registry.Add<RewardedVideoWindow>("RewardedVideoWindow");
+
+    registry.Add<OfferWindow>("OfferWindow");
+    registry.Add<SpecialOfferWindow>("SpecialOfferWindow");
+    registry.Add<SubscribeWindowItem>("SubscribeWindowItem");
+    registry.Add<SubscribeWindowCarousel>("SubscribeWindowCarousel");
+    registry.Add<SubscribeWindow>("SubscribeWindow");
+    registry.Add<SubscribeSuccessfullWindow>("SubscribeSuccessfullWindow");
 
     registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");
     registry.Add<GetMuseumPrizeWindow>("GetMuseumPrizeWindow");
