@@ -12,6 +12,7 @@
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
+#include "windows/story/StorylineWindow.h"
 #include "windows/system/GameRulesWindow.h"
 #include "windows/system/MenuWindow.h"
 #include "windows/system/NoticeWindows.h"
@@ -76,6 +77,11 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<SubscribeWindowCarousel>("SubscribeWindowCarousel");
     registry.Add<SubscribeWindow>("SubscribeWindow");
     registry.Add<SubscribeSuccessfullWindow>("SubscribeSuccessfullWindow");
+
+    registry.Add<StorylineWindow>("StorylineWindow");
+    registry.Add<StorylineWindowItem>("StorylineWindowItem");
+    registry.Add<StorylineWindowInfoPanel>("StorylineWindowInfoPanel");
+    registry.Add<MuseumNeedPearlsWindow>("MuseumNeedPearlsWindow");
 
     registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");
     registry.Add<GetMuseumPrizeWindow>("GetMuseumPrizeWindow");

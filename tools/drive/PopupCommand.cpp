@@ -29,6 +29,7 @@
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
+#include "windows/story/StorylineWindow.h"
 #include "windows/system/GameRulesWindow.h"
 #include "windows/system/MenuWindow.h"
 #include "windows/system/NoticeWindows.h"
@@ -198,6 +199,8 @@ const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
              SubscribeWindow::Create(Ignore{});
          }},
         {"SubscribeSuccessfullWindow", [] { SubscribeSuccessfullWindow::Create(Ignore{}); }},
+        {"StorylineWindow", [] { StorylineWindow::Create(Ignore{}); }},
+        {"MuseumNeedPearlsWindow", [] { MuseumNeedPearlsWindow::Create(4, Ignore{}); }},
         {"GetMapPrizeWindow", [] { GetMapPrizeWindow::Create(SampleBuildings(), Ignore{}); }},
         {"GetMuseumPrizeWindow", [] { GetMuseumPrizeWindow::Create(SampleMuseumItem(), Ignore{}); }},
         {"NewRoomWindow", [] { NewRoomWindow::Create(2, Ignore{}); }},
