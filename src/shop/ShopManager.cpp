@@ -3,19 +3,10 @@
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "game/IAddCards.h"
-#include "profile/managers/CoinsManager.h"
-#include "profile/managers/VirtualGoodsManager.h"
 #include "ui/InputLock.h"
 #include "ui/window/WindowManager.h"
 
 namespace ottra::managers {
-namespace {
-
-/// The items whose purchase ends the running timed offer.
-constexpr std::array<std::string_view, 3> OFFER_ITEMS = {"lantree_offer", "special_offer_payer",
-                                                         "special_offer_nonpayer"};
-
-}  // namespace
 
 ShopManager::ShopManager(bool isSubscriptions) {
     for (const auto& item : _conf->Purchases().Items()) {
@@ -62,8 +53,8 @@ bool ShopManager::Purchase(const iap::IPurchaseProduct& product) {
         if (!transaction) {
             return false;  // Left with the store, which reports it again at its next start.
         }
-        Charge(*item, transaction);
-        if (std::ranges::find(OFFER_ITEMS, item->Name()) != OFFER_ITEMS.end() && _offerManager) {
+        windows::ShopItem(*item).Charge(transaction);
+        if (_shopItems->TryGetOfferTypeByName(item->Name()) && _offerManager) {
             _offerManager->TryCompleteOffer(transaction);
         }
         transaction.SetIsPayer(true);
@@ -84,19 +75,6 @@ void ShopManager::Fail(const iap::IPurchaseProduct&, iap::ePurchaseFailReason) {
 void ShopManager::OpenPurchaseWindow(const conf::IConfItem&, Callback clbk) {
     if (clbk) {
         clbk();
-    }
-}
-
-void ShopManager::Charge(const conf::IConfItem& item, const profile::IProfileWritable& profile) {
-    auto goods = DI::Get<profile::IVirtualGoodsManager>()->GetWritable(profile);
-    for (const auto& [kind, count] : item.Resources()) {
-        switch (kind) {
-            case conf::eShopResource::COINS: DI::Get<profile::ICoinsManagerWritable>()->CoinsInc(count, profile); break;
-            case conf::eShopResource::UNDO: goods.FreeUndo().Increase(count); break;
-            case conf::eShopResource::FREE_ROUNDS: goods.FreeRounds().Increase(count); break;
-            case conf::eShopResource::ADD_5_CARDS: goods.FreeCards().Increase(count); break;
-            case conf::eShopResource::WILD: goods.FreeWilds().Increase(count); break;
-        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/managers/OfferManager.h"
 #include "shop/IShopManager.h"
+#include "windows/shop/IShopManager.h"
 
 namespace ottra::managers {
 
@@ -46,10 +47,10 @@ protected:
     DIVar<iap::IPurchaseManager> _purchaseManager;
     DIVar<profile::IOfferManager> _offerManager;
 
-private:
-    /// Adds the item's resources to the player's goods.
-    static void Charge(const conf::IConfItem& item, const profile::IProfileWritable& profile);
+    /// The popups' lookup of the store's items.
+    DIVar<windows::IShopManager> _shopItems;
 
+private:
     std::vector<iap::Purchase> _purchases;
     /// Store ids, which outlive a restart's new configuration better than its rows.
     std::unordered_map<iap::Purchase, std::string> _items;

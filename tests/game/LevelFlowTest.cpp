@@ -64,6 +64,12 @@ TEST_F(LevelFlowTest, AWinIsWrittenOnceWithItsStarsCoinsAndPearls) {
     ASSERT_TRUE(RunUntilPlayable());
     const int coinsBefore = _coins.Coins().Value();
     const int pearlsBefore = _goods.Pearls().Value();
+    std::vector<int> talonPaid;
+    DI::Get<IGameCoinManager>()->OnTalonReward().Subscribe(this, [&](const IGameCoinManager::TalonReward& reward) {
+        for (int card = 0; card < 3; ++card) {
+            talonPaid.push_back(reward());
+        }
+    });
     for (const char* card : {"8C", "9D", "10H"}) {
         Tap(card);
     }
@@ -74,14 +80,17 @@ TEST_F(LevelFlowTest, AWinIsWrittenOnceWithItsStarsCoinsAndPearls) {
 
     // Three cards, a closed run of three, the cleared table and two talon cards: 3 + 10 + 8 + 3 points.
     EXPECT_EQ(DI::Get<IGameStarManager>()->StarPoints(), 24);
+    // The talon's two cards, top first, then nothing; the bonus is the entry price times 1.5 to 1.9, less all that.
+    EXPECT_THAT(talonPaid, ElementsAre(10, 15, 0));
+    const int collected = 18 + 25;
     const int cleared = DI::Get<IGameCoinManager>()->LevelClearedCoins();
-    EXPECT_GE(cleared, 150 - 18);
-    EXPECT_LE(cleared, 190 - 18);
-    EXPECT_EQ(_coins.Coins().Value(), coinsBefore + 18 + cleared);
+    EXPECT_GE(cleared, 150 - collected);
+    EXPECT_LE(cleared, 190 - collected);
+    EXPECT_EQ(_coins.Coins().Value(), coinsBefore + collected + cleared);
     EXPECT_EQ(_goods.Pearls().Value(), pearlsBefore + 1);
     EXPECT_EQ(_progress.CurrentLevel().StarsCount(), 3);
     EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelComplete",
-                                    fmt::format("LevelFinished {} 3 true", 18 + cleared)));
+                                    fmt::format("LevelFinished {} 3 true", collected + cleared)));
     EXPECT_TRUE(InputLock::IsGuiLockWith("WindowManager") || !InputLock::IsGuiLockWith(GameMediator::LOCKER));
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
+#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
+#include "museum/HarvestingManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/OfferManager.h"
@@ -16,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
+#include "windows/shop/IShopManager.h"
 
 namespace ottra::iap::store {
 namespace {
@@ -35,7 +38,8 @@ const Purchase WEEK{"solitaire_ottra_subscr_8", eProductType::SUBSCRIPTION};
 /// the runs of one test.
 class StoreTest : public test::EngineTest, public Lifetime {
 protected:
-    StoreTest() : EngineTest(app::RegisterComponents) {
+    explicit StoreTest(const test::Tables& tables = {}) : EngineTest(app::RegisterComponents) {
+        _conf = test::MakeConf(tables);
         ProvideScene("Store", SCENE);
         Launch();
     }
@@ -56,8 +60,10 @@ protected:
         DI::Bind(_profiles);
         DI::Bind(_goods = std::make_shared<profile::VirtualGoodsManager>());
         DI::Bind(_coins = std::make_shared<profile::CoinsManager>());
-        DI::Bind(std::make_shared<profile::GameProgressManager>());
+        DI::Bind(_progress = std::make_shared<profile::GameProgressManager>());
+        DI::Bind<profile::IHarvestingManager>(_harvest = std::make_shared<museum::HarvestingManager>());
         DI::Bind(std::make_shared<profile::OfferManager>());
+        DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
         DI::Bind<managers::IShopManager>(_shop = std::make_shared<managers::ShopManager>(false));
         DI::Bind<managers::ISubscriptionManager>(_subscriptions = std::make_shared<managers::SubscriptionManager>());
         SetUpStore();
@@ -82,10 +88,17 @@ protected:
 
     int Coins() const { return _coins->Coins().Value(); }
 
-    std::shared_ptr<conf::Conf> _conf = test::MakeConf();
+    void TapOn(std::string_view name) {
+        const SceneObject& object = *Dialog()->Object().FindDescendant(name);
+        Tap(Camera::ForLayer(object.Layer())->WorldToScreen(object.GetTransform().WorldBounds().Center()));
+    }
+
+    std::shared_ptr<conf::Conf> _conf;
     std::shared_ptr<profile::ProfileManager> _profiles;
     std::shared_ptr<profile::VirtualGoodsManager> _goods;
     std::shared_ptr<profile::CoinsManager> _coins;
+    std::shared_ptr<profile::GameProgressManager> _progress;
+    std::shared_ptr<museum::HarvestingManager> _harvest;
     std::shared_ptr<managers::ShopManager> _shop;
     std::shared_ptr<managers::SubscriptionManager> _subscriptions;
     Ref<IPurchaseManager> _store;
@@ -100,7 +113,7 @@ TEST_F(StoreTest, ABoughtItemIsGrantedOnceAndSavedWithThePayersMark) {
     ASSERT_TRUE(Dialog());
     EXPECT_FALSE(InputLock::IsGuiEnabled());
 
-    Dialog()->OnBuyClick();
+    TapOn("Buy");  // Above the lock's layer, as a phone's store is.
     RunFrames(3);
     EXPECT_FALSE(Dialog());
     EXPECT_EQ(Coins(), coins + 5000);
@@ -128,7 +141,7 @@ TEST_F(StoreTest, APurchasePaidBeforeTheGameClosedIsGrantedOnceInTheNextRun) {
 TEST_F(StoreTest, ACancelledPurchaseGrantsNothingAndFreesInput) {
     const int coins = Coins();
     for (const auto& cancel : std::vector<std::function<void()>>{
-             [this] { Dialog()->OnCancelClick(); }, [this] { PressKey("Escape"); }, [this] { Launch(); }}) {
+             [this] { TapOn("Cancel"); }, [this] { PressKey("Escape"); }, [this] { Launch(); }}) {
         Buy(COINS);
         cancel();
         RunFrames(3);
@@ -141,6 +154,23 @@ TEST_F(StoreTest, ACancelledPurchaseGrantsNothingAndFreesInput) {
     EXPECT_FALSE(_profiles->Profile().IsPayer());
 }
 
+TEST_F(StoreTest, BuyingTheOfferEndsItWithItsGoodsWhileOtherItemsLeaveItRunning) {
+    _profiles->CreateSaveTransaction(false).Offer().SetIsActive(true);
+    const auto buy = [this](const Purchase& purchase) {
+        Buy(purchase);
+        Dialog()->OnBuyClick();
+        RunFrames(3);
+    };
+    buy(COINS);
+    EXPECT_TRUE(_profiles->Profile().Offer().IsActive());
+    const int undos = _goods->FreeUndo().Value();
+    const int rounds = _goods->FreeRounds().Value();
+    buy(Purchase("solitaire_ottra_lantree_offer", eProductType::CONSUMABLE));
+    EXPECT_FALSE(_profiles->Profile().Offer().IsActive());
+    EXPECT_EQ(_goods->FreeUndo().Value(), undos + 5);
+    EXPECT_EQ(_goods->FreeRounds().Value(), rounds + 5);
+}
+
 TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
     Launch();
     const int coins = Coins();
@@ -151,12 +181,16 @@ TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
     EXPECT_EQ(_ended, 1);
 }
 
-TEST_F(StoreTest, ASubscriptionIsRecordedAndLastsItsDays) {
+TEST_F(StoreTest, ASubscriptionIsRecordedDoublesTheHarvestAndLastsItsDays) {
     EXPECT_FALSE(_store->IsAnySubscriptionActive());
     Buy(WEEK);
     Dialog()->OnBuyClick();
     RunFrames(3);
     EXPECT_TRUE(_store->IsAnySubscriptionActive());
+    _harvest->GetWritable(_profiles->CreateSaveTransaction(false))->SetEnable();
+    const int coins = Coins();
+    _harvest->GetWritable(_profiles->CreateSaveTransaction(false))->Harvest();
+    EXPECT_EQ(Coins(), coins + 2 * _harvest->CalcCoins());
     EXPECT_EQ(_profiles->Profile().Subscription().PackageId(), WEEK.ProductID());
 
     _platform.virtualClock->Skip(6 * 24 * 3600);
@@ -180,6 +214,52 @@ TEST_F(StoreTest, WhatTheStoreCannotSellEndsAtOnce) {
     _store->RestorePurchases([&](bool isRestored) { restored = isRestored; });
     EXPECT_FALSE(restored);
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("either is not found")));
+}
+
+/// The subscription is offered from level 10 on, once in three games.
+class SubscriptionOfferTest : public StoreTest {
+protected:
+    explicit SubscriptionOfferTest(std::string frequency = "3")
+        : StoreTest({{"global",
+                      "key:string:unique|value:string \n fb_connect_reward|0 \n subscription_level|10 \n"
+                      "subscription_frequency|" +
+                          frequency + " \n is_can_buy_subscription|true"}}) {}
+
+    void ReachLevel(int level) {
+        const auto transaction = _profiles->CreateSaveTransaction(false);
+        transaction.GameProgress().ChangeCurrentLevel(level);
+        transaction.GameProgress().SetMaxOpenedLevelId(level);
+    }
+};
+
+TEST_F(SubscriptionOfferTest, TheOfferComesOnReachingItsLevelAndThenOnceInSoManyGames) {
+    ReachLevel(9);
+    EXPECT_FALSE(_subscriptions->TryShowLevelSubscription());
+    ReachLevel(10);
+    EXPECT_TRUE(_subscriptions->TryShowLevelSubscription());
+    EXPECT_FALSE(_subscriptions->TryShowLevelSubscription());
+    ReachLevel(11);
+    std::vector<bool> answers;
+    for (int game = 1; game <= 6; ++game) {
+        _subscriptions->IncrementPlayedGames();
+        answers.push_back(_subscriptions->TryShowLevelSubscription());
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, true, false, false, true));
+    EXPECT_TRUE(_subscriptions->IsCanShowSubscriptionPurchase());
+    EXPECT_FALSE(_subscriptions->IsCanShowSubscriptionPurchase());
+}
+
+class ZeroFrequencyTest : public SubscriptionOfferTest {
+protected:
+    ZeroFrequencyTest() : SubscriptionOfferTest("0") {}
+};
+
+TEST_F(ZeroFrequencyTest, AFrequencyBelowOneOffersNothingLater) {
+    const test::LogCapture log;
+    ReachLevel(11);
+    _subscriptions->IncrementPlayedGames();
+    EXPECT_FALSE(_subscriptions->TryShowLevelSubscription());
+    EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("below 1")));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shop/store/StoreSetUp.h"
 #include "social/ConcreteNotifications.h"
 #include "social/SocialManagers.h"
+#include "windows/shop/IShopManager.h"
 
 namespace ottra::app {
 namespace {
@@ -51,6 +52,9 @@ void LoadingCmd_SocialSdk::Exec_w() {
 void LoadingCmd_ServicesBinds::Exec_w() {
     DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
     DI::Bind<profile::IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    if (!DI::Get<windows::IShopManager>()) {
+        DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
+    }
     const auto shop = std::make_shared<managers::ShopManager>(false);
     DI::Bind<managers::IShopManager>(shop);
     if (const auto coins = DI::Get<profile::ICoinsManagerWritable>()) {
