@@ -26,7 +26,11 @@ bool IsAnyWindowBusy() {
 LoadingCmd_CompleteLoading::LoadingCmd_CompleteLoading(Part loadingProgress, std::string name)
     : StartupCmd(std::move(loadingProgress), std::move(name)), _startTime(UtcNow()) {}
 
-void LoadingCmd_CompleteLoading::StartFirstLevel() {
+void LoadingCmd_CompleteLoading::LeaveLoadingScene(bool isShowIntro) {
+    if (isShowIntro) {
+        SceneLoader::Inst()->LoadScene(MAP_SCENE);
+        return;
+    }
     const DIVar<profile::IProfileManager> profiles;
     const DIVar<profile::IGameProgressManager> progress;
     const DIVar<profile::IDifficultyManager> difficulty;
@@ -51,14 +55,8 @@ Routine LoadingCmd_CompleteLoading::WaitAndLeave() {
 
 void LoadingCmd_CompleteLoading::Leave() {
     CompleteCommand();
-    const bool isShowIntro = _profile->IsShowIntro();
-    CameraFade::Inst()->FadeIn(FADE_SECONDS, [isShowIntro] {
-        if (isShowIntro) {
-            SceneLoader::Inst()->LoadScene(MAP_SCENE);
-        } else {
-            StartFirstLevel();
-        }
-    });
+    const bool isShowIntro = DI::Get<profile::IProfile>()->IsShowIntro();
+    CameraFade::Inst()->FadeIn(FADE_SECONDS, [isShowIntro] { LeaveLoadingScene(isShowIntro); });
 }
 
 }  // namespace ottra::app
