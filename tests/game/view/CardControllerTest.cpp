@@ -5,6 +5,7 @@
 #include "core/DI.h"
 #include "engine/scene/Instantiate.h"
 #include "game/view/controller/CardController.h"
+#include "game/view/hud/ILadderIndicator.h"
 #include "game/view/places/Field.h"
 #include "game/view/routing/ICardDragBehaviour.h"
 #include "support/EngineTest.h"
@@ -166,6 +167,37 @@ TEST_F(CardControllerTest, AFieldCardDealtOutsideTheVisibleAreaBarelyHoldsTheMod
     RunSeconds(0.6f);
     EXPECT_EQ(_factory->Made(2)->Pos(), Vec2(0, 40));
     EXPECT_FLOAT_EQ(_factory->Made(2)->Scale(), 0.774f);
+}
+
+TEST_F(CardControllerTest, TheTableMovesUnderTheVisibleAreaByTheLevelsMode) {
+    const auto ladders = std::make_shared<test::FakeLadderIndicator>();
+    DI::Bind<ILadderIndicator>(ladders);
+    Transform& field = _field->GetTransform();
+    const Vec2 start = field.LocalPosition();
+
+    Events().OnVisibleAreaInit.Raise(level::eLevelMode::NORMAL);
+    Events().OnMoveVisibleArea.Raise(false, false, 500, 0);
+    EXPECT_FALSE(_model->IsLocked());
+    RunSeconds(1);
+    EXPECT_EQ(field.LocalPosition(), start);
+
+    // Scrolling: the first move only sets the origin, later ones slide in 0.5 s.
+    Events().OnVisibleAreaInit.Raise(level::eLevelMode::SCROLLING_TO_RIGHT);
+    Events().OnMoveVisibleArea.Raise(false, false, 100, 0);
+    EXPECT_NEAR(FramesLocked(), 30, 1);
+    EXPECT_EQ(field.LocalPosition(), start);
+    Events().OnMoveVisibleArea.Raise(false, true, 400, 0);
+    EXPECT_NEAR(FramesLocked(), 30, 1);
+    EXPECT_EQ(field.LocalPosition(), start - Vec2(300, 0));
+
+    // A virtual table waits for the ladder count to fade, then climbs for 1.5 s, or jumps when fast.
+    Events().OnVisibleAreaInit.Raise(level::eLevelMode::VIRTUAL_TABLE);
+    Events().OnMoveVisibleArea.Raise(false, false, 0, 1000);
+    EXPECT_NEAR(FramesLocked(), 105, 1);
+    EXPECT_EQ(field.LocalPosition(), start - Vec2(300, 1000));
+    Events().OnMoveVisibleArea.Raise(true, false, 0, 0);
+    EXPECT_NEAR(FramesLocked(), 15, 1);
+    EXPECT_EQ(field.LocalPosition(), start - Vec2(300, 0));
 }
 
 }  // namespace

@@ -174,6 +174,28 @@ TEST_F(PlacementTest, ALayoutOverTimeCarriesCardsToTheirSlotsAndLeavesACardHeldS
     EXPECT_EQ(still.Pos(), Vec2(500, 500));
 }
 
+TEST_F(PlacementTest, TheTalonsCardsRiseAndFadeOneByOneFromTheTopAndStayInTheTalon) {
+    auto& talon = MakePlace<Talon>("Talon");
+    std::vector<TestCard*> cards;
+    for (int id = 0; id < 3; ++id) {
+        cards.push_back(&Card(id));
+        talon.Inserting(cards.back());
+    }
+    std::vector<Vec2> removed;
+    bool isEnded = false;
+    talon.AnimateCards([&removed](Vec2 at) { removed.push_back(at); }, [&isEnded] { isEnded = true; }, {});
+    EXPECT_EQ(removed, std::vector<Vec2>{Vec2(0, 0)});
+    RunSeconds(0.45f);
+    EXPECT_EQ(cards[2]->Pos(), Vec2(0, 130));
+    RunSeconds(1);
+    EXPECT_EQ(removed, (std::vector<Vec2>{{0, 0}, {-4, 0}, {-8, 0}}));
+    EXPECT_FALSE(isEnded);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(isEnded);
+    EXPECT_FLOAT_EQ(cards[2]->colour.a, 0);
+    EXPECT_EQ(talon.CardsCount(), 3);
+}
+
 TEST(CardPosComplexTest, BlendsOnlyThePartsThatBothEndsHaveAndNeverOvershoots) {
     const sCardPosComplex from{.Pos = Vec2(0, 0), .Scale = 1.0f};
     const sCardPosComplex to{.Pos = Vec2(100, 50), .Rot = 90.0f, .Scale = 2.0f};

@@ -2,8 +2,6 @@
 
 #include "TableTestKit.h"
 #include "core/DI.h"
-#include "game/view/hud/IDoveStatus.h"
-#include "game/view/hud/ILadderIndicator.h"
 #include "model/tripeaks/Snapshots.h"
 
 namespace ottra::game {
@@ -14,26 +12,6 @@ using model::eCardPlace;
 using Model = model::ModelTriPeaks;
 using test::Snapshot;
 
-class FakeDoveStatus final : public Lifetime, public IDoveStatus {
-public:
-    Vec2 FlyPosWorld() const override { return {-900, 600}; }
-    void Show() override { isShown = true; }
-    void Hide() override { isShown = false; }
-
-    bool isShown = false;
-};
-
-class FakeLadderIndicator final : public Lifetime, public ILadderIndicator {
-public:
-    sCardPosComplex PosComplex() const override { return {.Pos = Vec2(-900, 520)}; }
-    float Show() override { return 0.25f; }
-    float Hide() override { return 0.25f; }
-    void SetLaddersCount(int count) override { shownCount = count; }
-    void PlayTake() override {}
-
-    int shownCount = -1;
-};
-
 class SpecialCardsTest : public test::TableSceneTest {
 protected:
     SpecialCardsTest() {
@@ -41,8 +19,8 @@ protected:
         DI::Bind<ILadderIndicator>(_ladders);
     }
 
-    std::shared_ptr<FakeDoveStatus> _doveStatus = std::make_shared<FakeDoveStatus>();
-    std::shared_ptr<FakeLadderIndicator> _ladders = std::make_shared<FakeLadderIndicator>();
+    std::shared_ptr<test::FakeDoveStatus> _doveStatus = std::make_shared<test::FakeDoveStatus>();
+    std::shared_ptr<test::FakeLadderIndicator> _ladders = std::make_shared<test::FakeLadderIndicator>();
 };
 
 TEST_F(SpecialCardsTest, OnlyTheClewThatCompletesTheCatHoldsTheModelUntilItLandsAndThenTheCatLeaves) {

@@ -16,6 +16,8 @@
 #include "game/view/cards/ICardFx.h"
 #include "game/view/cards/ICardKinds.h"
 #include "game/view/controller/CardController.h"
+#include "game/view/hud/IDoveStatus.h"
+#include "game/view/hud/ILadderIndicator.h"
 #include "game/view/places/Field.h"
 #include "game/view/places/sCardPosComplex.h"
 #include "model/engine/EventManager.h"
@@ -211,6 +213,28 @@ private:
 
 /// A snapshot of a plain card of that kind.
 model::ModelBase::CardViewPtr Snapshot(int id, model::eCard type = model::eCard::NORMAL);
+
+/// The plate of the dove; the dove sets out from the upper left.
+class FakeDoveStatus final : public Lifetime, public IDoveStatus {
+public:
+    Vec2 FlyPosWorld() const override { return {-900, 600}; }
+    void Show() override { isShown = true; }
+    void Hide() override { isShown = false; }
+
+    bool isShown = false;
+};
+
+/// The ladder count, which fades in and out in 0.25 s.
+class FakeLadderIndicator final : public Lifetime, public ILadderIndicator {
+public:
+    sCardPosComplex PosComplex() const override { return {.Pos = Vec2(-900, 520)}; }
+    float Show() override { return 0.25f; }
+    float Hide() override { return 0.25f; }
+    void SetLaddersCount(int count) override { shownCount = count; }
+    void PlayTake() override {}
+
+    int shownCount = -1;
+};
 
 /// The real table layout with test cards, driven by raising the model's events.
 class TableSceneTest : public ottra::test::EngineTest {
