@@ -122,7 +122,7 @@ Routine CardGallery::Demo() {
                 continue;
             }
             const Ref<ICardFx> fx = card.As<ICardFx>();
-            switch (step % 6) {
+            switch (step % 8) {
                 case 0: fx->RotateTo(true, eCardRotate::DEFAULT, 0.25f); break;
                 case 1: fx->RotateTo(false, eCardRotate::DECK, 0.25f); break;
                 case 2: fx->Jump(0.7f, eCardJump::LEFT); break;
