@@ -10,7 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/managers/OfferManager.h"
 #include "shop/IShopManager.h"
-#include "windows/shop/IShopManager.h"
+#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::managers {
 

@@ -201,6 +201,27 @@ TEST_F(MuseumTest, TheVisitorBonusShortensThePeriodForItsHours) {
     EXPECT_DOUBLE_EQ(_harvest->TimeToHarvesting(), 3600 - 300 - 2 * 3600);
 }
 
+class ShippedMuseumTest : public MuseumTest {
+protected:
+    ShippedMuseumTest() { DI::Bind<conf::IConf>(_shipped); }
+
+    std::shared_ptr<conf::Conf> _shipped = test::MakeConf();
+};
+
+TEST_F(ShippedMuseumTest, EveryShippedExhibitTellsWhatItGrants) {
+    const auto items = _museum->Items();
+    ASSERT_EQ(items.size(), 30);
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->Id());
+        ASSERT_FALSE(item->Effects().empty());
+        const std::string text = item->Effects().back()->Description();
+        EXPECT_NE(text, "UNKNOWN");
+        EXPECT_EQ(text.find('['), std::string::npos) << text;
+    }
+    EXPECT_EQ(_museum->ItemById("Museum_01")->Dependency(), nullptr);
+    EXPECT_EQ(_museum->ItemById("Museum_01")->Room(), 1);
+}
+
 TEST_F(MuseumTest, TheHarvestWaitsItsPeriodWhichABonusShortens) {
     EXPECT_FALSE(_harvest->Enable());
     EXPECT_TRUE(_harvest->IsCanHarvest());

@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
-#include "windows/shop/IShopManager.h"
+#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::iap::store {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(StoreTest, BuyingTheOfferEndsItWithItsGoodsWhileOtherItemsLeaveItRunning)
     EXPECT_EQ(_goods->FreeRounds().Value(), rounds + 5);
 }
 
-TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
+TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStoreAndGetsWhatWasPaidBefore) {
     Launch();
     const int coins = Coins();
     Buy(COINS);
@@ -179,6 +179,14 @@ TEST_F(StoreTest, AManagerMadeAfterARestartHearsTheStore) {
     RunFrames(3);
     EXPECT_EQ(Coins(), coins + 5000);
     EXPECT_EQ(_ended, 1);
+
+    Buy(COINS);
+    Dialog()->OnBuyClick();
+    Launch();  // Before the payment has been granted.
+    EXPECT_EQ(Coins(), coins + 10000);
+    Launch();
+    Launch(true);
+    EXPECT_EQ(Coins(), coins + 10000);
 }
 
 TEST_F(StoreTest, ASubscriptionIsRecordedDoublesTheHarvestAndLastsItsDays) {
@@ -192,6 +200,7 @@ TEST_F(StoreTest, ASubscriptionIsRecordedDoublesTheHarvestAndLastsItsDays) {
     _harvest->GetWritable(_profiles->CreateSaveTransaction(false))->Harvest();
     EXPECT_EQ(Coins(), coins + 2 * _harvest->CalcCoins());
     EXPECT_EQ(_profiles->Profile().Subscription().PackageId(), WEEK.ProductID());
+    EXPECT_TRUE(_profiles->Profile().IsPayer()) << "granted by the subscriptions' own shop";
 
     _platform.virtualClock->Skip(6 * 24 * 3600);
     Launch(true);

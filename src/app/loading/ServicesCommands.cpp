@@ -16,7 +16,7 @@
 #include "shop/store/StoreSetUp.h"
 #include "social/ConcreteNotifications.h"
 #include "social/SocialManagers.h"
-#include "windows/shop/IShopManager.h"
+#include "windows/shopitems/IShopManager.h"
 
 namespace ottra::app {
 namespace {

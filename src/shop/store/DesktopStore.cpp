@@ -119,6 +119,16 @@ bool DesktopStore::SaveLedger() const {
     return _platform->files.WriteText(LEDGER_FILE, WriteJson(ledger));
 }
 
+void DesktopStore::SetListener(Ref<IStoreListener> listener) {
+    const bool isNew = listener != _listener;
+    _listener = std::move(listener);
+    if (isNew && _isInitialized) {
+        for (const auto& pending : _pending) {
+            ReportPurchase(pending);
+        }
+    }
+}
+
 const StoreProduct* DesktopStore::WithId(std::string_view id) const {
     const auto found = _catalogue.find(id);
     return found != _catalogue.end() ? &found->second : nullptr;
@@ -192,6 +202,12 @@ std::string DesktopStore::MakeReceipt(const StoreProduct& product, const std::st
     const Json payload = {{"json", dataText}, {"signature", "TEST"}, {"Json", dataText}, {"Signature", "TEST"}};
     const Json receipt = {{"Store", STORE_NAME}, {"TransactionID", transactionId}, {"Payload", WriteJson(payload)}};
     return WriteJson(receipt);
+}
+
+bool DesktopStore::IsPending(const StoreProduct& product) const {
+    return std::ranges::any_of(_pending, [&](const Pending& entry) {
+        return entry.productId == product.id && entry.transactionId == product.transactionID;
+    });
 }
 
 void DesktopStore::ConfirmPendingPurchase(const StoreProduct& product) {

@@ -71,8 +71,9 @@ public:
     void Initialize(const std::vector<std::pair<std::string, eStoreProductKind>>& products,
                     Ref<IStoreListener> listener);
     bool IsInitialized() const { return _isInitialized; }
-    /// Where the store's reports go from now on.
-    void SetListener(Ref<IStoreListener> listener) { _listener = std::move(listener); }
+    /// Where the store's reports go from now on. A new listener hears again of every purchase not yet confirmed, as
+    /// after a start of the store.
+    void SetListener(Ref<IStoreListener> listener);
     void SetDialog(Dialog dialog) { _dialog = std::move(dialog); }
 
     /// Null for a product that the catalogue lacks.
@@ -81,6 +82,8 @@ public:
     void InitiatePurchase(std::string_view id);
     /// Ends the paid purchase that the product was reported with: it will not be reported again.
     void ConfirmPendingPurchase(const StoreProduct& product);
+    /// Whether the purchase that the product was reported with still waits for its confirmation.
+    bool IsPending(const StoreProduct& product) const;
     /// Paid, and within its days.
     bool IsSubscribed(std::string_view id) const;
 

@@ -116,7 +116,8 @@ void PurchaseManagerStore::ProcessPurchase(const StoreProduct& product) {
 Routine PurchaseManagerStore::ProcessPurchaseLater(StoreProduct product) {
     co_await NextFrame{};
     const Purchase* purchase = GetPurchaseByID(product.id);
-    if (purchase == nullptr) {
+    // The same payment can be reported twice to a manager that took over after a restart; it is granted once.
+    if (purchase == nullptr || !DesktopStore::Inst().IsPending(product)) {
         co_return;
     }
     if (purchase->ProductType() == eProductType::SUBSCRIPTION) {
