@@ -8,6 +8,7 @@
 #include "game/managers/IGameStarManager.h"
 #include "game/managers/IGameStateManager.h"
 #include "ui/InputLock.h"
+#include "windows/level/LevelMenuWindow.h"
 
 namespace ottra::game::test {
 namespace {
@@ -92,6 +93,31 @@ TEST_F(LevelFlowTest, AWinIsWrittenOnceWithItsStarsCoinsAndPearls) {
     EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelComplete",
                                     fmt::format("LevelFinished {} 3 true", collected + cleared)));
     EXPECT_TRUE(InputLock::IsGuiLockWith("WindowManager") || !InputLock::IsGuiLockWith(GameMediator::LOCKER));
+}
+
+TEST_F(LevelFlowTest, TwoBombsThatBlowInOneTurnEndTheLevelOnceAfterTheirHint) {
+    ottra::test::TestTable bombs;
+    for (float x : {-300.0f, 300.0f}) {
+        bombs.Add("KH", x).AddBloodsucker(level::BloodsuckerBomb{1});
+    }
+    bombs.Add("8C", 0, -300);
+    bombs.Deal("7H KC 2D");
+    _levels.SetForcedToLoad(bombs.start.level);
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+
+    Tap("8C");
+    RunFrames(2);
+    EXPECT_TRUE(InputLock::IsGuiLockWith(GameMediator::BLOW_LOCKER));
+    const auto hint = [] { return SceneObject::Find("BombBlowHintWindow"); };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(hint()); }, 3));
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::BLOW_LOCKER));
+    RunSeconds(1);
+    hint()->GetComponent<windows::BombBlowHintWindow>()->OnExitClick();
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    RunSeconds(2);
+    EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelLose",
+                                    "LevelFinished 5 0 false"));
 }
 
 }  // namespace

@@ -99,6 +99,24 @@ TEST_F(SpecialCardsTest, TheCardThatMovesFliesOntoTheOtherAndTheModelWaitsForThe
     }
 }
 
+TEST_F(SpecialCardsTest, ABlowHoldsTheModelUntilTheLastShoveAndABombWithoutAViewHoldsNothing) {
+    const auto card = Deal(eCardPlace::FIELD, 1, {0, 0, 0});
+    const auto bomb = std::make_shared<Model::BSBombView>(50, Snapshot(1), 3);
+    Events().OnBombShow.Raise(bomb);
+    Events().OnBombUpdate.Raise(std::make_shared<Model::BSBombView>(50, Snapshot(1), 2));
+    const auto view = card->TryGetBloodsucker(50).As<test::TestBloodsucker>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->stepsShown, 2);
+
+    Events().OnBombBlow.Raise(bomb);
+    EXPECT_NEAR(FramesLocked(), 9, 1);  // The one card's shove takes 0.15 s.
+
+    Events().OnBombDestroy.Raise(bomb);
+    EXPECT_FALSE(card->TryGetBloodsucker(50));
+    Events().OnBombBlow.Raise(bomb);
+    EXPECT_FALSE(_model->IsLocked());
+}
+
 TEST_F(SpecialCardsTest, TheLadderCountShowsOnlyOnAVirtualTable) {
     for (const auto mode : {level::eLevelMode::NORMAL, level::eLevelMode::SCROLLING_TO_RIGHT}) {
         Events().OnVisibleAreaInit.Raise(mode);

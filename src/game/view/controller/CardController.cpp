@@ -152,7 +152,7 @@ Ref<CardContainerWait> CardController::CreateWait() {
 
 bool CardController::HandOver(const Ref<IPlacement>& to, const Ref<IPlacement>& from, const Ref<view::ICard>& card,
                               float time, const Ref<ICardContainer>& container, bool isMovedByContainer,
-                              const std::function<void(Callback)>& animate) {
+                              const std::function<void(Callback)>& animate, eInterpolation curve) {
     const auto workEnd = [to, from] {
         if (to) {
             to->WorkEnd();
@@ -165,7 +165,7 @@ bool CardController::HandOver(const Ref<IPlacement>& to, const Ref<IPlacement>& 
     if (from) {
         from->WorkBegin();
     }
-    to->Inserting(card, time);
+    to->Inserting(card, time, std::nullopt, {}, curve);
     const auto lent = to->AnimBegin(card->Id(), isMovedByContainer);
     if (!lent) {
         workEnd();

@@ -11,6 +11,7 @@
 #include "game/view/controller/ICardController.h"
 #include "level/LevelMode.h"
 #include "model/tripeaks/GameEvents.h"
+#include "ui/motion/Interpolations.h"
 
 namespace ottra::game {
 
@@ -105,7 +106,7 @@ private:
     /// not, no container is used and the work on the places ends at once. `from`, when given, is bracketed as well.
     bool HandOver(const Ref<IPlacement>& to, const Ref<IPlacement>& from, const Ref<view::ICard>& card, float time,
                   const Ref<ICardContainer>& container, bool isMovedByContainer,
-                  const std::function<void(Callback)>& animate);
+                  const std::function<void(Callback)>& animate, eInterpolation curve = INTERPOLATE_TYPE_LINEAR);
 
     // Creation, turning and moves.
     void OnCardCreate(model::eCardPlace place, const CardView& card, const FieldPos& pos, bool isInVisibleArea);

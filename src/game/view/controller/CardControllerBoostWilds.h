@@ -24,8 +24,6 @@ public:
     /// Each card rises to a common height over half the time and drops into its slot over the other half.
     void Move(const Ref<IPlacement>& placement, float time);
 
-    const std::vector<sCell>& Cells() const { return _cells; }
-
 private:
     static constexpr float LINE_STEP = 350;  ///< Units between two cards of the line.
     static constexpr float ARC_TOP = 900;    ///< The height that the cards rise to.

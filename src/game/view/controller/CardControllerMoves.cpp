@@ -199,8 +199,11 @@ void CardController::OnCardMove(const CardView& card, eCardPlace from, eCardPlac
         }
     }
     const auto container = CreateWait();
-    HandOver(target, source, view, route.flight, container, false,
-             [container, flight = route.flight](Callback onEnd) { container->Wait(flight, onEnd); });
+    HandOver(
+        target, source, view, route.flight, container, false,
+        [container, flight = route.flight](Callback onEnd) { container->Wait(flight, onEnd); },
+        // Quick off the mark and easing into place, so that the card lands rather than stops.
+        INTERPOLATE_TYPE_SIN_DECEL);
     LockFor(lockTime);
 }
 

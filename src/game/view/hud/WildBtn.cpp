@@ -70,7 +70,8 @@ void WildBtn::OnJumpWild() {
 }
 
 void WildBtn::CreateCard() {
-    if (!_wildContainer) {
+    // Without a card factory the button still sells; it only shows no card.
+    if (!_wildContainer || !_cardFactory) {
         return;
     }
     const auto snapshot = std::make_shared<model::ModelTriPeaks::WildCardView>(0, false);
