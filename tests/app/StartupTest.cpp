@@ -14,7 +14,11 @@
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/InputLock.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
+#include "windows/system/NoticeWindows.h"
 
 namespace ottra {
 namespace {
@@ -63,6 +67,7 @@ protected:
 };
 
 TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) {
+    const test::LogCapture log;
     // The version line ends in the code of the running command: "Main initialization", then "Init Udid" with its
     // leading zero kept.
     Launch();
@@ -98,6 +103,22 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->GameProgress().LevelStartCounter(), 1);
     EXPECT_TRUE(DI::Get<conf::IConf>());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << "no service is bound twice, nothing is missing";
+}
+
+TEST_F(StartupTest, APopupOpenAtTheEndHoldsTheLoadingScreenUntilItCloses) {
+    Launch();
+    RunFrames(30);
+    windows::ExitGameWindow::Create();
+    for (int frame = 0; frame < 360; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(ActiveScene(), "Loading");
+
+    WindowManager::Inst()->OpenWindows().back()->CloseWindow();
+    const int closedAt = _frames;
+    ASSERT_GT(FramesUntil("Game"), 0);
+    EXPECT_LE(_frames - closedAt, 60) << "it goes on at once, without waiting its 3 s again";
 }
 
 TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {

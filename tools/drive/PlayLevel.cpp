@@ -15,13 +15,16 @@
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
+#include "windows/level/LevelMenuWindow.h"
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 
 namespace ottra::drive {
 namespace {
 
-constexpr double GIVE_UP_SECONDS = 600;  ///< Virtual.
+constexpr double GIVE_UP_SECONDS = 600;       ///< Virtual.
+constexpr double POPUP_PATIENCE_SECONDS = 5;  ///< Virtual; a popup that the bot does not answer may be closing.
+constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
 
 enum class eResult { NONE, WON, LOST };
 
@@ -73,6 +76,12 @@ std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     return card ? FindTapPoint(*card) : std::nullopt;
 }
 
+/// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on.
+std::optional<Vec2> AnswerPopup(const Window& window) {
+    return window.Object().FindComponent<windows::ConfirmEndLevelWindow>() ? FindTapPoint(END_LEVEL_ANSWER)
+                                                                           : std::nullopt;
+}
+
 }  // namespace
 
 void PlayLevel(Driver& driver, Arguments& /*arguments*/, Json& answer) {
@@ -82,15 +91,24 @@ void PlayLevel(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     const platform::Clock& clock = driver.GetPlatform().clock;
     const double giveUpAt = clock.Seconds() + GIVE_UP_SECONDS;
     int taps = 0;
+    std::optional<double> popupSince;
     while (ResultOnScreen() == eResult::NONE) {
         if (clock.Seconds() > giveUpAt) {
             throw DriveError("The level showed no result after " + std::to_string(taps) + " taps");
         }
-        if (const Ref<WindowManager> windows = WindowManager::Inst(); windows && !windows->OpenWindows().empty()) {
-            throw DriveError("A popup is in the way: " + windows->OpenWindows().back()->Object().Name());
-        }
         const model::ModelBase::Context* table = FindTable();
-        const std::optional<Vec2> point = table && IsReady() ? NextTap(*table) : std::nullopt;
+        std::optional<Vec2> point;
+        if (const Ref<WindowManager> windows = WindowManager::Inst(); windows && !windows->OpenWindows().empty()) {
+            const Window& popup = *windows->OpenWindows().back();
+            point = AnswerPopup(popup);
+            popupSince = popupSince.value_or(clock.Seconds());
+            if (!point && clock.Seconds() > *popupSince + POPUP_PATIENCE_SECONDS) {
+                throw DriveError("A popup is in the way: " + popup.Object().Name());
+            }
+        } else {
+            popupSince.reset();
+            point = table && IsReady() ? NextTap(*table) : std::nullopt;
+        }
         if (point) {
             driver.Tap(*point);
             ++taps;

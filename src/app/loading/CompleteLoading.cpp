@@ -1,5 +1,6 @@
 #include "app/loading/CompleteLoading.h"
 
+#include "analytics/IAnalyticsGameCatcher.h"
 #include "core/RealTimeSystem.h"
 #include "core/loading/LoadingManagerBase.h"
 #include "core/loading/SceneLoader.h"
@@ -11,6 +12,8 @@ namespace ottra::app {
 namespace {
 
 constexpr float FADE_SECONDS = 0.3f;
+/// The number that the level start is reported with: a first run always begins at the beginning.
+constexpr int FIRST_LEVEL = 1;
 
 DateTime UtcNow() {
     return RealTimeSystemSimple::Inst()->TimeUtc();
@@ -38,8 +41,13 @@ void LoadingCmd_CompleteLoading::LeaveLoadingScene(bool isShowIntro) {
         const profile::IProfileTransaction transaction = profiles->CreateSaveTransaction(false);
         progress->GetWritable(transaction).IncLevelStartCounter();
     }
-    difficulty->GenerateKarma(progress->CurrentLevel().LevelId());
+    const int levelId = progress->CurrentLevel().LevelId();
+    difficulty->GenerateKarma(levelId);
     DI::Get<profile::IMetaCoinsGlobalContainer>()->StartNewLevel();
+    if (const Ref<analytics::IAnalyticsGameCatcher> catcher = DI::Get<analytics::IAnalyticsGameCatcher>()) {
+        catcher->SendActionStart(FIRST_LEVEL, 0, DI::Get<profile::IProfile>()->GameProgress().LevelStartCounter(),
+                                 difficulty->GetKarmaForLevel(levelId));
+    }
     SceneLoader::Inst()->LoadScene(GAME_SCENE);
 }
 

@@ -19,8 +19,6 @@
 #include "datacache/LevelManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "museum/HarvestingManager.h"
-#include "museum/MuseumManager.h"
 #include "net/JsonLoader.h"
 #include "net/Loader.h"
 #include "platform/Platform.h"
@@ -32,9 +30,6 @@
 #include "profile/managers/GoldenCardsManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/VirtualGoodsManager.h"
-#include "shop/ShopManager.h"
-#include "shop/SubscriptionManager.h"
-#include "social/SocialManagers.h"
 #include "ui/GameVersion.h"
 #include "ui/screen/WideCoefManager.h"
 #include "ui/sound/MusicMaxVolume.h"
@@ -158,22 +153,12 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
     DI::Bind<IVirtualGoodsManager>(std::make_shared<VirtualGoodsManager>());
     DI::Bind<IGameProgressManager>(std::make_shared<GameProgressManager>());
-    DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
     DI::Bind<datacache::ILevelLoader>(std::make_shared<datacache::LevelLoader>(WebRequestJsonLoader::Inst()));
     DI::Bind<datacache::ILevelManager>(std::make_shared<datacache::LevelManager>());
-    const auto shop = std::make_shared<managers::ShopManager>(false);
-    DI::Bind<managers::IShopManager>(shop);
-    const auto coins = std::make_shared<CoinsManager>();
-    coins->SetNoMoneyBehaviour(shop->NoMoneyBehaviour());
-    DI::Bind<ICoinsManagerWritable>(coins);
+    DI::Bind<ICoinsManagerWritable>(std::make_shared<CoinsManager>());
     DI::Bind<IDifficultyManager>(std::make_shared<DifficultyManager>());
-    DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
-    DI::Bind<IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
     DI::Bind<IWideCoefManager>(std::make_shared<WideCoefManager>(WideCoefManager::WIDE_PHONE, WideCoefManager::TABLET));
     DI::Bind<IGoldenCardsManagerWritable>(std::make_shared<GoldenCardsManager>());
-    DI::Bind<managers::ISubscriptionManager>(std::make_shared<managers::SubscriptionManager>());
-    DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
-    DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
     DI::Bind<IMetaCoinsCalculator>(std::make_shared<MetaCoinsCalculator>());
     DI::Bind<IMetaCoinsGlobalContainer>(std::make_shared<MetaCoinsGlobalContainer>());
     DI::Bind<IGameLogManager>(std::make_shared<GameLogManager>());
