@@ -2,6 +2,8 @@
 
 #include "engine/schema/ComponentRegistry.h"
 #include "map/ChapterEndPoint.h"
+#include "map/CoinsPanel.h"
+#include "map/MainPearlPanel.h"
 #include "map/MapChapters.h"
 #include "map/MapDIContext.h"
 #include "map/MapGrayscale.h"
@@ -32,6 +34,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MapSoundManager>("MapSoundManager");
     registry.Add<MapUIHider>("MapUIHider");
     registry.Add<MapExitHandler>("MapExitHandler");
+    registry.Add<CoinsPanel>("CoinsPanel");
+    registry.Add<MainPearlPanel>("MainPearlPanel");
 }
 
 }  // namespace ottra::map

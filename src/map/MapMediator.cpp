@@ -49,6 +49,12 @@ void MapMediator::OnStart() {
     StartRoutine(Arrival());
 }
 
+void MapMediator::OnDestroy() {
+    // The input locks outlive the scene: none of the map's may stay behind it.
+    InputLock::UnLockAll(LOCK_TMP);
+    InputLock::UnLockAll(LOCK);
+}
+
 Routine MapMediator::Arrival() {
     UpdateMapDecor();
     InputLock::LockAll(LOCK_TMP);

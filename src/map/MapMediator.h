@@ -67,6 +67,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
 
     // The arrival.
     Routine Arrival();
@@ -126,6 +127,7 @@ private:
     // What the arrival's steps wait for: a popup's or a manager's answer.
     bool _isOfferPending = false;
     bool _isStepPending = false;
+    bool _isLeaving = false;   ///< The scene fades out into a level.
     bool _isStarting = false;  ///< A start routine runs: a second tap starts no second one.
 };
 

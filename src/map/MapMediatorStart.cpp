@@ -48,7 +48,7 @@ void MapMediator::OnDisabledLevelClick(int levelId) {
 }
 
 void MapMediator::TryToStartLevel() {
-    if (_isStarting) {
+    if (_isStarting || _isLeaving) {
         return;
     }
     StartRoutine(StartLevel());
@@ -119,6 +119,10 @@ void MapMediator::OnBoostsChosen(std::vector<model::eBoost> boosts) {
 }
 
 void MapMediator::GoToGameScene() {
+    // A second answer during the fade out would pay the entry twice.
+    if (_isLeaving) {
+        return;
+    }
     _subscriptionManager->IncrementPlayedGames();
     const int levelId = CurrentLevelId();
     _difficultyManager->GenerateKarma(levelId);
@@ -149,7 +153,8 @@ void MapMediator::GoToGameScene() {
 }
 
 void MapMediator::LoadSceneGame() {
-    // Nothing on the map takes a tap while it fades out.
+    // Nothing on the map takes a tap while it fades out; the lock goes with the scene.
+    _isLeaving = true;
     InputLock::LockAll(LOCK);
     auto load = [] { SceneLoader::Inst()->LoadScene("Game"); };
     if (const Ref<CameraFade> fade = CameraFade::Inst()) {
