@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "map/IMapLevel.h"
-#include "profile/managers/GameProgressManager.h"
 #include "ui/gestures/PointerControllers.h"
 #include "ui/motion/CoroutineInterpolator.h"
 
@@ -70,7 +70,6 @@ private:
     bool _isGlobalMouseDown = false;
 
     DIVar<IGlobalMouseDownCatcher> _globalMouseDownCatcher;
-    DIVar<profile::IGameProgressManager> _gameProgressManager;
     Event<IMapLevel&> _onLevelClick;
     Event<IMapLevel&> _onDisabledLevelClick;
 };
