@@ -1,6 +1,8 @@
 #include "map/Components.h"
 
 #include "engine/schema/ComponentRegistry.h"
+#include "map/Building.h"
+#include "map/BuildingManager.h"
 #include "map/ChapterEndPoint.h"
 #include "map/CoinsPanel.h"
 #include "map/MainPearlPanel.h"
@@ -35,6 +37,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MapUIHider>("MapUIHider");
     registry.Add<MapExitHandler>("MapExitHandler");
     registry.Add<CoinsPanel>("CoinsPanel");
+    registry.Add<Building>("Building");
+    registry.Add<BuildingManager>("BuildingManager");
     registry.Add<MainPearlPanel>("MainPearlPanel");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
+#include "map/Building.h"
 #include "map/ChapterEndPoint.h"
 #include "map/MapGrayscale.h"
 #include "map/MapLevel.h"
@@ -79,12 +80,15 @@ struct MapChapters::Chapter {
     std::vector<Vec2> levels;
     Vec2 endPoint;
     std::vector<int> wheels;
+    std::vector<std::pair<std::string, Vec2>> buildings;  ///< Id and foot.
 };
 
 void MapChapters::Describe(Schema<MapChapters>& schema) {
     schema.Field("chapterCount", &MapChapters::_chapterCount);
     schema.Required("levelTemplate", &MapChapters::_levelTemplate);
     schema.Required("endPointTemplate", &MapChapters::_endPointTemplate);
+    schema.Required("buildingTemplate", &MapChapters::_buildingTemplate);
+    schema.Required("buildings", &MapChapters::_buildings);
     schema.Required("scenery", &MapChapters::_scenery);
     schema.Required("levels", &MapChapters::_levels);
     schema.Required("endPoints", &MapChapters::_endPoints);
@@ -111,6 +115,9 @@ void MapChapters::OnWake() {
         }
         chapter.endPoint = PointOf(json.at("end_point"));
         chapter.wheels = json.at("wheels").get<std::vector<int>>();
+        for (const Json& building : json.at("buildings")) {
+            chapter.buildings.emplace_back(building.at("id").get<std::string>(), PointOf(building.at("foot")));
+        }
         chapters.push_back(std::move(chapter));
     }
     for (const Chapter& chapter : chapters) {
@@ -152,6 +159,16 @@ void MapChapters::BuildChapter(const Chapter& chapter) {
     }
     for (const int wheel : chapter.wheels) {
         _wheels->AddWheelNumber(wheel);
+    }
+    for (const auto& [id, foot] : chapter.buildings) {
+        Ref<Building> building = Clone(*_buildingTemplate, *_buildings);
+        building->SetIds(chapter.id, id);
+        building->Object().SetName(id);
+        building->GetTransform().SetLocalPosition(offset + foot);
+        for (const Ref<Drawable>& part : building->Object().GetComponentsInChildren<Drawable>(eInactive::INCLUDE)) {
+            part->SetSharedMaterial(material);
+        }
+        building->Object().SetActive(true);
     }
     Ref<ChapterEndPoint> endPoint = Clone(*_endPointTemplate, *_endPoints);
     endPoint->SetChapterId(chapter.id);

@@ -6,6 +6,7 @@
 
 namespace ottra::map {
 
+class Building;
 class ChapterEndPoint;
 class MapLevel;
 class MapLevelsMediator;
@@ -14,8 +15,8 @@ class MapPath;
 class WheelOnMapManager;
 
 /// Builds the map's repeated parts from the chapters' geometry files (`map/chapter_NN.json`): each chapter's land,
-/// sky and sea, its level buttons, wheels, end point, the clouds over it and the camera's path. It must wake before the
-/// objects that it fills in: the level registry, the wheels and the path.
+/// sky and sea, its buildings, level buttons, wheels, end point, the clouds over it and the camera's path. It must wake
+/// before the objects that it fills in: the level registry, the wheels and the path.
 class MapChapters final : public Component {
 public:
     /// Map units: chapter n starts at x = CHAPTER_WIDTH * (n - 1).
@@ -41,6 +42,8 @@ private:
     int _chapterCount = 14;
     Ref<MapLevel> _levelTemplate;
     Ref<ChapterEndPoint> _endPointTemplate;
+    Ref<Building> _buildingTemplate;
+    Ref<Transform> _buildings;
     Ref<Transform> _scenery;
     Ref<Transform> _levels;
     Ref<Transform> _endPoints;

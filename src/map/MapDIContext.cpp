@@ -18,6 +18,7 @@ void MapDIContext::Describe(Schema<MapDIContext>& schema) {
     schema.Field("mapCloudsManager", &MapDIContext::_mapCloudsManager);
     schema.Field("mainCamera", &MapDIContext::_mainCamera);
     schema.Field("cameraScroll", &MapDIContext::_cameraScroll);
+    schema.Field("buildingManager", &MapDIContext::_buildingManager);
 }
 
 void MapDIContext::OnBind() {
@@ -34,6 +35,7 @@ void MapDIContext::OnBind() {
     Bind<IMapCloudsManager>(_mapCloudsManager);
     Bind<CameraMathWidthScale>(_mainCamera);
     Bind<ICameraScroll>(_cameraScroll);
+    Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
 }
 
 }  // namespace ottra::map

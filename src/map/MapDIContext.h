@@ -2,6 +2,7 @@
 
 #include "core/DIContext.h"
 #include "game/view/routing/InputEventSystem.h"
+#include "map/BuildingManager.h"
 #include "map/MapGrayscale.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapMediator.h"
@@ -38,6 +39,7 @@ private:
     Ref<MapCloudsManager> _mapCloudsManager;
     Ref<CameraMathWidthScale> _mainCamera;
     Ref<CameraScroll> _cameraScroll;
+    Ref<BuildingManager> _buildingManager;
 };
 
 }  // namespace ottra::map

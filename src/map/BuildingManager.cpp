@@ -1,0 +1,162 @@
+#include "map/BuildingManager.h"
+
+#include <fmt/format.h>
+
+#include "cutscene/CutSceneManager.h"
+#include "engine/schema/Schema.h"
+#include "map/ChapterEndPoint.h"
+#include "ui/CameraFade.h"
+#include "ui/InputLock.h"
+#include "ui/widgets/Hint.h"
+
+namespace ottra::map {
+namespace {
+
+constexpr float FADE_TIME = 0.3f;  ///< Seconds of the screen's cover around the closing cut scene.
+
+}  // namespace
+
+void BuildingManager::Describe(Schema<BuildingManager>& schema) {
+    schema.Field("noPearlsHint", &BuildingManager::_noPearlsHint);
+}
+
+void BuildingManager::OnStart() {
+    Building::OnGlobalBuyClick().Subscribe(this, &BuildingManager::OnBuyClick);
+    for (int chapter = 1; chapter <= _grayscaleManager->GetMaxChapter(); ++chapter) {
+        if (const Ref<ChapterEndPoint> point = ChapterEndPoint::TryGetPoint(chapter)) {
+            point->OnClick().Subscribe(this, [this](int chapterId) {
+                if (chapterId == _gameProgressManager->CurrentChapterId()) {
+                    TryToOpenNextChapter();
+                }
+            });
+        }
+    }
+}
+
+void BuildingManager::OnDestroy() {
+    // A scene change in the middle of a sequence must not leave the map locked for good.
+    InputLock::UnLockAll(LOCK);
+}
+
+void BuildingManager::OnBuyClick(Building& building) {
+    // The event may come for a building that stands already, or that the current chapter does not have: no price is
+    // taken for those.
+    const std::string& id = building.BuildingId();
+    if (_isRunning || _gameProgressManager->IsBuildingBuilt(id) ||
+        _gameProgressManager->GetCurrentChapterBuildingConf(id) == nullptr) {
+        return;
+    }
+    if (!_gameProgressManager->IsCanBuild(id)) {
+        if (_noPearlsHint) {
+            _noPearlsHint->Show(building.UIPosition());
+        }
+        return;
+    }
+    StartRoutine(Build(id));
+}
+
+Routine BuildingManager::Build(std::string buildingId) {
+    _isRunning = true;
+    InputLock::LockAll(LOCK);
+    {
+        profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
+        if (transaction) {
+            _gameProgressManager->GetWritable(transaction).TryToBuildBuilding(buildingId);
+        }
+    }
+    if (const Ref<Building> building = Building::TryFindBuildingByBuildingId(buildingId)) {
+        building->UpdateState(1.0f);
+    }
+    co_await Seconds{BUILD_WAIT};
+    InputLock::UnLockAll(LOCK);
+    Building::GlobalUpdateBuildings(1.0f);
+    _isRunning = false;
+    if (_gameProgressManager->IsAllBuildingsBuilt()) {
+        TryToOpenNextChapter();
+    }
+}
+
+void BuildingManager::TryToOpenNextChapter() {
+    // After the last chapter has closed there is no chapter to close.
+    if (_isRunning || _gameProgressManager->CurrentChapterConf() == nullptr ||
+        !_gameProgressManager->IsAllChaptersLevelComplete() || !_gameProgressManager->IsAllBuildingsBuilt()) {
+        return;
+    }
+    StartRoutine(ChapterTransition());
+}
+
+Routine BuildingManager::ChapterTransition() {
+    _isRunning = true;
+    const int closing = _gameProgressManager->CurrentChapterId();
+    {
+        profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
+        if (transaction) {
+            const auto progress = _gameProgressManager->GetWritable(transaction);
+            progress.CompleteCurrentChapterAndOpenNew();
+            progress.ChangeCurrentLevel(_gameProgressManager->MaxOpenedLevelId());
+            const auto harvest = _harvestingManager->GetWritable(transaction);
+            if (!_harvestingManager->Enable()) {
+                harvest->SetEnable();
+            }
+            harvest->SetToHarvest();
+        }
+    }
+    InputLock::LockAll(LOCK);
+    const Ref<ChapterEndPoint> endPoint = ChapterEndPoint::TryGetPoint(closing);
+    if (endPoint) {
+        endPoint->HideLock();
+    }
+    co_await Seconds{0.5f};
+    if (endPoint) {
+        _mapPlayer->GoToEndPoint(1.0f, closing);
+    }
+    co_await Seconds{1.0f};
+    InputLock::UnLockAll(LOCK);
+    co_await ClosingCutScene(closing);
+
+    InputLock::LockAll(LOCK);
+    _cloudsManager->FadeTo(closing + 1, false, 1.0f);
+    co_await Seconds{0.75f};
+    _grayscaleManager->FadeTo(closing + 1, true, 1.0f);
+    Building::GlobalUpdateBuildings(0.5f);
+    co_await Seconds{0.75f};
+    if (_levelsMediator->LevelExist(_gameProgressManager->CurrentLevel().LevelId())) {
+        _mapPlayer->UpdateLevel(1.0f);
+    }
+    co_await Seconds{0.5f};
+    _levelsMediator->UpdateLevelsState(1.0f);
+    if (endPoint) {
+        endPoint->ShowOk();
+    }
+    co_await Seconds{0.5f};
+    InputLock::UnLockAll(LOCK);
+    _isRunning = false;
+}
+
+Routine BuildingManager::ClosingCutScene(int chapterId) {
+    _isCutSceneOver = false;
+    const Ref<CameraFade> fade = CameraFade::Inst();
+    const std::string name = fmt::format("CutScene_{}_2", chapterId);
+    auto play = Guard([this, name, fade] {
+        CutSceneManager::Create(name, Guard([this, fade](bool /*isShared*/) {
+                                    _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(
+                                                                  _gameProgressManager->MaxOpenedLevelId()),
+                                                              0, false, INTERPOLATE_TYPE_SIN_DECEL);
+                                    _cameraScroll->EnableLogic();
+                                    if (fade) {
+                                        fade->FadeOut(FADE_TIME, Guard([this] { _isCutSceneOver = true; }));
+                                    } else {
+                                        _isCutSceneOver = true;
+                                    }
+                                }),
+                                true, false);
+    });
+    if (fade) {
+        fade->FadeIn(FADE_TIME, play);
+    } else {
+        play();
+    }
+    co_await Until{[this] { return _isCutSceneOver; }};
+}
+
+}  // namespace ottra::map
