@@ -79,18 +79,16 @@ void Building::UpdateState(float time) {
     const bool isShown = _picture->Object().IsActiveSelf();
     if (_gameProgressManager->MaxOpenedLevelId() < firstPearlLevel || _chapterId > current) {
         _picture->Object().SetActive(false);
-        _site->SetActive(_chapterId == current);
         SetOffered(false);
     } else if (_chapterId < current) {
         _picture->Object().SetActive(true);
-        _site->SetActive(false);
         SetOffered(false);
     } else if (!isBuilt) {
         _picture->Object().SetActive(false);
-        _site->SetActive(true);
         SetOffered(_gameProgressManager->IsDependencyBuildingBuilt(_buildingId));
     } else if (!isShown) {
-        SetOffered(false);
+        // The plot stays until the building rises on it.
+        _buy->SetActive(false);
         StartRoutine(Appear(time));
     }
 }
@@ -102,6 +100,8 @@ void Building::SetOffered(bool isOffered) {
         }
     }
     _buy->SetActive(isOffered);
+    // The plot stands in for the building only while it can be bought.
+    _site->SetActive(isOffered);
 }
 
 Routine Building::Appear(float time) {

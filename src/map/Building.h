@@ -17,8 +17,8 @@ class SpriteRenderer;
 
 namespace ottra::map {
 
-/// One of a chapter's buildings. It stands once bought; in the current chapter, until then, its site shows with a
-/// build button and the price in pearls, as soon as the building that it needs stands.
+/// One of a chapter's buildings. It stands once bought; in the current chapter, until then, its plot shows with a
+/// build button and the price in pearls, as soon as pearls are earned and the building that it needs stands.
 class Building final : public Component, public IColliderHandler {
 public:
     static constexpr float APPEAR_DELAY = 1.0f;  ///< Seconds before a building just bought fades in.

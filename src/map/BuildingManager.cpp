@@ -22,15 +22,11 @@ void BuildingManager::Describe(Schema<BuildingManager>& schema) {
 
 void BuildingManager::OnStart() {
     Building::OnGlobalBuyClick().Subscribe(this, &BuildingManager::OnBuyClick);
-    for (int chapter = 1; chapter <= _grayscaleManager->GetMaxChapter(); ++chapter) {
-        if (const Ref<ChapterEndPoint> point = ChapterEndPoint::TryGetPoint(chapter)) {
-            point->OnClick().Subscribe(this, [this](int chapterId) {
-                if (chapterId == _gameProgressManager->CurrentChapterId()) {
-                    TryToOpenNextChapter();
-                }
-            });
+    ChapterEndPoint::OnAnyClick().Subscribe(this, [this](int chapterId) {
+        if (chapterId == _gameProgressManager->CurrentChapterId()) {
+            TryToOpenNextChapter();
         }
-    }
+    });
 }
 
 void BuildingManager::OnDestroy() {

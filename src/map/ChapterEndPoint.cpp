@@ -58,7 +58,7 @@ void ChapterEndPoint::OnDestroy() {
 
 void ChapterEndPoint::OnColliderClick() {
     if (_isMouseDown && _isGlobalMouseDown && InputLock::IsGestureEnabled() && InputLock::IsGuiEnabled()) {
-        _onClick.Raise(_chapterId);
+        _onAnyClick.Raise(_chapterId);
     }
 }
 

@@ -28,8 +28,8 @@ public:
     Vec2 Position() const { return GetTransform().Position(); }
     void HideLock();
     void ShowOk();
-    /// A tap that was not a drag of the map.
-    const Event<int>& OnClick() const { return _onClick; }
+    /// A tap on any end point that was not a drag of the map, with its chapter id.
+    static const Event<int>& OnAnyClick() { return _onAnyClick; }
 
 private:
     void OnWake() override;
@@ -50,7 +50,7 @@ private:
     CoroutineInterpolator _okFade{this};
     DIVar<IGlobalMouseDownCatcher> _globalMouseDownCatcher;
     DIVar<profile::IGameProgressManager> _gameProgressManager;
-    Event<int> _onClick;
+    inline static Event<int> _onAnyClick;
 };
 
 }  // namespace ottra::map
