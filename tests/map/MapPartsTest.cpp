@@ -21,7 +21,7 @@ protected:
 
     MapPartsTest() : EngineTest(app::RegisterComponents) {
         Build(R"(<object name="Camera"><Camera size="360"/></object>)");
-        Build(R"(<object name="Lock"><InputLock/></object>)");
+        Build(R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
         const Ref<GlobalMouseDownCatcher> catcher =
             Build(R"(<object name="Touch" size="4000 4000"><HitArea/><GlobalMouseDownCatcher/></object>)")
                 .GetComponent<GlobalMouseDownCatcher>();
