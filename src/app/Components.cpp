@@ -10,7 +10,9 @@
 #include "datacache/Components.h"
 #include "engine/schema/ComponentRegistry.h"
 #include "game/Components.h"
+#include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
+#include "game/view/hud/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
@@ -29,11 +31,13 @@ void RegisterComponents(ComponentRegistry& registry) {
     cutscene::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     game::RegisterComponents(registry);
+    game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    game::RegisterTableComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);

@@ -19,52 +19,22 @@ constexpr const char* SCENE = R"(
       <object name="Context">
         <GameDIContext viewModelWrapper="@Model" gameStepsManager="@Managers" gameUndoManager="@Managers"
           gameStarManager="@Managers" gameCoinManager="@Managers" gameWildManager="@Managers"
-          gameStateManager="@Managers" gameSoundManager="@Sound" gameMediator="@Mediator"
+          gameStateManager="@Managers" gameSoundManager="@Sound" gameMediator="@Mediator" gameMenuBtn="@Menu"
           gameAnalyticsManager="@Managers" gameComboManager="@Managers" gamePearlManager="@Managers"
           gameGoldenCardsManager="@Managers" addCardsSettings="@Managers"/>
       </object>
-      <object name="Services">
-        <SceneLoader/><ScenesResourcesManager/><RealTimeSystemSimple/>
-      </object>
-      <object from="kit/UiServices"/>
+      <object name="Windows" from="kit/Windows"/>
+      <object name="Core" from="kit/Services"/>
       <object name="Model"><ViewModelWrapper/></object>
       <object name="Managers">
         <GameStateManager/><GameComboManager/><GameStarManager/><GameCoinManager/><GamePearlManager/>
-        <GameUndoManager/><GameWildManager/><GameLeftCardsManager/><GameGoldenCardsManager/><AddCardsSettings/>
+        <GameUndoManager/><GameWildManager/><GameLeftCardsManager/><GameGoldenCardsManager/><GameInventoryManager/><AddCardsSettings/>
         <GameAnalyticsManager/>
       </object>
       <object name="Sound"><GameSoundManager/></object>
       <object name="Mediator"><GameMediator/></object>
-      <object name="Windows" from="kit/Windows"/>
+      <object name="Menu"><GameMenuBtn/><GameExitHandler/></object>
     </scene>)";
-
-// The result popups with only what they need to count up and answer.
-constexpr const char* WIN_WINDOW = R"(
-    <object name="WinLevelWindow" from="kit/Canvas">
-      <Window/><CanvasGroup/>
-      <WinLevelWindow selfCanvasGroup="@" stars="@Stars/*" creditsCount="@Credits" levelClearedCount="@Cleared"
-        pearlsCount="@Pearls/Count" vipPearlsCount="@Pearls/Vip" totalCount="@Total" pearls="@Pearls"
-        twoButtons="@Two" oneButton="@One" x2="@X2" toggle="@Share/Toggle" sharePanel="@Share"/>
-      <object name="Stars"><object><Image/></object><object><Image/></object><object><Image/></object></object>
-      <object name="Credits"><Label/></object>
-      <object name="Cleared"><Label/></object>
-      <object name="Total"><Label/></object>
-      <object name="Pearls"><object name="Count"><Label/></object><object name="Vip"><Label/></object></object>
-      <object name="Two"/><object name="One"/><object name="X2"><Image/></object>
-      <object name="Share"><object name="Toggle"><ToggleButton offContent="@Off" onContent="@On"/><object name="Off"/><object name="On"/></object></object>
-    </object>)";
-
-constexpr const char* LOSE_WINDOW = R"(
-    <object name="LoseLevelWindow" from="kit/Canvas">
-      <Window/><CanvasGroup/>
-      <LoseLevelWindow selfCanvasGroup="@" creditsCount="@Credits" levelClearedCount="@Cleared"
-        pearlsCount="@Pearls/Count" totalCount="@Total" x2="@X2" pearls="@Pearls"/>
-      <object name="Credits"><Label/></object>
-      <object name="Cleared"><Label/></object>
-      <object name="Total"><Label/></object>
-      <object name="Pearls"><object name="Count"><Label/></object></object>
-      <object name="X2"><Image/></object>
-    </object>)";
 
 }  // namespace
 
@@ -89,11 +59,10 @@ FlowTest::FlowTest() : EngineTest(app::RegisterComponents) {
     DI::Bind(Ref(&_golden));
     DI::Bind(Ref(&_metaCoins));
     DI::Bind(Ref(&_levels));
+    DI::Bind<managers::IShopManager>(Ref<managers::IShopManager>(&_shop));
     _coins.SetNoMoneyBehaviour(this);
     ProvideScene("Game", SCENE);
     ProvideScene("Map", "<scene/>");
-    ProvideLayout("WinLevelWindow", WIN_WINDOW);
-    ProvideLayout("LoseLevelWindow", LOSE_WINDOW);
     _difficulty.GenerateKarma(1);
     {
         // The consent was given long ago.

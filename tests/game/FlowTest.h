@@ -16,6 +16,7 @@
 #include "profile/managers/GoldenCardsManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/VirtualGoodsManager.h"
+#include "shop/IShopManager.h"
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
 #include "support/TestTable.h"
@@ -26,6 +27,26 @@ namespace ottra::game::test {
 /// runs to its end within the call that starts it. The level is the one that `_table` describes.
 class FlowTest : public ottra::test::EngineTest, public profile::INoMoneyBehaviour, public Lifetime {
 protected:
+    /// Opens nothing, but tells the test.
+    class Shop final : public managers::IShopManager, public Lifetime {
+    public:
+        explicit Shop(FlowTest& test) : _test(test) {}
+
+        const std::vector<iap::Purchase>& Purchases() const override { return _purchases; }
+        Ref<iap::IPurchaseWorker> Worker() override { return nullptr; }
+        Ref<profile::INoMoneyBehaviour> NoMoneyBehaviour() override { return Ref<profile::INoMoneyBehaviour>(&_test); }
+        void BuyMoney(Callback /*clbk*/) override { _test.BuyMoney(); }
+        void OpenOfferWindow(Callback clbk) override {
+            if (clbk) {
+                clbk();
+            }
+        }
+
+    private:
+        FlowTest& _test;
+        std::vector<iap::Purchase> _purchases;
+    };
+
     /// Level 1 costs 100 to enter; undo 20, wild card 30, five cards 25; a run pays 5, 6, 7... and the talon after
     /// a win 10, 15, 20...; combos count from the second card of a run, and pearls from level 1.
     static const ottra::test::Tables TABLES;
@@ -63,6 +84,7 @@ protected:
     profile::MetaCoinsGlobalContainer _metaCoins;
     datacache::LevelManager _levels;
     ottra::test::TestTable _table;
+    Shop _shop{*this};
 
     Ref<ViewModelWrapper> _wrapper;
     Ref<GameMediator> _mediator;

@@ -8,6 +8,7 @@
 #include "game/managers/IGameStarManager.h"
 #include "game/managers/IGameStateManager.h"
 #include "ui/InputLock.h"
+#include "windows/level/LevelMenuWindow.h"
 
 namespace ottra::game::test {
 namespace {
@@ -64,6 +65,12 @@ TEST_F(LevelFlowTest, AWinIsWrittenOnceWithItsStarsCoinsAndPearls) {
     ASSERT_TRUE(RunUntilPlayable());
     const int coinsBefore = _coins.Coins().Value();
     const int pearlsBefore = _goods.Pearls().Value();
+    std::vector<int> talonPaid;
+    DI::Get<IGameCoinManager>()->OnTalonReward().Subscribe(this, [&](const IGameCoinManager::TalonReward& reward) {
+        for (int card = 0; card < 3; ++card) {
+            talonPaid.push_back(reward());
+        }
+    });
     for (const char* card : {"8C", "9D", "10H"}) {
         Tap(card);
     }
@@ -74,15 +81,43 @@ TEST_F(LevelFlowTest, AWinIsWrittenOnceWithItsStarsCoinsAndPearls) {
 
     // Three cards, a closed run of three, the cleared table and two talon cards: 3 + 10 + 8 + 3 points.
     EXPECT_EQ(DI::Get<IGameStarManager>()->StarPoints(), 24);
+    // The talon's two cards, top first, then nothing; the bonus is the entry price times 1.5 to 1.9, less all that.
+    EXPECT_THAT(talonPaid, ElementsAre(10, 15, 0));
+    const int collected = 18 + 25;
     const int cleared = DI::Get<IGameCoinManager>()->LevelClearedCoins();
-    EXPECT_GE(cleared, 150 - 18);
-    EXPECT_LE(cleared, 190 - 18);
-    EXPECT_EQ(_coins.Coins().Value(), coinsBefore + 18 + cleared);
+    EXPECT_GE(cleared, 150 - collected);
+    EXPECT_LE(cleared, 190 - collected);
+    EXPECT_EQ(_coins.Coins().Value(), coinsBefore + collected + cleared);
     EXPECT_EQ(_goods.Pearls().Value(), pearlsBefore + 1);
     EXPECT_EQ(_progress.CurrentLevel().StarsCount(), 3);
     EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelComplete",
-                                    fmt::format("LevelFinished {} 3 true", 18 + cleared)));
+                                    fmt::format("LevelFinished {} 3 true", collected + cleared)));
     EXPECT_TRUE(InputLock::IsGuiLockWith("WindowManager") || !InputLock::IsGuiLockWith(GameMediator::LOCKER));
+}
+
+TEST_F(LevelFlowTest, TwoBombsThatBlowInOneTurnEndTheLevelOnceAfterTheirHint) {
+    ottra::test::TestTable bombs;
+    for (float x : {-300.0f, 300.0f}) {
+        bombs.Add("KH", x).AddBloodsucker(level::BloodsuckerBomb{1});
+    }
+    bombs.Add("8C", 0, -300);
+    bombs.Deal("7H KC 2D");
+    _levels.SetForcedToLoad(bombs.start.level);
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+
+    Tap("8C");
+    RunFrames(2);
+    EXPECT_TRUE(InputLock::IsGuiLockWith(GameMediator::BLOW_LOCKER));
+    const auto hint = [] { return SceneObject::Find("BombBlowHintWindow"); };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(hint()); }, 3));
+    EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::BLOW_LOCKER));
+    RunSeconds(1);
+    hint()->GetComponent<windows::BombBlowHintWindow>()->OnExitClick();
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    RunSeconds(2);
+    EXPECT_THAT(_heard, ElementsAre("LevelStart", "UIAppear", "LevelStartComplete", "UIDisappear", "LevelLose",
+                                    "LevelFinished 5 0 false"));
 }
 
 }  // namespace

@@ -104,9 +104,11 @@ void GameCoinManager::OnUpdateTalonState(const std::vector<model::ModelBase::Car
 }
 
 void GameCoinManager::OnGameComplete(eGameComplete value) {
-    if (value != eGameComplete::NORMAL || !_stateManager->IsWin()) {
+    // A second completion, by a bomb or the end button, must not count the talon again.
+    if (value != eGameComplete::NORMAL || !_stateManager->IsWin() || _isTalonRewarded) {
         return;
     }
+    _isTalonRewarded = true;
     _currentTalonCombo = _talonStartGold;
     // A win inside a turn waits for that turn's talon, which comes last in the turn and may hold fresh cards.
     if (_isInTurn) {

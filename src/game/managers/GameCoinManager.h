@@ -59,6 +59,7 @@ private:
     bool _isInTurn = false;
     /// The win came inside a turn: the talon is paid from that turn's own last word on the talon.
     bool _isTalonRewardDue = false;
+    bool _isTalonRewarded = false;
     Event<const TalonReward&> _onTalonReward;
     Event<int, int> _onCardPickup;
     Event<int> _onSoundCombo;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "base/Event.h"
 #include "base/Lifetime.h"
 #include "base/Ref.h"
 #include "engine/Math.h"
 #include "game/view/places/sCardPosComplex.h"
+#include "model/special/Vocabulary.h"
 #include "ui/motion/Interpolations.h"
 
 namespace ottra::game {
@@ -78,6 +81,46 @@ public:
     virtual void PlayMix(Callback clbk) = 0;
     /// Both vanish in 0.3 s.
     virtual void PlayDisappear(Callback clbk) = 0;
+};
+
+/// Follows the pointer; tells when it is let go.
+class ICardContainerDrag : public virtual ICardContainer {
+public:
+    virtual const Event<>& OnDragEnded() const = 0;
+};
+
+/// Brings its cards in from one point.
+class ICardContainerMoveCreation : public virtual ICardContainer {
+public:
+    /// Each card slides from `pos` to where it stood when the move began.
+    virtual void MoveFrom(Vec2 pos, float time, Callback clbk) = 0;
+};
+
+/// Lifts its cards out to show a move and puts them back.
+class ICardContainerMoveHint : public virtual ICardContainer {
+public:
+    virtual void MoveTo(Vec2 pos, float time, Callback clbk) = 0;
+    /// Back to where the container stood when it took its cards.
+    virtual void MoveToSource(float time, Callback clbk) = 0;
+};
+
+/// Gathers, turns and spreads its cards again to shuffle them.
+class ICardContainerShaffle : public virtual ICardContainer {
+public:
+    /// The face-up cards, the k-th (from 0) to `pos` + `offset` x k.
+    virtual void MoveOpenDown(Vec2 pos, Vec2 offset, float time) = 0;
+    /// Every card turns face down on its way from the container's position to `pos`.
+    virtual void CloseTo(Vec2 pos, float time) = 0;
+    /// The face-down cards to `pos`.
+    virtual void MoveCloseToPoint(Vec2 pos, float time) = 0;
+    /// The face-down cards back to where they stood when the container took them.
+    virtual void MoveCloseToSource(float time) = 0;
+    /// The face-up cards back to where they stood.
+    virtual void MoveOpenToSource(float time) = 0;
+    /// Every card turns face up on its way back to where it stood.
+    virtual void OpenToSource(float time) = 0;
+    /// Takes no action: the faces are refreshed by the cards themselves.
+    virtual void UpdateToCardSuit(const std::vector<std::pair<model::eSuit, model::eCardFace>>& topUpdateCards) = 0;
 };
 
 }  // namespace ottra::game

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/EnumNames.h"
 #include "base/Ref.h"
 #include "engine/Math.h"
 
@@ -9,6 +10,9 @@ namespace ottra::game {
 
 /// Named points of the head-up display.
 enum class eConcreteUIPositionMarkers { END_COMBO_BUTTON = 0, _END = 1 };
+constexpr auto EnumNames(eConcreteUIPositionMarkers) {
+    return NamesInOrder<eConcreteUIPositionMarkers>("END_COMBO_BUTTON", "_END");
+}
 
 class IUIPositionMarker {
 public:

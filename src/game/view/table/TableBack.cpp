@@ -1,0 +1,20 @@
+#include "game/view/table/TableBack.h"
+
+#include "core/DI.h"
+#include "engine/draw/Image.h"
+#include "engine/schema/Schema.h"
+#include "game/view/cards/ISkinManager.h"
+
+namespace ottra::game {
+
+void TableBack::Describe(Schema<TableBack>& /*schema*/) {}
+
+void TableBack::OnStart() {
+    const auto skins = DI::Get<view::ISkinManager>();
+    const auto image = GetComponent<Image>();
+    if (skins && image) {
+        skins->ApplyTableBack(*image);
+    }
+}
+
+}  // namespace ottra::game
