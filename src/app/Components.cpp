@@ -13,6 +13,7 @@
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
+#include "map/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
@@ -33,6 +34,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::RegisterComponents(registry);
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
+    map::RegisterComponents(registry);
     profile::RegisterComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);

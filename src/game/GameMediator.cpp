@@ -93,7 +93,7 @@ model::LevelStart GameMediator::MakeLevelStart(std::shared_ptr<level::ILevel> le
     start.boostsSettings = MakeBoostsSettings(conf.LevelGlobal());
     start.goldenCards = _goldenCardsManager->Cards();
     start.goldenCardsToGenerate = _goldenCardsManager->CardsForLevel();
-    if (const auto settings = DI::Get<IAddCards>().As<model::IAddCardSettings>()) {
+    if (const auto settings = _addCards.Value().As<model::IAddCardSettings>()) {
         start.addCardsSettings = std::make_shared<AddCardSettingsLink>(settings);
     }
     return start;

@@ -99,7 +99,7 @@ void ViewModelWrapper::StartIf(bool isAccepted, Action clbk) {
 void ViewModelWrapper::Simulate(Action clbk) {
     Assert::Check(!_isBusy, "ViewModelWrapper.Simulate: _execCoroutine != null");
     _isBusy = true;
-    _execCoroutine = StartRoutine(Step(std::move(clbk)));
+    StartRoutine(Step(std::move(clbk)));
 }
 
 Routine ViewModelWrapper::Step(Action clbk) {

@@ -55,7 +55,6 @@ private:
     std::unique_ptr<IModelLocker> _locker;
     std::unique_ptr<model::ModelTriPeaks> _model;
     std::unique_ptr<IGameDataSaver> _gameDataSaver;
-    RoutineHandle _execCoroutine;
     bool _isBusy = false;
     bool _isDealt = false;
     std::optional<int> _forcedWindmillTalonIndex;

@@ -1,17 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/Components.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
 #include "core/Error.h"
 #include "core/loading/Loading.h"
+#include "core/notifications/LocalNotificationsManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/InputLock.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
+#include "windows/system/NoticeWindows.h"
 
 namespace ottra {
 namespace {
@@ -60,6 +67,7 @@ protected:
 };
 
 TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) {
+    const test::LogCapture log;
     // The version line ends in the code of the running command: "Main initialization", then "Init Udid" with its
     // leading zero kept.
     Launch();
@@ -73,16 +81,18 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     }
     EXPECT_THAT(codes, ElementsAre("45a1", "07ed"));
 
-    // The bar only moves forward, and is full by the time the screen is left.
+    // The bar only moves forward, through the commands, and is full before the screen is left.
+    std::set<int> percents;
     int lastPercent = 0;
-    while (_frames < 120) {
-        Step();
+    while (SceneObject::Find("Percent")) {
         const int percent = std::stoi(LabelText("Percent"));
         EXPECT_GE(percent, lastPercent);
         lastPercent = percent;
+        percents.insert(percent);
+        Step();
     }
-    EXPECT_GT(lastPercent, 50);
-    EXPECT_LT(lastPercent, 100) << "the screen holds for 3 s, so the last command has not finished";
+    EXPECT_EQ(lastPercent, 100);
+    EXPECT_GT(percents.size(), 4u);
 
     const int frames = FramesUntil("Game");
     ASSERT_GT(frames, 0);
@@ -93,6 +103,22 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->GameProgress().LevelStartCounter(), 1);
     EXPECT_TRUE(DI::Get<conf::IConf>());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << "no service is bound twice, nothing is missing";
+}
+
+TEST_F(StartupTest, APopupOpenAtTheEndHoldsTheLoadingScreenUntilItCloses) {
+    Launch();
+    RunFrames(30);
+    windows::ExitGameWindow::Create();
+    for (int frame = 0; frame < 360; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(ActiveScene(), "Loading");
+
+    WindowManager::Inst()->OpenWindows().back()->CloseWindow();
+    const int closedAt = _frames;
+    ASSERT_GT(FramesUntil("Game"), 0);
+    EXPECT_LE(_frames - closedAt, 60) << "it goes on at once, without waiting its 3 s again";
 }
 
 TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {
@@ -110,16 +136,21 @@ TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {
 
 TEST_F(StartupTest, AFatalErrorShowsItsTextAndTheButtonRestartsTheGameTwiceOver) {
     Launch();
+    RunFrames(2);
+    const Ref<LocalNotificationsManager> reminders = LocalNotificationsManager::Inst();
+    ASSERT_TRUE(reminders);
     for (int round = 0; round < 2; ++round) {
         RunFrames(30);
         ErrorManager::Error(ErrorSaveLoadProfile{});
         ASSERT_GT(FramesUntil("Error"), 0);
         RunFrames(30);
         EXPECT_EQ(LabelText("Message"), "Error #105");
+        EXPECT_FALSE(SceneObject::Find("LoadingUI")) << "the loading screen does not cover the error";
 
-        const Vec2 button = SceneObject::Find("Restart")->GetTransform().WorldBounds().Center();
+        const Vec2 button = SceneObject::Find("Ok")->GetTransform().WorldBounds().Center();
         Tap(SceneObject::Find("Camera")->GetComponent<Camera>()->WorldToScreen(button));
         ASSERT_GT(FramesUntil("Game"), 0);
+        EXPECT_EQ(LocalNotificationsManager::Inst(), reminders) << "the reminders outlive every restart";
     }
 }
 

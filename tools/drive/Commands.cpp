@@ -1,9 +1,11 @@
 #include "drive/Commands.h"
 
 #include "drive/CutSceneCommands.h"
+#include "drive/GameLook.h"
 #include "drive/InputCommands.h"
 #include "drive/Look.h"
 #include "drive/Monkey.h"
+#include "drive/PlayLevel.h"
 #include "drive/PopupCommand.h"
 #include "drive/RunCommands.h"
 
@@ -27,6 +29,7 @@ constexpr Command COMMANDS[] = {
     {"resize", "W H", Resize},
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
+    {"play-level", "", PlayLevel},
     {"popup", "NAME", Popup},
 
     {"look", "", Look},
@@ -34,9 +37,9 @@ constexpr Command COMMANDS[] = {
 };
 
 constexpr LookMember LOOK_MEMBERS[] = {
-    {"scene", LookAtScene},
-    {"buttons", LookAtButtons},
-    {"texts", LookAtTexts},
+    {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
+    {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
+    {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
 };
 
 }  // namespace

@@ -4,22 +4,16 @@
 #include "core/Error.h"
 #include "core/loading/Loading.h"
 #include "engine/schema/Schema.h"
-#include "engine/text/Label.h"
+#include "windows/system/NoticeWindows.h"
 
 namespace ottra::app {
 
-void ErrorSceneInitializer::Describe(Schema<ErrorSceneInitializer>& schema) {
-    schema.Required("message", &ErrorSceneInitializer::_message);
-    schema.Required("panel", &ErrorSceneInitializer::_panel);
-}
-
 void ErrorSceneInitializer::OnStart() {
     const auto error = ErrorContext::Inst().LastError();
-    _panel->SetActive(error != nullptr);
     if (!Assert::Check(error != nullptr, "Not found error")) {
         return;
     }
-    _message->SetText(error->DisplayText());
+    windows::ErrorWindow::Create(error->DisplayText(), Loading::ReloadGame);
     error->Exec();
 }
 

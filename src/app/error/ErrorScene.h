@@ -2,22 +2,13 @@
 
 #include "engine/scene/Component.h"
 
-namespace ottra {
-class Label;
-}
-
 namespace ottra::app {
 
-/// Puts the last fatal error on the error scene's panel: its message, or "Error #" and its code.
+/// Opens the error popup for the last fatal error: its message, or "Error #" and its code. The popup's button restarts
+/// the game.
 class ErrorSceneInitializer final : public Component {
-public:
-    static void Describe(Schema<ErrorSceneInitializer>& schema);
-
 private:
     void OnStart() override;
-
-    Ref<Label> _message;
-    Ref<SceneObject> _panel;  ///< Shown only when there is an error to tell.
 };
 
 /// Restarts the whole game from the loading scene.

@@ -1,5 +1,6 @@
 #include "app/loading/CompleteLoading.h"
 
+#include "analytics/IAnalyticsGameCatcher.h"
 #include "core/RealTimeSystem.h"
 #include "core/loading/LoadingManagerBase.h"
 #include "core/loading/SceneLoader.h"
@@ -11,6 +12,8 @@ namespace ottra::app {
 namespace {
 
 constexpr float FADE_SECONDS = 0.3f;
+/// The number that the level start is reported with: a first run always begins at the beginning.
+constexpr int FIRST_LEVEL = 1;
 
 DateTime UtcNow() {
     return RealTimeSystemSimple::Inst()->TimeUtc();
@@ -26,7 +29,11 @@ bool IsAnyWindowBusy() {
 LoadingCmd_CompleteLoading::LoadingCmd_CompleteLoading(Part loadingProgress, std::string name)
     : StartupCmd(std::move(loadingProgress), std::move(name)), _startTime(UtcNow()) {}
 
-void LoadingCmd_CompleteLoading::StartFirstLevel() {
+void LoadingCmd_CompleteLoading::LeaveLoadingScene(bool isShowIntro) {
+    if (isShowIntro) {
+        SceneLoader::Inst()->LoadScene(MAP_SCENE);
+        return;
+    }
     const DIVar<profile::IProfileManager> profiles;
     const DIVar<profile::IGameProgressManager> progress;
     const DIVar<profile::IDifficultyManager> difficulty;
@@ -34,8 +41,13 @@ void LoadingCmd_CompleteLoading::StartFirstLevel() {
         const profile::IProfileTransaction transaction = profiles->CreateSaveTransaction(false);
         progress->GetWritable(transaction).IncLevelStartCounter();
     }
-    difficulty->GenerateKarma(progress->CurrentLevel().LevelId());
+    const int levelId = progress->CurrentLevel().LevelId();
+    difficulty->GenerateKarma(levelId);
     DI::Get<profile::IMetaCoinsGlobalContainer>()->StartNewLevel();
+    if (const Ref<analytics::IAnalyticsGameCatcher> catcher = DI::Get<analytics::IAnalyticsGameCatcher>()) {
+        catcher->SendActionStart(FIRST_LEVEL, 0, DI::Get<profile::IProfile>()->GameProgress().LevelStartCounter(),
+                                 difficulty->GetKarmaForLevel(levelId));
+    }
     SceneLoader::Inst()->LoadScene(GAME_SCENE);
 }
 
@@ -51,14 +63,8 @@ Routine LoadingCmd_CompleteLoading::WaitAndLeave() {
 
 void LoadingCmd_CompleteLoading::Leave() {
     CompleteCommand();
-    const bool isShowIntro = _profile->IsShowIntro();
-    CameraFade::Inst()->FadeIn(FADE_SECONDS, [isShowIntro] {
-        if (isShowIntro) {
-            SceneLoader::Inst()->LoadScene(MAP_SCENE);
-        } else {
-            StartFirstLevel();
-        }
-    });
+    const bool isShowIntro = DI::Get<profile::IProfile>()->IsShowIntro();
+    CameraFade::Inst()->FadeIn(FADE_SECONDS, [isShowIntro] { LeaveLoadingScene(isShowIntro); });
 }
 
 }  // namespace ottra::app

@@ -23,16 +23,15 @@ public:
 
     LoadingCmd_CompleteLoading(Part loadingProgress, std::string name);
 
-    /// The way into the first level without the map: counts the start, draws its karma and opens its economy record.
-    /// Also for a play button on the loading screen.
-    static void StartFirstLevel();
+    /// Behind the cover: the map for a player who has seen the intro, else straight into the first level, counting
+    /// the start, drawing its karma and opening its economy record.
+    static void LeaveLoadingScene(bool isShowIntro);
 
 private:
     void Exec_w() override;
     Routine WaitAndLeave();
     void Leave();
 
-    DIVar<profile::IProfile> _profile;
     DateTime _startTime;  ///< UTC.
 };
 

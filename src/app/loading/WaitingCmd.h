@@ -4,13 +4,13 @@
 
 namespace ottra::app {
 
-/// Marks the end of the work of start-up, just before the screen is left.
+/// Tells a hosting page's loading screen that the work of start-up is done, just before the screen is left.
 class WaitingCmd_end final : public StartupCmd {
 public:
     using StartupCmd::StartupCmd;
 
 private:
-    void Exec_w() override { CompleteCommand(); }
+    void Exec_w() override;
 };
 
 }  // namespace ottra::app

@@ -4,14 +4,20 @@
 
 #include <cmath>
 
+#include "core/loading/SceneLoader.h"
 #include "crypto/Crc.h"
 #include "engine/draw/Image.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
+#include "ui/CameraFade.h"
 #include "ui/GameVersion.h"
 
 namespace ottra {
 namespace {
+
+// Seconds.
+constexpr float COVER_TIME = 0.3f;
+constexpr float UNCOVER_TIME = 0.15f;
 
 /// "57%" for 0.578: the whole percent reached, never rounded up.
 std::string PercentText(float progress) {
@@ -24,6 +30,17 @@ void Loading::Describe(Schema<Loading>& schema) {
     schema.Field("progressImg", &Loading::_progressImg);
     schema.Field("progressText", &Loading::_progressText);
     schema.Required("tmpProgressText", &Loading::_tmpProgressText);
+}
+
+void Loading::GoToScene(std::string sceneName, std::function<void()> onMovedToStealScene) {
+    CameraFade::Inst()->FadeIn(COVER_TIME, [sceneName, onMovedToStealScene] {
+        SceneLoader::Inst()->LoadScene(sceneName, [onMovedToStealScene] {
+            if (onMovedToStealScene) {
+                onMovedToStealScene();
+            }
+            CameraFade::Inst()->FadeOut(UNCOVER_TIME);
+        });
+    });
 }
 
 void Loading::SetLoadingProgress_w(float progress) {

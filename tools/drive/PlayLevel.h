@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drive/Commands.h"
+
+namespace ottra::drive {
+
+/// The bot plays the level on screen by taps alone, making the moves that `ottra-sim` makes, until the level's result
+/// popup is up. Answers `result` ("won" or "lost") and `taps`. Fails when it sees no level, when another popup is in
+/// the way (it answers only the question whether to end the level, with yes), or after 10 virtual minutes without a
+/// result.
+void PlayLevel(Driver& driver, Arguments& arguments, Json& answer);
+
+}  // namespace ottra::drive
