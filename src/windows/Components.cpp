@@ -6,6 +6,7 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BoostToggle.h"
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
@@ -56,6 +57,17 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<WheelLighting>("WheelLighting");
     registry.Add<WheelWindow>("WheelWindow");
     registry.Add<PurchaseWheelWindow>("PurchaseWheelWindow");
+
+    registry.Add<ShopWindowItemGold>("ShopWindowItemGold");
+    registry.Add<ShopWindowItemPack>("ShopWindowItemPack");
+    registry.Add<ShopWindowItemFreeCoins>("ShopWindowItemFreeCoins");
+    registry.Add<ShopWindowOffer>("ShopWindowOffer");
+    registry.Add<ShopWindowItemAnimation>("ShopWindowItemAnimation");
+    registry.Add<ShopWindow>("ShopWindow");
+    registry.Add<GetResourcesWindowItemGold>("GetResourcesWindowItemGold");
+    registry.Add<GetResourcesWindowItemPack>("GetResourcesWindowItemPack");
+    registry.Add<GetResourcesWindow>("GetResourcesWindow");
+    registry.Add<RewardedVideoWindow>("RewardedVideoWindow");
 
     registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");
     registry.Add<GetMuseumPrizeWindow>("GetMuseumPrizeWindow");

@@ -22,6 +22,8 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/shopitems/IShopManager.h"
+#include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
@@ -70,6 +72,14 @@ int SampleWheel() {
         DI::Bind<IWheelManager>(std::make_shared<WheelManager>());
     }
     return wheels.front();
+}
+
+/// The configuration's item of that name, with the popups' item lookup bound where the screen has none.
+std::shared_ptr<ShopItem> SampleShopItem(std::string_view name) {
+    if (!DI::Get<IShopManager>()) {
+        DI::Bind<IShopManager>(std::make_shared<ShopManager>());
+    }
+    return DI::Get<IShopManager>()->GetShopItem(name);
 }
 
 /// The buildings of the first chapter, which hand out several kinds of reward.
@@ -155,6 +165,13 @@ const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
         {"GDPRWindow", [] { GDPRWindow::Create(Ignore{}); }},
         {"WheelWindow", [] { WheelWindow::Create(SampleWheel(), true, Ignore{}); }},
         {"PurchaseWheelWindow", [] { PurchaseWheelWindow::Create(SampleWheel(), true, Ignore{}); }},
+        {"ShopWindow",
+         [] {
+             SampleShopItem("coins_1");
+             ShopWindow::Create(Ignore{});
+         }},
+        {"GetResourcesWindow", [] { GetResourcesWindow::Create(SampleShopItem("pack_2"), Ignore{}); }},
+        {"RewardedVideoWindow", [] { RewardedVideoWindow::Create(150, Ignore{}); }},
         {"GetMapPrizeWindow", [] { GetMapPrizeWindow::Create(SampleBuildings(), Ignore{}); }},
         {"GetMuseumPrizeWindow", [] { GetMuseumPrizeWindow::Create(SampleMuseumItem(), Ignore{}); }},
         {"NewRoomWindow", [] { NewRoomWindow::Create(2, Ignore{}); }},
