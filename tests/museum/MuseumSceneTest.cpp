@@ -243,6 +243,10 @@ TEST_F(MuseumSceneTest, TheHarvestWaitsForItsTimeAndThenShowersCoinsFromTheShown
     CompleteLevels(10);
     SetPearls(20);
     Enter();
+    // Not switched on yet: nothing to collect, and no coins.
+    _view->OnHarvestClick();
+    RunSeconds(1);
+    EXPECT_THAT(Windows(), testing::IsEmpty());
     _view->BuyItem(_museum->ItemById("Museum_01"));
     _view->BuyItem(_museum->ItemById("Museum_02"));
     AwaitPopup<windows::GetMuseumPrizeWindow>()->OnOkClick();

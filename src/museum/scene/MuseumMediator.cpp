@@ -207,8 +207,13 @@ void MuseumMediator::OnPrizeClosed(int roomBefore) {
     }
 }
 
+bool MuseumMediator::IsHarvestReady() const {
+    // The period of a harvest never switched on counts as long past, so being due alone is not enough.
+    return _harvestManager->Enable() && _harvestManager->IsCanHarvest();
+}
+
 void MuseumMediator::Harvest() {
-    if (!_harvestManager->IsCanHarvest()) {
+    if (!IsHarvestReady()) {
         return;
     }
     if (auto transaction = _profileManager->CreateSaveTransaction(true)) {

@@ -65,6 +65,7 @@ private:
     void OnFirstWindowClosed();
     void RefreshItems();
     void ShowHarvestButton();
+    bool IsHarvestReady() const;
     void OpenBuyWindow(std::shared_ptr<IMuseumItem> item);
     void OpenPrizeWindow(std::shared_ptr<IMuseumItem> item, int roomBefore);
     void OpenNewRoomWindow(int roomId);

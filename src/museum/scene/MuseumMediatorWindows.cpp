@@ -6,7 +6,7 @@
 namespace ottra::museum {
 
 void MuseumMediator::OnHarvestClick() {
-    if (!_harvestManager->IsCanHarvest()) {
+    if (!IsHarvestReady()) {
         return;
     }
     windows::NewHarvestWindow::Create(Guard([this](windows::NewHarvestWindow::eResult result) {
