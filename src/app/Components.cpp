@@ -14,6 +14,7 @@
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
 #include "map/Components.h"
+#include "museum/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
@@ -40,6 +41,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
+    museum::RegisterComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);

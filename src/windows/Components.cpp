@@ -5,6 +5,8 @@
 #include "windows/level/LevelMenuWindow.h"
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
+#include "windows/map/MapPopups.h"
+#include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BoostToggle.h"
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
@@ -15,6 +17,8 @@
 #include "windows/system/ProgressWindows.h"
 #include "windows/system/SettingsWindow.h"
 #include "windows/system/SocialWindows.h"
+#include "windows/wheel/WheelParts.h"
+#include "windows/wheel/WheelWindows.h"
 
 namespace ottra::windows {
 
@@ -47,6 +51,33 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<ErrorWindow>("ErrorWindow");
     registry.Add<ExitGameWindow>("ExitGameWindow");
     registry.Add<GDPRWindow>("GDPRWindow");
+
+    registry.Add<WheelSector>("WheelSector");
+    registry.Add<WheelLamp>("WheelLamp");
+    registry.Add<WheelLighting>("WheelLighting");
+    registry.Add<WheelWindow>("WheelWindow");
+    registry.Add<PurchaseWheelWindow>("PurchaseWheelWindow");
+
+    registry.Add<ShopWindowItemGold>("ShopWindowItemGold");
+    registry.Add<ShopWindowItemPack>("ShopWindowItemPack");
+    registry.Add<ShopWindowItemFreeCoins>("ShopWindowItemFreeCoins");
+    registry.Add<ShopWindowOffer>("ShopWindowOffer");
+    registry.Add<ShopWindowItemAnimation>("ShopWindowItemAnimation");
+    registry.Add<ShopWindow>("ShopWindow");
+    registry.Add<GetResourcesWindowItemGold>("GetResourcesWindowItemGold");
+    registry.Add<GetResourcesWindowItemPack>("GetResourcesWindowItemPack");
+    registry.Add<GetResourcesWindow>("GetResourcesWindow");
+    registry.Add<RewardedVideoWindow>("RewardedVideoWindow");
+
+    registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");
+    registry.Add<GetMuseumPrizeWindow>("GetMuseumPrizeWindow");
+    registry.Add<NewRoomWindow>("NewRoomWindow");
+    registry.Add<NewHarvestWindow>("NewHarvestWindow");
+    registry.Add<NoWayWindow>("NoWayWindow");
+    registry.Add<ChapterCompleteWindow>("ChapterCompleteWindow");
+    registry.Add<NewEpisodeWindow>("NewEpisodeWindow");
+    registry.Add<NewItemWindow>("NewItemWindow");
+    registry.Add<HarvestWindow>("HarvestWindow");
 }
 
 }  // namespace ottra::windows

@@ -21,6 +21,9 @@
 #include "windows/level/LevelMenuWindow.h"
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
+#include "windows/map/MapPopups.h"
+#include "windows/shopitems/IShopManager.h"
+#include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
@@ -30,6 +33,7 @@
 #include "windows/system/ProgressWindows.h"
 #include "windows/system/SettingsWindow.h"
 #include "windows/system/SocialWindows.h"
+#include "windows/wheel/WheelWindows.h"
 
 namespace ottra::drive {
 namespace {
@@ -56,6 +60,74 @@ const conf::IConf& Configuration() {
     const auto conf = std::make_shared<conf::Conf>(*document);
     DI::Bind<conf::IConf>(conf);
     return *conf;
+}
+
+/// The first wheel of the configuration, with the wheel draw bound where the screen has none.
+int SampleWheel() {
+    const std::vector<int> wheels = Configuration().Wheels().GetAllWheels();
+    if (wheels.empty()) {
+        throw DriveError("The configuration has no wheel");
+    }
+    if (!DI::Get<IWheelManager>()) {
+        DI::Bind<IWheelManager>(std::make_shared<WheelManager>());
+    }
+    return wheels.front();
+}
+
+/// The configuration's item of that name, with the popups' item lookup bound where the screen has none.
+std::shared_ptr<ShopItem> SampleShopItem(std::string_view name) {
+    if (!DI::Get<IShopManager>()) {
+        DI::Bind<IShopManager>(std::make_shared<ShopManager>());
+    }
+    return DI::Get<IShopManager>()->GetShopItem(name);
+}
+
+/// The buildings of the first chapter, which hand out several kinds of reward.
+std::vector<const conf::ConfBuilding*> SampleBuildings() {
+    std::vector<const conf::ConfBuilding*> buildings;
+    if (const conf::ConfChapter* chapter = Configuration().Chapters().GetChapter(1)) {
+        for (const conf::ConfBuilding& building : chapter->Buildings()) {
+            buildings.push_back(&building);
+        }
+    }
+    return buildings;
+}
+
+/// An exhibit with one effect, where the screen has no museum.
+class SampleExhibit final : public museum::IMuseumItem {
+    class Effect final : public museum::IMuseumItemEffect {
+    public:
+        void Apply(const museum::IProfileWritable& /*profile*/) override {}
+        std::string Description() const override { return "Golden cards pay 170% of their coins."; }
+    };
+
+public:
+    std::string Id() const override { return "Museum_07"; }
+    const EffectList& Effects() const override { return _effects; }
+    std::shared_ptr<IMuseumItem> Dependency() const override { return nullptr; }
+    bool IsBought() const override { return true; }
+    bool IsCanShow() const override { return false; }
+    bool IsShowAtLevel(int /*levelId*/) const override { return true; }
+    int ShowAtLevel() const override { return 12; }
+    bool IsCanBuy() const override { return false; }
+    bool IsCanBuyWithoutDependency() const override { return false; }
+    int Room() const override { return 1; }
+    int Cost() const override { return 6; }
+
+private:
+    EffectList _effects{std::make_shared<Effect>()};
+};
+
+/// An exhibit of the museum with an effect of its own.
+std::shared_ptr<museum::IMuseumItem> SampleMuseumItem() {
+    if (const Ref<museum::IMuseumManager> museum = DI::Get<museum::IMuseumManager>()) {
+        for (const auto& item : museum->Items()) {
+            if (item->Id() != "Museum_01" && !item->Effects().empty()) {
+                return item;
+            }
+        }
+    }
+    return std::make_shared<SampleExhibit>();
 }
 
 const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
@@ -91,6 +163,24 @@ const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
         {"ErrorWindow", [] { ErrorWindow::Create(GetString("WND_EW_ERROR_DEVICES_CONFLICT"), Ignore{}); }},
         {"ExitGameWindow", [] { ExitGameWindow::Create(); }},
         {"GDPRWindow", [] { GDPRWindow::Create(Ignore{}); }},
+        {"WheelWindow", [] { WheelWindow::Create(SampleWheel(), true, Ignore{}); }},
+        {"PurchaseWheelWindow", [] { PurchaseWheelWindow::Create(SampleWheel(), true, Ignore{}); }},
+        {"ShopWindow",
+         [] {
+             SampleShopItem("coins_1");
+             ShopWindow::Create(Ignore{});
+         }},
+        {"GetResourcesWindow", [] { GetResourcesWindow::Create(SampleShopItem("pack_2"), Ignore{}); }},
+        {"RewardedVideoWindow", [] { RewardedVideoWindow::Create(150, Ignore{}); }},
+        {"GetMapPrizeWindow", [] { GetMapPrizeWindow::Create(SampleBuildings(), Ignore{}); }},
+        {"GetMuseumPrizeWindow", [] { GetMuseumPrizeWindow::Create(SampleMuseumItem(), Ignore{}); }},
+        {"NewRoomWindow", [] { NewRoomWindow::Create(2, Ignore{}); }},
+        {"NewHarvestWindow", [] { NewHarvestWindow::Create(Ignore{}); }},
+        {"NoWayWindow", [] { NoWayWindow::Create(45, 12500, Ignore{}); }},
+        {"ChapterCompleteWindow", [] { ChapterCompleteWindow::Create(1, Ignore{}); }},
+        {"NewEpisodeWindow", [] { NewEpisodeWindow::Create(3, Ignore{}); }},
+        {"NewItemWindow", [] { NewItemWindow::Create(Ignore{}); }},
+        {"HarvestWindow", [] { HarvestWindow::Create(1234567, Ignore{}); }},
     };
     return samples;
 }

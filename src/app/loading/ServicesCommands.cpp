@@ -8,6 +8,7 @@
 #include "core/notifications/LocalNotificationsManager.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
+#include "museum/scene/MuseumMediator.h"
 #include "platform/Platform.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/OfferManager.h"
@@ -52,6 +53,10 @@ void LoadingCmd_SocialSdk::Exec_w() {
 void LoadingCmd_ServicesBinds::Exec_w() {
     DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
     DI::Bind<profile::IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    // What the museum is to open on its next visit outlives a restart.
+    if (!DI::Get<museum::IMuseumViewRoutine>()) {
+        DI::Bind<museum::IMuseumViewRoutine>(std::make_shared<museum::MuseumMediator::MuseumViewRoutine>());
+    }
     if (!DI::Get<windows::IShopManager>()) {
         DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
     }

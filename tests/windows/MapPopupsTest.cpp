@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "base/Text.h"
+#include "ui/strings/StringManager.h"
+#include "windows/PlayerTest.h"
+#include "windows/map/MapPopups.h"
+
+namespace ottra::windows::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// An exhibit with one effect of the given text.
+class Exhibit final : public museum::IMuseumItem {
+    class Effect final : public museum::IMuseumItemEffect {
+    public:
+        explicit Effect(std::string text) : _text(std::move(text)) {}
+        void Apply(const museum::IProfileWritable& /*profile*/) override {}
+        std::string Description() const override { return _text; }
+
+    private:
+        std::string _text;
+    };
+
+public:
+    Exhibit(std::string id, std::string effect) : _id(std::move(id)) {
+        _effects.push_back(std::make_shared<Effect>("first"));
+        _effects.push_back(std::make_shared<Effect>(std::move(effect)));
+    }
+    std::string Id() const override { return _id; }
+    const EffectList& Effects() const override { return _effects; }
+    std::shared_ptr<IMuseumItem> Dependency() const override { return nullptr; }
+    bool IsBought() const override { return true; }
+    bool IsCanShow() const override { return false; }
+    bool IsShowAtLevel(int /*levelId*/) const override { return true; }
+    int ShowAtLevel() const override { return 1; }
+    bool IsCanBuy() const override { return false; }
+    bool IsCanBuyWithoutDependency() const override { return false; }
+    int Room() const override { return 1; }
+    int Cost() const override { return 1; }
+
+private:
+    std::string _id;
+    EffectList _effects;
+};
+
+class MapPopupsTest : public PlayerTest {
+protected:
+    MapPopupsTest()
+        : PlayerTest({{"chapter_1",
+                       "id:string:unique|reward:string|count:int|pearls:int|dependency:string \n"
+                       "A|Free_Undo|2|1| \n B|Free_Undo|3|1| \n C|Coins|1500|1|"}}) {}
+
+    void GivePearls(int pearls) {
+        const auto transaction = Edit();
+        _goods.GetWritable(transaction).Pearls().SetValue(pearls);
+    }
+};
+
+TEST_F(MapPopupsTest, TheBuildingPrizeShowsOnlyTheKindsThatItHandsOut) {
+    std::vector<const conf::ConfBuilding*> buildings;
+    for (const conf::ConfBuilding& building : _conf->Chapters().GetChapter(1)->Buildings()) {
+        buildings.push_back(&building);
+    }
+    GetMapPrizeWindow::Create(buildings, NoteClosed());
+    Settle();
+    EXPECT_FALSE(FindOnTop("Wild")->IsActiveSelf());
+    EXPECT_FALSE(FindOnTop("Rounds")->IsActiveSelf());
+    EXPECT_EQ(TextOnTop("Undo/Count"), "x5");
+    EXPECT_EQ(TextOnTop("Coins/Count"), "x1 500");
+    PressKey("Escape");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("closed"));
+}
+
+TEST(MuseumPrizeText, RaisesThePercentagesOfTheLastEffect) {
+    EXPECT_EQ(GetMuseumPrizeWindow::Text(Exhibit("Museum_05", "170% and 100%")),
+              GetString("WND_GMPW_ITEM_ANY") + "200% and 140%");
+    EXPECT_EQ(GetMuseumPrizeWindow::Text(Exhibit("Museum_01", "170%")), GetString("WND_GMPW_ITEM_HOURLY_BONUS"));
+}
+
+TEST(HarvestCoinsText, StartsWithASpaceAndGroupsTheDigits) {
+    EXPECT_EQ(HarvestWindow::CoinsText(1234567), " 1 234 567");
+    EXPECT_EQ(HarvestWindow::CoinsText(999), " 999");
+}
+
+TEST_F(MapPopupsTest, TooFewPearlsLeadToTheSecondStateAndNeverAnswerUsePearls) {
+    GivePearls(5);
+    NoWayWindow::Create(6, 1000000, Note<NoWayWindow::eResult>());
+    Settle();
+    TapOnTop("First/Pearls");
+    RunSeconds(2);
+    EXPECT_THAT(OpenPopups(), ElementsAre("NoWayWindow"));
+    EXPECT_TRUE(FindOnTop("Second")->IsActiveSelf());
+    EXPECT_THAT(_answers, IsEmpty());
+
+    TapOnTop("Second/Coins");  // Too few coins as well: the popup stays.
+    Settle();
+    EXPECT_THAT(OpenPopups(), ElementsAre("NoWayWindow"));
+    PressKey("Escape");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("CANCEL"));
+}
+
+TEST_F(MapPopupsTest, EnoughPearlsAnswerUsePearlsOnce) {
+    GivePearls(6);
+    NoWayWindow::Create(6, 100, Note<NoWayWindow::eResult>());
+    Settle();
+    TapOnTop("First/Pearls");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("USE_PEARLS"));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(MapPopupsTest, TheChapterPopupHandsOverThePictureOnceAndNamesTheChapter) {
+    int answers = 0;
+    ChapterCompleteWindow::Create(2, [&answers](const Transform& /*from*/) { ++answers; });
+    Settle();
+    EXPECT_EQ(TextOnTop("Title"), ReplaceAll(GetString("CCW_TEXT"), "[n]", "2"));
+    EXPECT_EQ(TextOnTop("Message"), GetString("CCW_TEXT_3"));
+    TapOnTop("Ok");
+    PressKey("Escape");
+    Settle();
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+}  // namespace ottra::windows::test
