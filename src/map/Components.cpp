@@ -5,6 +5,7 @@
 #include "map/BuildingManager.h"
 #include "map/ChapterEndPoint.h"
 #include "map/CoinsPanel.h"
+#include "map/MainMuseumBtn.h"
 #include "map/MainPearlPanel.h"
 #include "map/MapChapters.h"
 #include "map/MapDIContext.h"
@@ -40,6 +41,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Building>("Building");
     registry.Add<BuildingManager>("BuildingManager");
     registry.Add<MainPearlPanel>("MainPearlPanel");
+    registry.Add<MainMuseumBtn>("MainMuseumBtn");
 }
 
 }  // namespace ottra::map
