@@ -5,6 +5,7 @@
 #include "map/BuildingManager.h"
 #include "map/ChapterEndPoint.h"
 #include "map/CoinsPanel.h"
+#include "map/MainHourlyBonusBtn.h"
 #include "map/MainMuseumBtn.h"
 #include "map/MainPearlPanel.h"
 #include "map/MapChapters.h"
@@ -42,6 +43,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<BuildingManager>("BuildingManager");
     registry.Add<MainPearlPanel>("MainPearlPanel");
     registry.Add<MainMuseumBtn>("MainMuseumBtn");
+    registry.Add<MainHourlyBonusBtn>("MainHourlyBonusBtn");
 }
 
 }  // namespace ottra::map

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/schema/Schema.h"
+#include "map/CoinsPanel.h"
 #include "ui/InputLock.h"
 #include "ui/widgets/Hint.h"
 #include "windows/system/NoticeWindows.h"
@@ -122,14 +123,25 @@ Routine MapMediator::NewVersionReward() {
     }
     const conf::IConfGameLogObj* entry = _gameLogManager->NewVersionReward();
     _isStepPending = true;
-    windows::ThanksForUpdateWindow::Create(*entry, Guard([this](Vec2 /*goldPosition*/) {
+    const int reward = entry->CoinsReward();
+    windows::ThanksForUpdateWindow::Create(*entry, Guard([this, reward](Vec2 goldPosition) {
+        const Ref<CoinsPanel> panel = CoinsPanel::Inst();
+        const int before = _coinsManager->Coins().Value();
+        if (panel) {
+            panel->LockUpdate(THANKS_FOR_UPDATE);
+        }
         {
             profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
             if (transaction) {
                 _gameLogManager->GetWritable(transaction).TryToTakeNewVersionReward();
             }
         }
-        _isStepPending = false;
+        if (panel) {
+            panel->AnimateAddingCoinsAndUnlockUpdate(THANKS_FOR_UPDATE, before, reward, goldPosition,
+                                                     Guard([this] { _isStepPending = false; }));
+        } else {
+            _isStepPending = false;
+        }
     }));
     co_await Until{[this] { return !_isStepPending; }};
 }

@@ -43,6 +43,8 @@ public:
     static constexpr const char* LOCK = "MAP_MEDIATOR";          ///< Held while the avatar walks.
     static constexpr float MOVE_TO_NEXT_LEVEL_TIME = 1.0f;       ///< Seconds of the walk to a tapped level.
     static constexpr int LAST_SIMPLE_START_LEVEL = 20;           ///< Up to here the start popup has no boosts.
+    static constexpr const char* HARVESTING = "HARVESTING";      ///< Holds the coin counter during the harvest.
+    static constexpr const char* THANKS_FOR_UPDATE = "THANKS_FOR_UPDATE";  ///< The same for an update's reward.
 
     static void Describe(Schema<MapMediator>& schema);
 

@@ -1,3 +1,4 @@
+#include "map/CoinsPanel.h"
 #include "map/MapMediator.h"
 #include "ui/sound/SoundManager.h"
 #include "windows/system/MenuWindow.h"
@@ -21,6 +22,13 @@ void MapMediator::OnMenuBtnClick() {
 void MapMediator::OnMuseumHarvestBtnClick() {
     if (!_harvestingManager->IsCanHarvest()) {
         return;
+    }
+    // The counter stays at the old gold until the coins have flown into it.
+    if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+        panel->LockUpdate(HARVESTING);
+        const Vec2 from = _harvestBtn ? _harvestBtn->GetTransform().Position() : Vec2();
+        panel->AnimateAddingCoinsAndUnlockUpdate(HARVESTING, _coinsManager->Coins().Value(),
+                                                 _harvestingManager->CalcCoins(), from);
     }
     {
         profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
