@@ -8,6 +8,7 @@
 #include "ui/CameraFade.h"
 #include "ui/InputLock.h"
 #include "ui/widgets/Hint.h"
+#include "windows/map/MapPopups.h"
 
 namespace ottra::map {
 namespace {
@@ -75,10 +76,49 @@ Routine BuildingManager::Build(std::string buildingId) {
 void BuildingManager::TryToOpenNextChapter() {
     // After the last chapter has closed there is no chapter to close.
     if (_isRunning || _gameProgressManager->CurrentChapterConf() == nullptr ||
-        !_gameProgressManager->IsAllChaptersLevelComplete() || !_gameProgressManager->IsAllBuildingsBuilt()) {
+        !_gameProgressManager->IsAllChaptersLevelComplete()) {
         return;
     }
-    StartRoutine(ChapterTransition());
+    if (_gameProgressManager->IsAllBuildingsBuilt()) {
+        StartRoutine(ChapterTransition());
+        return;
+    }
+    windows::NoWayWindow::Create(_gameProgressManager->NeededPearlsToBuildAllBuildings(),
+                                 _gameProgressManager->NeededGoldToBuildAllBuildings(),
+                                 Guard([this](windows::NoWayWindow::eResult result) { OnNoWayAnswer(result); }));
+}
+
+void BuildingManager::OnNoWayAnswer(windows::NoWayWindow::eResult result) {
+    if (result == windows::NoWayWindow::eResult::CANCEL || _isRunning) {
+        return;
+    }
+    // The popup answers with a way only when the pearls or the gold cover it.
+    {
+        profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
+        if (!transaction) {
+            return;
+        }
+        const auto progress = _gameProgressManager->GetWritable(transaction);
+        if (result == windows::NoWayWindow::eResult::USE_PEARLS) {
+            for (const std::string& id : _gameProgressManager->NotBuildBuildingsInCurrentChapter()) {
+                progress.TryToBuildBuilding(id);
+            }
+        } else {
+            int paid = 0;
+            progress.TryToBuildAllBuildingsWithCoins(paid);
+        }
+    }
+    StartRoutine(BuildAll());
+}
+
+Routine BuildingManager::BuildAll() {
+    _isRunning = true;
+    InputLock::LockAll(LOCK);
+    Building::GlobalUpdateBuildings(1.0f);
+    co_await Seconds{BUILD_WAIT};
+    InputLock::UnLockAll(LOCK);
+    _isRunning = false;
+    TryToOpenNextChapter();
 }
 
 Routine BuildingManager::ChapterTransition() {
@@ -109,6 +149,11 @@ Routine BuildingManager::ChapterTransition() {
     co_await Seconds{1.0f};
     InputLock::UnLockAll(LOCK);
     co_await ClosingCutScene(closing);
+
+    _isStepPending = true;
+    windows::ChapterCompleteWindow::Create(closing,
+                                           Guard([this](const Transform& /*hourlyBonus*/) { _isStepPending = false; }));
+    co_await Until{[this] { return !_isStepPending; }};
 
     InputLock::LockAll(LOCK);
     _cloudsManager->FadeTo(closing + 1, false, 1.0f);

@@ -14,6 +14,7 @@
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "ui/gestures/CameraScroll.h"
+#include "windows/map/MapPopups.h"
 
 namespace ottra {
 class Hint;
@@ -37,12 +38,16 @@ private:
     void OnDestroy() override;
     void OnBuyClick(Building& building);
     Routine Build(std::string buildingId);
+    void OnNoWayAnswer(windows::NoWayWindow::eResult result);
+    /// Raises every building just paid for, then moves on to the next chapter.
+    Routine BuildAll();
     Routine ChapterTransition();
     Routine ClosingCutScene(int chapterId);
 
     Ref<Hint> _noPearlsHint;
     bool _isRunning = false;  ///< A purchase or the move to the next chapter is under way.
     bool _isCutSceneOver = false;
+    bool _isStepPending = false;  ///< A popup of the move to the next chapter is open.
 
     DIVar<profile::IProfileManager> _profileManager;
     DIVar<profile::IGameProgressManager> _gameProgressManager;

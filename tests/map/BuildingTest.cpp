@@ -4,6 +4,8 @@
 #include "core/DI.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
+#include "map/MapLevelsMediator.h"
+#include "map/MapPlayer.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
@@ -107,6 +109,55 @@ TEST_F(BuildingTest, LeavingTheMapDuringAPurchaseLeavesNoInputLockBehind) {
     _manager->Object().Destroy();
     RunFrames();
     EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
+TEST_F(BuildingTest, AfterTheLastChapterHasClosedNothingIsLeftToClose) {
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        transaction.GameProgress().SetCurrentChapter(15);
+    }
+    ASSERT_EQ(_progress.CurrentChapterConf(), nullptr);
+    _manager->TryToOpenNextChapter();
+    RunFrames();
+    EXPECT_EQ(_progress.CurrentChapterId(), 15);
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
+TEST_F(BuildingTest, TheAvatarHopsInAnArcToTheCurrentLevelAndStandsStillWhereItIs) {
+    // Two buttons at the same height, 400 apart; the avatar starts on level 1.
+    SceneObject& levels = Build(R"(<object name="Levels" active="false"><MapLevelsMediator/></object>)");
+    for (const int level : {1, 2}) {
+        SceneObject& button = Build(R"(<object from="map/Level"/>)", levels);
+        button.GetComponent<MapLevel>()->SetLevel(level);
+        button.GetTransform().SetLocalPosition({static_cast<float>(400 * level), 700});
+        button.SetActive(true);
+        levels.GetComponent<MapLevelsMediator>()->AddLevel(button.GetComponent<MapLevel>());
+    }
+    levels.SetActive(true);
+    DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(levels.GetComponent<MapLevelsMediator>()));
+    MapPlayer& avatar = *Build(R"(<object name="Avatar"><MapPlayer/></object>)").GetComponent<MapPlayer>();
+    int landings = 0;
+    avatar.OnUpdatePosition().Subscribe(&avatar, [&landings] { ++landings; });
+    RunFrames();
+    EXPECT_EQ(avatar.GetTransform().LocalPosition(), Vec2(400, 700));
+
+    avatar.UpdateLevel(1.0f);
+    RunSeconds(1.2f);
+    EXPECT_EQ(landings, 0);
+
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _progress.GetWritable(transaction).ChangeCurrentLevel(2);
+    }
+    avatar.UpdateLevel(1.0f);
+    float highest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames();
+        highest = std::max(highest, avatar.GetTransform().LocalPosition().y);
+    }
+    EXPECT_NEAR(highest, 700 + MapPlayer::ADDITION_Y_FOR_FLY_BETWEEN_LEVELS, 1);
+    EXPECT_EQ(avatar.GetTransform().LocalPosition(), Vec2(800, 700));
+    EXPECT_EQ(landings, 1);
 }
 
 }  // namespace
