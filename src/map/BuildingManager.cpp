@@ -175,22 +175,35 @@ Routine BuildingManager::ChapterTransition() {
 }
 
 Routine BuildingManager::ClosingCutScene(int chapterId) {
+    // The screen's cover lies above the cut scene, so it covers only the cuts into and out of the scene: the
+    // camera moves to the new chapter behind the second one.
     _isCutSceneOver = false;
     const Ref<CameraFade> fade = CameraFade::Inst();
     const std::string name = fmt::format("CutScene_{}_2", chapterId);
-    auto play = Guard([this, name, fade] {
-        CutSceneManager::Create(name, Guard([this, fade](bool /*isShared*/) {
-                                    _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(
-                                                                  _gameProgressManager->MaxOpenedLevelId()),
-                                                              0, false, INTERPOLATE_TYPE_SIN_DECEL);
-                                    _cameraScroll->EnableLogic();
-                                    if (fade) {
-                                        fade->FadeOut(FADE_TIME, Guard([this] { _isCutSceneOver = true; }));
-                                    } else {
-                                        _isCutSceneOver = true;
-                                    }
-                                }),
-                                true, false);
+    const std::function<void()> restoreMap = Guard([this] {
+        _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(_gameProgressManager->MaxOpenedLevelId()), 0,
+                                  false, INTERPOLATE_TYPE_SIN_DECEL);
+        _cameraScroll->EnableLogic();
+    });
+    const std::function<void()> finish = Guard([this] { _isCutSceneOver = true; });
+    auto play = Guard([name, fade, restoreMap, finish] {
+        CutSceneManager::Create(
+            name,
+            [fade, restoreMap, finish](bool /*isShared*/) {
+                if (!fade) {
+                    restoreMap();
+                    finish();
+                    return;
+                }
+                fade->FadeIn(FADE_TIME, [fade, restoreMap, finish] {
+                    restoreMap();
+                    fade->FadeOut(FADE_TIME, finish);
+                });
+            },
+            true, false);
+        if (fade) {
+            fade->FadeOut(FADE_TIME);
+        }
     });
     if (fade) {
         fade->FadeIn(FADE_TIME, play);
