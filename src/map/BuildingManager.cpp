@@ -181,8 +181,12 @@ Routine BuildingManager::ClosingCutScene(int chapterId) {
     const Ref<CameraFade> fade = CameraFade::Inst();
     const std::string name = fmt::format("CutScene_{}_2", chapterId);
     const std::function<void()> restoreMap = Guard([this] {
-        _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(_gameProgressManager->MaxOpenedLevelId()), 0,
-                                  false, INTERPOLATE_TYPE_SIN_DECEL);
+        // After the last chapter the level opened may lie beyond the map: the camera then stays.
+        const int opened = _gameProgressManager->MaxOpenedLevelId();
+        if (_levelsMediator->LevelExist(opened)) {
+            _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(opened), 0, false,
+                                      INTERPOLATE_TYPE_SIN_DECEL);
+        }
         _cameraScroll->EnableLogic();
     });
     const std::function<void()> finish = Guard([this] { _isCutSceneOver = true; });

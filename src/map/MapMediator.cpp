@@ -107,8 +107,11 @@ void MapMediator::UpdateMapDecor() {
 }
 
 void MapMediator::UpdateCameraPositionOnStart() {
-    _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(CurrentLevelId()), 0, false,
-                              INTERPOLATE_TYPE_SIN_DECEL);
+    // Past the last chapter the current level may lie beyond the map's buttons: the camera then keeps its place.
+    if (_levelsMediator->LevelExist(CurrentLevelId())) {
+        _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(CurrentLevelId()), 0, false,
+                                  INTERPOLATE_TYPE_SIN_DECEL);
+    }
 }
 
 void MapMediator::UpdateHarvestButton() {

@@ -22,7 +22,10 @@ void MapPlayer::OnStart() {
 
 void MapPlayer::UpdateLevel(float time) {
     _level = _gameProgressManager->CurrentLevel().LevelId();
-    HopTo(_levelsManager->GetLevelPointPoisition(_level), time);
+    // A current level beyond the map's last button, once every chapter has closed, leaves the avatar where it is.
+    if (_levelsManager->LevelExist(_level)) {
+        HopTo(_levelsManager->GetLevelPointPoisition(_level), time);
+    }
 }
 
 void MapPlayer::GoToWheel(float time, int wheelId) {
