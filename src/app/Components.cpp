@@ -13,6 +13,8 @@
 #include "game/view/TableComponents.h"
 #include "game/view/cards/Components.h"
 #include "game/view/hud/Components.h"
+#include "map/Components.h"
+#include "museum/Components.h"
 #include "net/Components.h"
 #include "profile/Components.h"
 #include "shop/Components.h"
@@ -33,11 +35,13 @@ void RegisterComponents(ComponentRegistry& registry) {
     game::RegisterComponents(registry);
     game::RegisterHudComponents(registry);
     game::view::RegisterCardComponents(registry);
+    map::RegisterComponents(registry);
     profile::RegisterComponents(registry);
     game::RegisterTableComponents(registry);
     backend::RegisterComponents(registry);
     RegisterStartupComponents(registry);
     windows::RegisterComponents(registry);
+    museum::RegisterComponents(registry);
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);

@@ -3,6 +3,7 @@
 #include "drive/CutSceneCommands.h"
 #include "drive/GameLook.h"
 #include "drive/InputCommands.h"
+#include "drive/LoadCommand.h"
 #include "drive/Look.h"
 #include "drive/Monkey.h"
 #include "drive/PlayLevel.h"
@@ -31,6 +32,7 @@ constexpr Command COMMANDS[] = {
     {"monkey", "N", Monkey},
     {"play-level", "", PlayLevel},
     {"popup", "NAME", Popup},
+    {"load", "SCENE", Load},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},

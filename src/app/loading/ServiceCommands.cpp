@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
+#include "museum/scene/MuseumMediator.h"
 #include "net/JsonLoader.h"
 #include "net/Loader.h"
 #include "platform/Platform.h"
@@ -171,6 +172,7 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<IGameLogManager>(std::make_shared<GameLogManager>());
     DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
     DI::Bind<IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    DI::Bind<museum::IMuseumViewRoutine>(std::make_shared<museum::MuseumMediator::MuseumViewRoutine>());
     DI::Bind<windows::IWheelManager>(std::make_shared<windows::WheelManager>());
     DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
     const auto shop = std::make_shared<managers::ShopManager>(false);

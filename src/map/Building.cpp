@@ -1,0 +1,149 @@
+#include "map/Building.h"
+
+#include <algorithm>
+
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/Collider.h"
+#include "engine/resources/Resources.h"
+#include "engine/schema/Schema.h"
+#include "engine/text/Label.h"
+#include "ui/InputLock.h"
+#include "ui/sound/SoundManager.h"
+
+namespace ottra::map {
+namespace {
+
+constexpr float QUIET_TIME = 0.1f;  ///< Seconds; an appear no longer than this is silent and at once.
+
+}  // namespace
+
+void Building::Describe(Schema<Building>& schema) {
+    schema.Field("chapterId", &Building::_chapterId);
+    schema.Field("buildingId", &Building::_buildingId);
+    schema.Required("picture", &Building::_picture);
+    schema.Required("site", &Building::_site);
+    schema.Required("buy", &Building::_buy);
+    schema.Required("price", &Building::_price);
+    schema.Required("uiPositionMarker", &Building::_uiPositionMarker);
+    schema.Handler("OnBuyUIPanelClick", &Building::OnBuyUIPanelClick);
+}
+
+void Building::SetIds(int chapterId, std::string buildingId) {
+    _chapterId = chapterId;
+    _buildingId = std::move(buildingId);
+    _picture->SetSprite(Resources::GetSprite(_buildingId));
+}
+
+void Building::GlobalUpdateBuildings(float time) {
+    for (const Ref<Building>& building : std::vector(_buildings)) {
+        if (building) {
+            building->UpdateState(time);
+        }
+    }
+}
+
+Ref<Building> Building::TryFindBuildingByBuildingId(std::string_view id) {
+    for (const Ref<Building>& building : _buildings) {
+        if (building && building->_buildingId == id) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+Vec2 Building::UIPosition() const {
+    return _uiPositionMarker->Position();
+}
+
+void Building::OnStart() {
+    _globalMouseDownCatcher->OnMouseDown().Subscribe(this, [this] {
+        _pendingRelease.Stop();
+        _isGlobalMouseDown = true;
+    });
+    _globalMouseDownCatcher->OnMouseUp().Subscribe(
+        this, [this] { _pendingRelease = StartRoutine(ClearGlobalPressNextFrame()); });
+    _globalMouseDownCatcher->OnMouseDrag().Subscribe(this, [this] { _isGlobalMouseDown = false; });
+    _gameProgressManager->OnUpdateMaxOpenedLevelId().Subscribe(this, [this] { UpdateState(0); });
+    UpdateState(0);
+    _buildings.emplace_back(this);
+}
+
+void Building::OnDestroy() {
+    std::erase_if(_buildings, [this](const Ref<Building>& building) { return building.Get() == this; });
+}
+
+void Building::UpdateState(float time) {
+    const int current = _gameProgressManager->CurrentChapterId();
+    const int firstPearlLevel = _conf->LevelGlobal().PearlsStartWith() + 1;
+    const bool isBuilt = _gameProgressManager->IsBuildingBuilt(_buildingId);
+    const bool isShown = _picture->Object().IsActiveSelf();
+    if (_gameProgressManager->MaxOpenedLevelId() < firstPearlLevel || _chapterId > current) {
+        _picture->Object().SetActive(false);
+        SetOffered(false);
+    } else if (_chapterId < current) {
+        _picture->Object().SetActive(true);
+        SetOffered(false);
+    } else if (!isBuilt) {
+        _picture->Object().SetActive(false);
+        SetOffered(_gameProgressManager->IsDependencyBuildingBuilt(_buildingId));
+    } else if (!isShown) {
+        // The plot stays until the building rises on it.
+        _buy->SetActive(false);
+        StartRoutine(Appear(time));
+    }
+}
+
+void Building::SetOffered(bool isOffered) {
+    if (isOffered) {
+        if (const conf::IConfBuilding* record = _gameProgressManager->GetCurrentChapterBuildingConf(_buildingId)) {
+            _price->SetText("<sprite name=Pearl> " + std::to_string(record->Cost()));
+        }
+    }
+    _buy->SetActive(isOffered);
+    // The plot stands in for the building only while it can be bought.
+    _site->SetActive(isOffered);
+}
+
+Routine Building::Appear(float time) {
+    if (time > QUIET_TIME && !SoundManager::IsSoundPlaying("Congratulations")) {
+        SoundManager::PlaySound("Congratulations", false, true);
+    }
+    _picture->Object().SetActive(true);
+    _picture->SetColor({1, 1, 1, 0});
+    co_await Seconds{time > QUIET_TIME ? APPEAR_DELAY : 0};
+    _site->SetActive(false);
+    if (time <= 0) {
+        _picture->SetAlpha(1);
+        co_return;
+    }
+    co_await _fade.Interpolate(
+        0.0f, 1.0f, time, [this](float a) { _picture->SetAlpha(a); }, {}, INTERPOLATE_TYPE_SIN_DECEL);
+}
+
+void Building::OnColliderDown() {
+    if (!_isMouseDown && InputLock::IsGestureEnabled() && InputLock::IsGuiEnabled()) {
+        _isMouseDown = true;
+    }
+}
+
+void Building::OnColliderUp() {
+    StartRoutine(ClearPressNextFrame());
+}
+
+Routine Building::ClearGlobalPressNextFrame() {
+    co_await NextFrame{};
+    _isGlobalMouseDown = false;
+}
+
+Routine Building::ClearPressNextFrame() {
+    co_await NextFrame{};
+    _isMouseDown = false;
+}
+
+void Building::OnColliderClick() {
+    if (_isMouseDown && _isGlobalMouseDown && IsOffered()) {
+        OnBuyUIPanelClick();
+    }
+}
+
+}  // namespace ottra::map

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "conf/Conf.h"
+#include "core/DI.h"
+#include "engine/scene/Component.h"
+#include "profile/managers/GameProgressManager.h"
+#include "ui/gestures/PointerControllers.h"
+#include "ui/motion/CoroutineInterpolator.h"
+
+namespace ottra {
+class Label;
+class SpriteRenderer;
+}  // namespace ottra
+
+namespace ottra::map {
+
+/// One of a chapter's buildings. It stands once bought; in the current chapter, until then, its plot shows with a
+/// build button and the price in pearls, as soon as pearls are earned and the building that it needs stands.
+class Building final : public Component, public IColliderHandler {
+public:
+    static constexpr float APPEAR_DELAY = 1.0f;  ///< Seconds before a building just bought fades in.
+
+    static void Describe(Schema<Building>& schema);
+
+    /// A build button of any building was pressed.
+    static const Event<Building&>& OnGlobalBuyClick() { return _onGlobalBuyClick; }
+    /// Every live building, `UpdateState` with `time`.
+    static void GlobalUpdateBuildings(float time);
+    /// The first live building with that id, or nothing.
+    static Ref<Building> TryFindBuildingByBuildingId(std::string_view id);
+
+    /// For the map's builder, before the building wakes.
+    void SetIds(int chapterId, std::string buildingId);
+    int ChapterId() const { return _chapterId; }
+    const std::string& BuildingId() const { return _buildingId; }
+    Vec2 UIPosition() const;
+    /// Brings the look in line with the progress; a building that now stands fades in over `time` seconds.
+    void UpdateState(float time);
+    bool IsOffered() const { return _buy->IsActiveSelf(); }
+    void OnBuyUIPanelClick() { _onGlobalBuyClick.Raise(*this); }
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnColliderDown() override;
+    void OnColliderClick() override;
+    void OnColliderUp() override;
+    Routine Appear(float time);
+    Routine ClearPressNextFrame();
+    Routine ClearGlobalPressNextFrame();
+    void SetOffered(bool isOffered);
+
+    inline static std::vector<Ref<Building>> _buildings;
+    inline static Event<Building&> _onGlobalBuyClick;
+
+    int _chapterId = 0;
+    std::string _buildingId;
+    Ref<SpriteRenderer> _picture;
+    Ref<SceneObject> _site;
+    Ref<SceneObject> _buy;
+    Ref<Label> _price;
+    Ref<Transform> _uiPositionMarker;
+    bool _isMouseDown = false;
+    bool _isGlobalMouseDown = false;
+    RoutineHandle _pendingRelease;
+    CoroutineInterpolator _fade{this};
+    DIVar<IGlobalMouseDownCatcher> _globalMouseDownCatcher;
+    DIVar<profile::IGameProgressManager> _gameProgressManager;
+    DIVar<conf::IConf> _conf;
+};
+
+}  // namespace ottra::map

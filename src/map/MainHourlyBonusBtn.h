@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/DI.h"
+#include "engine/scene/Component.h"
+#include "profile/IHarvestingManager.h"
+
+namespace ottra {
+class Label;
+}
+
+namespace ottra::map {
+
+/// The visitors' hourly bonus on the map: a countdown while it fills, and the coins to collect once it is ready.
+class MainHourlyBonusBtn final : public Component {
+public:
+    static constexpr float SHOW_TIME = 0.5f;  ///< Seconds between refreshes of the countdown.
+
+    static void Describe(Schema<MainHourlyBonusBtn>& schema);
+
+    /// While set, the button keeps its look and texts, as the move to the next chapter asks.
+    bool IsDisableHarvestingActivationLogic() const { return _isDisableHarvestingActivationLogic; }
+    void SetIsDisableHarvestingActivationLogic(bool isDisabled);
+    Vec2 Position() const { return GetTransform().Position(); }
+    void PlayNewHourlyBonusAnimation() { ApplyLook(true); }
+
+    /// "mm:ss" of the time left; whole hours are not shown.
+    static std::string TimerText(double seconds);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    bool IsReady() const { return _harvestingManager->IsCanHarvest() && _harvestingManager->Enable(); }
+    void ApplyLook(bool isPlayReadyAnimation);
+    void RefreshTimer();
+    void RefreshCoins();
+
+    Ref<SceneObject> _normalBtn;
+    Ref<SceneObject> _activeBtn;
+    Ref<Label> _timerText;
+    Ref<Label> _coinsText;
+    float _ellapsedTime = 0;
+    bool _active = false;
+    bool _isDisableHarvestingActivationLogic = false;
+    DIVar<profile::IHarvestingManager> _harvestingManager;
+};
+
+}  // namespace ottra::map

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "conf/Conf.h"
+#include "core/DI.h"
+#include "engine/scene/Component.h"
+#include "map/CoinsPanel.h"
+#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
+
+namespace ottra {
+class AnimatedCounter;
+class Canvas;
+}  // namespace ottra
+
+namespace ottra::map {
+
+/// The player's pearls on the map, shown once the levels that pay pearls are reached.
+class MainPearlPanel final : public Component {
+public:
+    static void Describe(Schema<MainPearlPanel>& schema);
+    static Ref<MainPearlPanel> Inst() { return _inst; }
+
+    Vec2 Pos() const { return GetTransform().Position(); }
+    void PushMoveLocker(std::string id, bool isMoveUp);
+    void PopMoveLocker(std::string_view id);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine Follow();
+    void ShowPearls(int pearls);
+    void ApplyMaxOpenedLevel(int level);
+    void ApplyMoveLockers();
+
+    inline static Ref<MainPearlPanel> _inst;
+
+    std::vector<Ref<AnimatedCounter>> _counters;
+    Ref<SceneObject> _base;
+    Ref<Canvas> _selfCanvas;
+    MoveLockers _moveLocker;
+    DIVar<profile::IVirtualGoodsManager> _manager;
+    DIVar<profile::IGameProgressManager> _gameProgressManager;
+    DIVar<conf::IConf> _conf;
+};
+
+using IMainPearlPanel = MainPearlPanel;
+
+}  // namespace ottra::map

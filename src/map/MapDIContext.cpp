@@ -1,0 +1,41 @@
+#include "map/MapDIContext.h"
+
+#include "engine/schema/Schema.h"
+
+namespace ottra::map {
+
+void MapDIContext::Describe(Schema<MapDIContext>& schema) {
+    schema.Field("mapMediator", &MapDIContext::_mapMediator);
+    schema.Field("levelsMediator", &MapDIContext::_levelsMediator);
+    schema.Field("mapSoundManager", &MapDIContext::_mapSoundManager);
+    schema.Field("wheelOnMapManager", &MapDIContext::_wheelOnMapManager);
+    schema.Field("player", &MapDIContext::_player);
+    schema.Field("inputEventSystem", &MapDIContext::_inputEventSystem);
+    schema.Field("globalMoseDownCatcher", &MapDIContext::_globalMoseDownCatcher);
+    schema.Field("coordConverter", &MapDIContext::_coordConverter);
+    schema.Field("mapPath", &MapDIContext::_mapPath);
+    schema.Field("mapGrayscaleManager", &MapDIContext::_mapGrayscaleManager);
+    schema.Field("mapCloudsManager", &MapDIContext::_mapCloudsManager);
+    schema.Field("mainCamera", &MapDIContext::_mainCamera);
+    schema.Field("cameraScroll", &MapDIContext::_cameraScroll);
+    schema.Field("buildingManager", &MapDIContext::_buildingManager);
+}
+
+void MapDIContext::OnBind() {
+    Bind<game::IInputEventSystem>(_inputEventSystem);
+    Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(_levelsMediator));
+    Bind<IMapPlayer>(Ref<IMapPlayer>(_player));
+    Bind<IGlobalMouseDownCatcher>(_globalMoseDownCatcher);
+    Bind<IMapSoundManager>(_mapSoundManager);
+    Bind<IMapMediator>(Ref<IMapMediator>(_mapMediator));
+    Bind<IWheelOnMapManager>(Ref<IWheelOnMapManager>(_wheelOnMapManager));
+    Bind<ICoordConverter>(_coordConverter);
+    Bind<IMapPath>(Ref<IMapPath>(_mapPath));
+    Bind<IMapGrayscaleManager>(_mapGrayscaleManager);
+    Bind<IMapCloudsManager>(_mapCloudsManager);
+    Bind<CameraMathWidthScale>(_mainCamera);
+    Bind<ICameraScroll>(_cameraScroll);
+    Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
+}
+
+}  // namespace ottra::map

@@ -1,0 +1,47 @@
+#include "map/CoinsPanel.h"
+#include "map/MapMediator.h"
+#include "ui/sound/SoundManager.h"
+#include "windows/system/MenuWindow.h"
+#include "windows/system/SettingsWindow.h"
+#include "windows/system/SocialWindows.h"
+
+// What the map's buttons do.
+
+namespace ottra::map {
+
+void MapMediator::OnMenuBtnClick() {
+    windows::MenuWindow::Create(Guard([this](windows::MenuWindow::eResult result) {
+        if (result == windows::MenuWindow::eResult::SHOP) {
+            _shopManager->BuyMoney(nullptr);
+        } else if (result == windows::MenuWindow::eResult::SETTINGS) {
+            windows::SettingsWindow::Create([](windows::SettingsWindow::eResult) {});
+        }
+    }));
+}
+
+void MapMediator::OnMuseumHarvestBtnClick() {
+    if (!_harvestingManager->IsCanHarvest()) {
+        return;
+    }
+    // The counter stays at the old gold until the coins have flown into it.
+    if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+        panel->LockUpdate(HARVESTING);
+        const Vec2 from = _harvestBtn ? _harvestBtn->GetTransform().Position() : Vec2();
+        panel->AnimateAddingCoinsAndUnlockUpdate(HARVESTING, _coinsManager->Coins().Value(),
+                                                 _harvestingManager->CalcCoins(), from);
+    }
+    {
+        profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
+        if (!transaction) {
+            return;
+        }
+        _harvestingManager->GetWritable(transaction)->Harvest();
+    }
+    SoundManager::PlaySound("HarvestDisappear");
+}
+
+void MapMediator::OnFacebookBtnClick() {
+    windows::FacebookConnectWindow::Create([](windows::FacebookConnectWindow::eResult) {});
+}
+
+}  // namespace ottra::map

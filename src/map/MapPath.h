@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "ui/gestures/CameraScroll.h"
+
+namespace ottra::map {
+
+/// The line along the map that the camera's height follows: points from left to right.
+class MapPath final : public Component, public IMapPath {
+public:
+    static void Describe(Schema<MapPath>& schema);
+
+    /// For the map's builder, in increasing x.
+    void AddPoint(Ref<Transform> point) { _points.push_back(std::move(point)); }
+
+    /// Blends the nearest points on either side of the x; a point at exactly that x counts on neither side.
+    Vec2 GetInterpolatedPoint(Vec2 position) const override;
+
+private:
+    std::vector<Ref<Transform>> _points;
+};
+
+}  // namespace ottra::map

@@ -1,0 +1,27 @@
+#include "museum/scene/MuseumMediator.h"
+#include "windows/map/MapPopups.h"
+
+// The popups that the museum opens.
+
+namespace ottra::museum {
+
+void MuseumMediator::OnHarvestClick() {
+    if (!IsHarvestReady()) {
+        return;
+    }
+    windows::NewHarvestWindow::Create(Guard([this](windows::NewHarvestWindow::eResult result) {
+        if (result == windows::NewHarvestWindow::eResult::OK) {
+            Harvest();
+        }
+    }));
+}
+
+void MuseumMediator::OpenPrizeWindow(std::shared_ptr<IMuseumItem> item, int roomBefore) {
+    windows::GetMuseumPrizeWindow::Create(std::move(item), Guard([this, roomBefore] { OnPrizeClosed(roomBefore); }));
+}
+
+void MuseumMediator::OpenNewRoomWindow(int roomId) {
+    windows::NewRoomWindow::Create(roomId, nullptr);
+}
+
+}  // namespace ottra::museum

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "app/Components.h"
+#include "core/DI.h"
+#include "map/Building.h"
+#include "map/BuildingManager.h"
+#include "map/MapLevelsMediator.h"
+#include "map/MapPlayer.h"
+#include "profile/ProfileManager.h"
+#include "profile/managers/CoinsManager.h"
+#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
+#include "support/EngineTest.h"
+#include "support/TestConf.h"
+#include "ui/InputLock.h"
+#include "ui/gestures/PointerControllers.h"
+
+namespace ottra::map {
+namespace {
+
+/// The shipped chapters with the player's real progress: level 6 open, so that pearls are earned, and 10 pearls.
+/// "MapItem_01" costs 3 pearls and needs nothing; "MapItem_02" needs it.
+class BuildingTest : public ottra::test::EngineTest {
+protected:
+    BuildingTest() : EngineTest(app::RegisterComponents) {
+        DI::Bind<conf::IConf>(_conf);
+        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
+        DI::Bind(Ref(&_profiles));
+        DI::Bind(Ref(&_goods));
+        DI::Bind(Ref(&_coins));
+        DI::Bind(Ref(&_progress));
+        {
+            const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+            transaction.GameProgress().SetMaxOpenedLevelId(6);
+            _goods.GetWritable(transaction).Pearls().SetValue(10);
+        }
+        Build(R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
+        const Ref<GlobalMouseDownCatcher> catcher =
+            Build(R"(<object name="Touch"><GlobalMouseDownCatcher/></object>)").GetComponent<GlobalMouseDownCatcher>();
+        DI::Bind<IGlobalMouseDownCatcher>(catcher);
+        _manager = Build(R"(<object name="Buildings"><BuildingManager/></object>)").GetComponent<BuildingManager>();
+        DI::Bind<IBuildingManager>(Ref<IBuildingManager>(_manager));
+    }
+    ~BuildingTest() override {
+        InputLock::UnLockAll_all();
+        DI::UnBindAll();
+    }
+
+    Building& Place(int chapterId, const std::string& id) {
+        SceneObject& object = Build(R"(<object from="map/Building"/>)");
+        const Ref<Building> building = object.GetComponent<Building>();
+        building->SetIds(chapterId, id);
+        object.SetActive(true);
+        RunFrames();
+        return *building;
+    }
+
+    int Pearls() const { return _goods.Pearls().Value(); }
+
+    std::shared_ptr<conf::Conf> _conf = ottra::test::MakeConf();
+    profile::ProfileManager _profiles{_conf};
+    profile::VirtualGoodsManager _goods;
+    profile::CoinsManager _coins;
+    profile::GameProgressManager _progress;
+    Ref<BuildingManager> _manager;
+};
+
+TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
+    Building& first = Place(1, "MapItem_01");
+    Building& second = Place(1, "MapItem_02");
+    EXPECT_TRUE(first.IsOffered());
+    EXPECT_FALSE(second.IsOffered());
+
+    first.OnBuyUIPanelClick();
+    EXPECT_EQ(Pearls(), 7);
+    EXPECT_TRUE(_progress.IsBuildingBuilt("MapItem_01"));
+    RunSeconds(BuildingManager::BUILD_WAIT + 0.5f);
+    EXPECT_FALSE(first.IsOffered());
+    EXPECT_TRUE(second.IsOffered());
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+
+    // The event raised again for a building that stands, as a lesson may raise it, takes nothing.
+    first.OnBuyUIPanelClick();
+    RunSeconds(BuildingManager::BUILD_WAIT + 0.5f);
+    EXPECT_EQ(Pearls(), 7);
+}
+
+TEST_F(BuildingTest, ABuildingOfAnotherChapterOrWithoutThePearlsIsNeverPaid) {
+    Building& later = Place(2, "MapItem_06");
+    later.OnBuyUIPanelClick();
+    RunFrames();
+    EXPECT_EQ(Pearls(), 10);
+    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_06"));
+
+    Building& first = Place(1, "MapItem_01");
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _goods.GetWritable(transaction).Pearls().SetValue(2);
+    }
+    first.OnBuyUIPanelClick();
+    RunFrames();
+    EXPECT_EQ(Pearls(), 2);
+    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_01"));
+}
+
+TEST_F(BuildingTest, LeavingTheMapDuringAPurchaseLeavesNoInputLockBehind) {
+    Place(1, "MapItem_01").OnBuyUIPanelClick();
+    EXPECT_FALSE(InputLock::IsGuiEnabled());
+    _manager->Object().Destroy();
+    RunFrames();
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
+TEST_F(BuildingTest, AfterTheLastChapterHasClosedNothingIsLeftToClose) {
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        transaction.GameProgress().SetCurrentChapter(15);
+    }
+    ASSERT_EQ(_progress.CurrentChapterConf(), nullptr);
+    _manager->TryToOpenNextChapter();
+    RunFrames();
+    EXPECT_EQ(_progress.CurrentChapterId(), 15);
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
+TEST_F(BuildingTest, TheAvatarHopsInAnArcToTheCurrentLevelAndStandsStillWhereItIs) {
+    // Two buttons at the same height, 400 apart; the avatar starts on level 1.
+    SceneObject& levels = Build(R"(<object name="Levels" active="false"><MapLevelsMediator/></object>)");
+    for (const int level : {1, 2}) {
+        SceneObject& button = Build(R"(<object from="map/Level"/>)", levels);
+        button.GetComponent<MapLevel>()->SetLevel(level);
+        button.GetTransform().SetLocalPosition({static_cast<float>(400 * level), 700});
+        button.SetActive(true);
+        levels.GetComponent<MapLevelsMediator>()->AddLevel(button.GetComponent<MapLevel>());
+    }
+    levels.SetActive(true);
+    DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(levels.GetComponent<MapLevelsMediator>()));
+    MapPlayer& avatar = *Build(R"(<object name="Avatar"><MapPlayer/></object>)").GetComponent<MapPlayer>();
+    int landings = 0;
+    avatar.OnUpdatePosition().Subscribe(&avatar, [&landings] { ++landings; });
+    RunFrames();
+    EXPECT_EQ(avatar.GetTransform().LocalPosition(), Vec2(400, 700));
+
+    avatar.UpdateLevel(1.0f);
+    RunSeconds(1.2f);
+    EXPECT_EQ(landings, 0);
+
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _progress.GetWritable(transaction).ChangeCurrentLevel(2);
+    }
+    avatar.UpdateLevel(1.0f);
+    float highest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames();
+        highest = std::max(highest, avatar.GetTransform().LocalPosition().y);
+    }
+    EXPECT_NEAR(highest, 700 + MapPlayer::ADDITION_Y_FOR_FLY_BETWEEN_LEVELS, 1);
+    EXPECT_EQ(avatar.GetTransform().LocalPosition(), Vec2(800, 700));
+    EXPECT_EQ(landings, 1);
+}
+
+}  // namespace
+}  // namespace ottra::map

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "app/Components.h"
+#include "core/DI.h"
+#include "map/MapMediator.h"
+#include "profile/ProfileManager.h"
+#include "profile/managers/CoinsManager.h"
+#include "profile/managers/DifficultyManager.h"
+#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/MetaCoins.h"
+#include "profile/managers/VirtualGoodsManager.h"
+#include "shop/IShopManager.h"
+#include "support/EngineTest.h"
+#include "support/TestConf.h"
+
+namespace ottra::map {
+namespace {
+
+/// Counts what the map's level start asks of the subscription and of the shop.
+class Subscriptions final : public managers::ISubscriptionManager, public profile::INoMoneyBehaviour, public Lifetime {
+public:
+    bool IsSubscriptionLevelReached() const override { return false; }
+    bool IsCanShowSubscriptionPurchase() override { return false; }
+    bool TryShowLevelSubscription() override { return false; }
+    void IncrementPlayedGames() override { ++playedGames; }
+    bool IsCanBuySubscription() const override { return false; }
+    void BuySubscription(Callback clbk) override { clbk(); }
+    void BuyMoney() override { ++shopOpenings; }
+
+    int playedGames = 0;
+    int shopOpenings = 0;
+};
+
+/// The map's controller, its arrival left out, paying for level 2 (100 gold) with the player's real services.
+class LevelStartTest : public ottra::test::EngineTest {
+protected:
+    LevelStartTest() : EngineTest(app::RegisterComponents) {
+        DI::Bind<conf::IConf>(_conf);
+        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
+        DI::Bind(Ref(&_profiles));
+        DI::Bind(Ref(&_goods));
+        DI::Bind(Ref(&_coins));
+        DI::Bind(Ref(&_progress));
+        DI::Bind(Ref(&_difficulty));
+        DI::Bind(Ref(&_metaCoins));
+        DI::Bind<managers::ISubscriptionManager>(Ref<managers::ISubscriptionManager>(&_subscriptions));
+        _coins.SetNoMoneyBehaviour(Ref<profile::INoMoneyBehaviour>(&_subscriptions));
+        ProvideScene("Game", "<scene/>");
+        Build(R"(<object from="kit/Services"/>)");
+        _mediator =
+            Build(R"(<object name="Mediator"><MapMediator enabled="false"/></object>)").GetComponent<MapMediator>();
+        _mediator->OnStartLevel().Subscribe(&_subscriptions, [this](int cost, int, int) { _costs.push_back(cost); });
+        RunFrames();
+    }
+    ~LevelStartTest() override { DI::UnBindAll(); }
+
+    /// Level 2 is current.
+    void Hold(int gold, int freeRounds) {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        const int held = _coins.Coins().Value();
+        if (gold > held) {
+            _coins.CoinsInc(gold - held, transaction);
+        } else if (gold < held) {
+            _coins.CoinsTryDec(held - gold, profile::eConsDecCategory::ENTRY_LEVEL, transaction);
+        }
+        _goods.GetWritable(transaction).FreeRounds().SetValue(freeRounds);
+        transaction.GameProgress().SetMaxOpenedLevelId(2);
+        _progress.GetWritable(transaction).ChangeCurrentLevel(2);
+    }
+
+    std::shared_ptr<conf::Conf> _conf = ottra::test::MakeConf();
+    profile::ProfileManager _profiles{_conf};
+    profile::VirtualGoodsManager _goods;
+    profile::CoinsManager _coins;
+    profile::GameProgressManager _progress;
+    profile::DifficultyManager _difficulty;
+    profile::MetaCoinsGlobalContainer _metaCoins;
+    Subscriptions _subscriptions;
+    Ref<MapMediator> _mediator;
+    std::vector<int> _costs;
+};
+
+TEST_F(LevelStartTest, AFreeRoundIsSpentBeforeGoldEvenWithNoGoldAtAll) {
+    Hold(0, 1);
+    _mediator->GoToGameScene();
+    RunSeconds(1);
+    EXPECT_EQ(_goods.FreeRounds().Value(), 0);
+    EXPECT_EQ(_costs, std::vector<int>{0});
+    EXPECT_EQ(_profiles.LocalProfile()->GameProgress().LevelStartCounter(), 1);
+}
+
+TEST_F(LevelStartTest, WithoutAFreeRoundOrTheGoldTheShopOpensAndTheMapStays) {
+    Hold(50, 0);
+    _mediator->GoToGameScene();
+    RunSeconds(1);
+    EXPECT_EQ(_subscriptions.shopOpenings, 1);
+    EXPECT_TRUE(_costs.empty());
+    EXPECT_EQ(_coins.Coins().Value(), 50);
+
+    // Paid, the start goes through once however often it is asked during the fade.
+    Hold(250, 0);
+    _mediator->GoToGameScene();
+    _mediator->GoToGameScene();
+    RunSeconds(1);
+    EXPECT_EQ(_costs, std::vector<int>{100});
+    EXPECT_EQ(_coins.Coins().Value(), 150);
+}
+
+}  // namespace
+}  // namespace ottra::map

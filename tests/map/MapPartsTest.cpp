@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "app/Components.h"
+#include "core/DI.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Label.h"
+#include "map/CoinsPanel.h"
+#include "map/MainHourlyBonusBtn.h"
+#include "map/MapLevel.h"
+#include "map/MapPath.h"
+#include "support/EngineTest.h"
+#include "ui/InputLock.h"
+#include "ui/gestures/PointerControllers.h"
+
+namespace ottra::map {
+namespace {
+
+/// One window pixel is one map unit, the origin at the window's centre; a screen-wide catcher lies behind the map.
+class MapPartsTest : public ottra::test::EngineTest {
+protected:
+    static constexpr Vec2 CENTRE{640, 360};
+
+    MapPartsTest() : EngineTest(app::RegisterComponents) {
+        Build(R"(<object name="Camera"><Camera size="360"/></object>)");
+        Build(R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
+        const Ref<GlobalMouseDownCatcher> catcher =
+            Build(R"(<object name="Touch" size="4000 4000"><HitArea/><GlobalMouseDownCatcher/></object>)")
+                .GetComponent<GlobalMouseDownCatcher>();
+        DI::Bind<IGlobalMouseDownCatcher>(catcher);
+    }
+    ~MapPartsTest() override {
+        InputLock::UnLockAll_all();
+        DI::UnBindAll();
+    }
+
+    /// The map's own button layout, for level 7, at the centre of the window.
+    MapLevel& PlaceButton() {
+        SceneObject& object = Build(R"(<object from="map/Level" active="true"><MapLevel level="7"/></object>)");
+        _button = object.GetComponent<MapLevel>();
+        _button->OnLevelClick().Subscribe(&object, [this] { ++_taps; });
+        _button->OnDisabledLevelClick().Subscribe(&object, [this] { ++_lockedTaps; });
+        RunFrames();
+        return *_button;
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        Press(CENTRE + from);
+        for (int step = 1; step <= 4; ++step) {
+            MoveMouse(CENTRE + from + (to - from) * (static_cast<float>(step) / 4));
+            RunFrames();
+        }
+        Release(CENTRE + to);
+        RunFrames();
+    }
+
+    Ref<MapLevel> _button;
+    int _taps = 0;
+    int _lockedTaps = 0;
+};
+
+TEST_F(MapPartsTest, AnOpenButtonTellsATapButNotADragOfTheMapAndGrowsBackAfterEither) {
+    MapLevel& button = PlaceButton();
+    button.Activate(true, 0);
+
+    Tap(CENTRE);
+    RunFrames(2);
+    EXPECT_EQ(_taps, 1);
+
+    Drag({0, 0}, {30, 0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(_taps, 1);
+    EXPECT_EQ(_lockedTaps, 0);
+    EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(MapPartsTest, ALockedButtonTellsItsTapOnlyWhileInputIsFree) {
+    PlaceButton();
+
+    Tap(CENTRE);
+    RunFrames(2);
+    EXPECT_EQ(_lockedTaps, 1);
+
+    InputLock::LockAll("Test");
+    Tap(CENTRE);
+    RunFrames(2);
+    EXPECT_EQ(_lockedTaps, 1);
+    EXPECT_EQ(_taps, 0);
+}
+
+TEST_F(MapPartsTest, TheNumberOfStarsPicksOneDisplayAndFourOrMoreShowThree) {
+    MapLevel& button = PlaceButton();
+    const auto shown = [&button] {
+        std::string names;
+        for (const char* name : {"Stars1", "Stars2", "Stars3"}) {
+            if (button.Object().FindChild(name)->IsActiveSelf()) {
+                names += name;
+            }
+        }
+        return names;
+    };
+    const std::vector<std::pair<int, std::string>> cases{
+        {2, "Stars2"}, {1, "Stars1"}, {3, "Stars3"}, {5, "Stars3"}, {0, ""}};
+    for (const auto& [count, expected] : cases) {
+        button.ShowStars(count);
+        EXPECT_EQ(shown(), expected) << count;
+    }
+    EXPECT_EQ(button.Object().FindChild("Number")->GetComponent<Label>()->Text(), "7");
+}
+
+TEST_F(MapPartsTest, ThePathBlendsTheNearestPointsOnEitherSideOfAnX) {
+    SceneObject& root = Build(R"(<object name="Path"><MapPath/></object>)");
+    MapPath& path = *root.GetComponent<MapPath>();
+    for (const Vec2& at : {Vec2(100, 10), Vec2(200, 30), Vec2(300, 30)}) {
+        SceneObject& point = SceneObject::Create("point", root);
+        point.GetTransform().SetPosition(at);
+        path.AddPoint(&point.GetTransform());
+    }
+    // On a point, its neighbours are blended; before the first the origin counts; after the last, the last holds.
+    const std::vector<std::pair<float, float>> heights{{150, 20}, {200, 20}, {50, 5}, {250, 30}, {400, 30}};
+    for (const auto& [x, y] : heights) {
+        EXPECT_FLOAT_EQ(path.GetInterpolatedPoint({x, 0}).y, y) << x;
+    }
+}
+
+TEST(HourlyBonusTest, TheCountdownShowsMinutesAndSecondsWithoutTheHours) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {3725, "02:05"}, {59.9, "00:59"}, {-4, "00:00"}, {600, "10:00"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(MainHourlyBonusBtn::TimerText(seconds), text) << seconds;
+    }
+}
+
+TEST(MoveLockersTest, APanelRisesOnlyWhileEveryHeldLockerAsksForIt) {
+    MoveLockers lockers;
+    EXPECT_FALSE(lockers.IsRaised());
+    lockers.Push("SHOP_WINDOW", true);
+    EXPECT_TRUE(lockers.IsRaised());
+    lockers.Push("SUBSCRIBE_WINDOW", false);
+    EXPECT_FALSE(lockers.IsRaised());
+    lockers.Pop("NEVER_PUSHED");
+    EXPECT_FALSE(lockers.IsRaised());
+    lockers.Pop("SUBSCRIBE_WINDOW");
+    EXPECT_TRUE(lockers.IsRaised());
+}
+
+}  // namespace
+}  // namespace ottra::map
