@@ -1,5 +1,6 @@
 #include "conf/ConfigManager.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
@@ -20,7 +21,8 @@ void Fail(std::string_view reason) {
 void IConfigManager::Build(const Json& document, const std::function<void()>& clbk) {
     try {
         _conf = std::make_shared<IConf>(document);
-    } catch (const ConfError& error) {
+    } catch (const std::exception& error) {
+        // Whatever stops the tables or areas from being built leaves the game without a configuration.
         Fail(error.what());
         return;
     }

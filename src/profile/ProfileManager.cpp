@@ -123,6 +123,9 @@ std::optional<Json> ProfileManager::ReadDocument(bool& isOldProfile) const {
 
 void ProfileManager::Save() {
     Json document = _profile->Serialize();
+    if (!Assert::Check(document.is_object(), "Incorrect save profile")) {
+        return;
+    }
     document[PROFILE_VERSION_KEY] = PROFILE_VERSION;
     if (!WriteDocument(document)) {
         ErrorManager::Error(ErrorSaveLoadProfile{});

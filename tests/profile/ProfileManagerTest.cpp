@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/login/LocalDataStorage.h"
+#include "base/Parse.h"
 #include "core/CheatsDefine.h"
+#include "platform/SettingsStore.h"
 #include "profile/ProfileManager.h"
 #include "support/ServicesTest.h"
 #include "support/TestConf.h"
@@ -164,6 +167,36 @@ TEST_F(ProfileManagerTest, AFileFromBeforeTheFirstLoginStillLoads) {
     _login.id = 42;
     Launch();
     EXPECT_EQ(Gold(), 900);
+}
+
+TEST_F(ProfileManagerTest, AUserIdThatDidNotReachTheDiskNeverLocksTheProfileOut) {
+    using backend::LocalDataStorage;
+    const auto storedId = [this] {
+        return Parse<std::uint64_t>(platform::SettingsStore(_platform.files).GetString("LDS_USER_ID"));
+    };
+    for (const bool staysBroken : {false, true}) {
+        for (const eFileStep failing : {eFileStep::OPEN, eFileStep::WRITE, eFileStep::FLUSH, eFileStep::RENAME}) {
+            LocalDataStorage::SetUserId(42);
+            _login.id = LocalDataStorage::UserId();
+            SaveGold(900);
+
+            bool hasFailed = false;
+            _platform.files.SetFailureHook([&](eFileStep step, std::string_view name) {
+                return step == failing && name == platform::SettingsStore::FILE_NAME &&
+                       (staysBroken || !std::exchange(hasFailed, true));
+            });
+            LocalDataStorage::SetUserId(43);
+            _platform.files.SetFailureHook(nullptr);
+            _login.id = LocalDataStorage::UserId();
+            SaveGold(901);
+
+            // The next start knows only what reached the disk.
+            _login.id = storedId();
+            Launch();
+            EXPECT_EQ(Gold(), 901) << static_cast<int>(failing) << " " << staysBroken;
+            EXPECT_EQ(TakeFatalError(), std::nullopt);
+        }
+    }
 }
 
 TEST_F(ProfileManagerTest, TheBackendsCopyReplacesTheWholeProfileOrNothing) {
