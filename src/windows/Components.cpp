@@ -6,11 +6,13 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/offers/OfferWindows.h"
 #include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BoostToggle.h"
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
+#include "windows/story/StorylineWindow.h"
 #include "windows/system/GameRulesWindow.h"
 #include "windows/system/MenuWindow.h"
 #include "windows/system/NoticeWindows.h"
@@ -68,6 +70,18 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<GetResourcesWindowItemPack>("GetResourcesWindowItemPack");
     registry.Add<GetResourcesWindow>("GetResourcesWindow");
     registry.Add<RewardedVideoWindow>("RewardedVideoWindow");
+
+    registry.Add<OfferWindow>("OfferWindow");
+    registry.Add<SpecialOfferWindow>("SpecialOfferWindow");
+    registry.Add<SubscribeWindowItem>("SubscribeWindowItem");
+    registry.Add<SubscribeWindowCarousel>("SubscribeWindowCarousel");
+    registry.Add<SubscribeWindow>("SubscribeWindow");
+    registry.Add<SubscribeSuccessfullWindow>("SubscribeSuccessfullWindow");
+
+    registry.Add<StorylineWindow>("StorylineWindow");
+    registry.Add<StorylineWindowItem>("StorylineWindowItem");
+    registry.Add<StorylineWindowInfoPanel>("StorylineWindowInfoPanel");
+    registry.Add<MuseumNeedPearlsWindow>("MuseumNeedPearlsWindow");
 
     registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");
     registry.Add<GetMuseumPrizeWindow>("GetMuseumPrizeWindow");

@@ -4,6 +4,7 @@
 #include "ui/strings/StringManager.h"
 #include "windows/PlayerTest.h"
 #include "windows/map/MapPopups.h"
+#include "windows/story/StorylineWindow.h"
 
 namespace ottra::windows::test {
 namespace {
@@ -123,6 +124,38 @@ TEST_F(MapPopupsTest, TheChapterPopupHandsOverThePictureOnceAndNamesTheChapter) 
     PressKey("Escape");
     Settle();
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelAndTheStoryClosesOnce) {
+    StorylineWindow::Create(NoteClosed());
+    Settle();
+    const Ref<StorylineWindowItem> third = FindOnTop("Chapter3")->GetComponent<StorylineWindowItem>();
+    EXPECT_EQ(third->State(), StorylineWindowItem::eState::LOCKED);
+    EXPECT_EQ(FindOnTop("Chapter1")->GetComponent<StorylineWindowItem>()->State(),
+              StorylineWindowItem::eState::IN_PROCESS);
+    third->OnClickMe();
+    Settle();
+    EXPECT_TRUE(FindOnTop("Info")->IsActiveSelf());
+    EXPECT_EQ(TextOnTop("Info/Caption"), GetString("CHAPTER_TITLE_3"));
+    TapOnTop("Back");
+    Settle();
+    EXPECT_FALSE(FindOnTop("Info")->IsActiveSelf());
+    PressKey("Escape");
+    PressKey("Escape");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("closed"));
+}
+
+TEST_F(MapPopupsTest, MissingPearlsSendThePlayerOffOrStay) {
+    MuseumNeedPearlsWindow::Create(3, Note<MuseumNeedPearlsWindow::eResult>());
+    Settle();
+    TapOnTop("Yes");
+    Settle();
+    MuseumNeedPearlsWindow::Create(3, Note<MuseumNeedPearlsWindow::eResult>());
+    Settle();
+    PressKey("Escape");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("OK", "CANCEL"));
 }
 
 }  // namespace

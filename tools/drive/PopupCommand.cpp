@@ -14,6 +14,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Instantiate.h"
 #include "platform/Platform.h"
+#include "profile/managers/OfferManager.h"
 #include "ui/InputLock.h"
 #include "ui/strings/StringManager.h"
 #include "ui/window/WindowManager.h"
@@ -22,11 +23,13 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/offers/OfferWindows.h"
 #include "windows/shopitems/IShopManager.h"
 #include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BuyBoostWindow.h"
 #include "windows/start/StartLevelWindowSimple.h"
 #include "windows/start/StartLevelWindowWithBoosts.h"
+#include "windows/story/StorylineWindow.h"
 #include "windows/system/GameRulesWindow.h"
 #include "windows/system/MenuWindow.h"
 #include "windows/system/NoticeWindows.h"
@@ -80,6 +83,14 @@ std::shared_ptr<ShopItem> SampleShopItem(std::string_view name) {
         DI::Bind<IShopManager>(std::make_shared<ShopManager>());
     }
     return DI::Get<IShopManager>()->GetShopItem(name);
+}
+
+/// The offer popups close at once without the game's offers, which only its start-up binds.
+void NeedOffers() {
+    if (!DI::Get<profile::IOfferManager>()) {
+        throw DriveError("The offer popups need the game's services: open them once the game has started");
+    }
+    SampleShopItem("lantree_offer");
 }
 
 /// The buildings of the first chapter, which hand out several kinds of reward.
@@ -172,6 +183,24 @@ const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
          }},
         {"GetResourcesWindow", [] { GetResourcesWindow::Create(SampleShopItem("pack_2"), Ignore{}); }},
         {"RewardedVideoWindow", [] { RewardedVideoWindow::Create(150, Ignore{}); }},
+        {"OfferWindow",
+         [] {
+             NeedOffers();
+             OfferWindow::Create(Ignore{});
+         }},
+        {"SpecialOfferWindow",
+         [] {
+             NeedOffers();
+             SpecialOfferWindow::Create(Ignore{});
+         }},
+        {"SubscribeWindow",
+         [] {
+             SampleShopItem("subscription_week");
+             SubscribeWindow::Create(Ignore{});
+         }},
+        {"SubscribeSuccessfullWindow", [] { SubscribeSuccessfullWindow::Create(Ignore{}); }},
+        {"StorylineWindow", [] { StorylineWindow::Create(Ignore{}); }},
+        {"MuseumNeedPearlsWindow", [] { MuseumNeedPearlsWindow::Create(4, Ignore{}); }},
         {"GetMapPrizeWindow", [] { GetMapPrizeWindow::Create(SampleBuildings(), Ignore{}); }},
         {"GetMuseumPrizeWindow", [] { GetMuseumPrizeWindow::Create(SampleMuseumItem(), Ignore{}); }},
         {"NewRoomWindow", [] { NewRoomWindow::Create(2, Ignore{}); }},

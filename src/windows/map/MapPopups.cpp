@@ -356,6 +356,25 @@ void NewItemWindow::OnLookClick() {
     CloseAndAnswer(*this, _onComplete, eResult::LOOK);
 }
 
+// MuseumNeedPearlsWindow
+
+void MuseumNeedPearlsWindow::Describe(Schema<MuseumNeedPearlsWindow>& schema) {
+    schema.Handler("OnOkClick", &MuseumNeedPearlsWindow::OnOkClick);
+    schema.Handler("OnCancelClick", &MuseumNeedPearlsWindow::OnCancelClick);
+}
+
+void MuseumNeedPearlsWindow::Create(int /*amount*/, std::function<void(eResult)> clbk) {
+    OpenPopup<MuseumNeedPearlsWindow>("MuseumNeedPearlsWindow", &MuseumNeedPearlsWindow::Init, std::move(clbk));
+}
+
+void MuseumNeedPearlsWindow::OnOkClick() {
+    CloseAndAnswer(*this, _clbk, eResult::OK);
+}
+
+void MuseumNeedPearlsWindow::OnCancelClick() {
+    CloseAndAnswer(*this, _clbk, eResult::CANCEL);
+}
+
 // HarvestWindow
 
 void HarvestWindow::Describe(Schema<HarvestWindow>& schema) {

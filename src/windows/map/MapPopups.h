@@ -192,6 +192,25 @@ private:
     std::function<void(eResult)> _onComplete;
 };
 
+/// Pearls are missing for an exhibit; OK sends the player off to earn them.
+class MuseumNeedPearlsWindow final : public Component {
+public:
+    enum class eResult { OK, CANCEL };
+    friend constexpr auto EnumNames(eResult) { return NamesInOrder<eResult>("OK", "CANCEL"); }
+
+    static void Describe(Schema<MuseumNeedPearlsWindow>& schema);
+    /// `amount` is accepted and not shown.
+    static void Create(int amount, std::function<void(eResult)> clbk);
+
+    void OnOkClick();
+    void OnCancelClick();
+
+private:
+    void Init(std::function<void(eResult)> clbk) { _clbk = std::move(clbk); }
+
+    std::function<void(eResult)> _clbk;
+};
+
 /// The visitors' coins, the older way.
 class HarvestWindow final : public Component {
 public:

@@ -1,0 +1,237 @@
+#include "windows/story/StorylineWindow.h"
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "conf/Conf.h"
+#include "core/DI.h"
+#include "cutscene/CutSceneManager.h"
+#include "engine/draw/Image.h"
+#include "engine/layout/CanvasGroup.h"
+#include "engine/layout/ContentFitter.h"
+#include "engine/schema/Schema.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "model/special/SoundInLevels.h"
+#include "profile/managers/GameProgressManager.h"
+#include "ui/CameraFade.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/strings/StringManager.h"
+#include "windows/Popup.h"
+
+namespace ottra::windows {
+namespace {
+
+constexpr float FLING_SPEED = 1500;
+constexpr float DRAG_VELOCITY = 0.01f;
+
+std::string ChapterText(int chapterId) {
+    return ReplaceAll(GetString("WND_SLW_CHAPTER"), "[n]", std::to_string(chapterId));
+}
+
+int CurrentChapter() {
+    const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+    return progress ? progress->CurrentChapterId() : 1;
+}
+
+/// Plays one cut scene above everything and calls back when it is over.
+void PlayCutScene(int chapterId, int part, std::function<void()> then) {
+    CutSceneManager::Create(
+        fmt::format("CutScene_{}_{}", chapterId, part), [then = std::move(then)](bool /*isShare*/) { then(); }, true,
+        false);
+}
+
+}  // namespace
+
+// Info panel
+
+void StorylineWindowInfoPanel::Describe(Schema<StorylineWindowInfoPanel>& schema) {
+    schema.Required("chapter", &StorylineWindowInfoPanel::_chapter);
+    schema.Required("caption", &StorylineWindowInfoPanel::_caption);
+    schema.Required("description", &StorylineWindowInfoPanel::_description);
+    schema.Required("selfCanvasGroup", &StorylineWindowInfoPanel::_selfCanvasGroup);
+    schema.Handler("OnCloseClick", &StorylineWindowInfoPanel::OnCloseClick);
+    schema.Handler("OnWatchClick", &StorylineWindowInfoPanel::OnWatchClick);
+}
+
+void StorylineWindowInfoPanel::Show(int chapterId) {
+    _interp = std::make_unique<CoroutineInterpolator>(this);
+    _chapterId = chapterId;
+    _chapter->SetText(ChapterText(chapterId));
+    _caption->SetText(GetString(fmt::format("CHAPTER_TITLE_{}", chapterId)));
+    _description->SetText(GetString(fmt::format("CHAPTER_DESCRIPTION_{}", chapterId)));
+    Object().SetActive(true);
+    const Ref<CanvasGroup> group = _selfCanvasGroup;
+    _interp->Interpolate<float>(group->Alpha(), 1, FADE_TIME, [group](float alpha) { group->SetAlpha(alpha); });
+}
+
+void StorylineWindowInfoPanel::OnCloseClick() {
+    if (_isReplaying || !_interp) {
+        return;
+    }
+    const Ref<CanvasGroup> group = _selfCanvasGroup;
+    _interp->Interpolate<float>(
+        group->Alpha(), 0, FADE_TIME, [group](float alpha) { group->SetAlpha(alpha); },
+        [this] { Object().SetActive(false); });
+}
+
+void StorylineWindowInfoPanel::OnWatchClick() {
+    const Ref<CameraFade> fade = CameraFade::Inst();
+    if (_isReplaying || !fade) {
+        return;
+    }
+    _isReplaying = true;
+    const int chapterId = _chapterId;
+    fade->FadeIn(FADE_TIME, [this, chapterId] { StartRoutine(Replay(chapterId)); });
+}
+
+Routine StorylineWindowInfoPanel::Replay(int chapterId) {
+    const std::string music = SoundManager::GetLastPlayedMusic();
+    // The chapter's own tune: the tunes go by level, so the chapter is named by its first level.
+    if (const Ref<conf::IConf> conf = DI::Get<conf::IConf>()) {
+        if (const conf::ConfChapter* chapter = conf->Chapters().GetChapter(chapterId)) {
+            SoundManager::PlayMusic(model::SoundInLevels::GetChapterSoundName(chapter->LevelStart(), conf->Chapters()),
+                                    true);
+        }
+    }
+    // Shared with the scene's callback, which may come after the panel is gone.
+    auto isDone = std::make_shared<bool>(false);
+    PlayCutScene(chapterId, 1, [isDone] { *isDone = true; });
+    co_await Until{[isDone] { return *isDone; }};
+    if (chapterId < CurrentChapter()) {
+        co_await Seconds{BETWEEN_SCENES};
+        *isDone = false;
+        PlayCutScene(chapterId, 2, [isDone] { *isDone = true; });
+        co_await Until{[isDone] { return *isDone; }};
+    }
+    if (!music.empty()) {
+        SoundManager::PlayMusic(music, false);
+    }
+    _isReplaying = false;
+    if (const Ref<CameraFade> fade = CameraFade::Inst()) {
+        fade->FadeOut(FADE_TIME);
+    }
+}
+
+// Tile
+
+void StorylineWindowItem::Describe(Schema<StorylineWindowItem>& schema) {
+    schema.Required("chapterId", &StorylineWindowItem::_charpterId);
+    schema.Required("caption", &StorylineWindowItem::_caption);
+    schema.Required("progress", &StorylineWindowItem::_progress);
+    schema.Required("progressText", &StorylineWindowItem::_progressText);
+    schema.Required("completed", &StorylineWindowItem::_completed);
+    schema.Required("inProcess", &StorylineWindowItem::_inProcess);
+    schema.Required("locked", &StorylineWindowItem::_locked);
+    schema.Handler("OnClickMe", &StorylineWindowItem::OnClickMe);
+}
+
+void StorylineWindowItem::OnWake() {
+    _caption->SetText(ChapterText(_charpterId));
+    const int current = CurrentChapter();
+    _state = _charpterId < current ? eState::COMPLETE : _charpterId == current ? eState::IN_PROCESS : eState::LOCKED;
+    _completed->SetActive(_state == eState::COMPLETE);
+    _inProcess->SetActive(_state == eState::IN_PROCESS);
+    _locked->SetActive(_state == eState::LOCKED);
+
+    const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+    const conf::ConfChapter* chapter = progress ? progress->CurrentChapterConf() : nullptr;
+    if (chapter && chapter->ChapterId() == _charpterId) {
+        const int total = chapter->LevelEnd() - chapter->LevelStart() + 1;
+        const int done = static_cast<int>(progress->CompletedLevels().size()) - chapter->LevelStart() + 1;
+        _progress->SetFillAmount(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
+        _progressText->SetText(ReplaceAll(ReplaceAll(GetString("WND_SLW_LEVELS"), "[n1]", std::to_string(done)), "[n2]",
+                                          std::to_string(total)));
+    } else {
+        _progress->SetFillAmount(0);
+        _progressText->SetText("");
+    }
+}
+
+void StorylineWindowItem::OnClickMe() {
+    if (_infoPanel) {
+        _infoPanel->Show(_charpterId);
+    }
+}
+
+// Window
+
+void StorylineWindow::Describe(Schema<StorylineWindow>& schema) {
+    schema.Required("itemsParent", &StorylineWindow::_itemsParent);
+    schema.Required("scrollRect", &StorylineWindow::_scrollRect);
+    schema.Required("items", &StorylineWindow::_items);
+    schema.Required("infoPanel", &StorylineWindow::_infoPanel);
+    schema.Handler("OnCloseClick", &StorylineWindow::OnCloseClick);
+    schema.Handler("ScrollLeft", &StorylineWindow::ScrollLeft);
+    schema.Handler("ScrollRight", &StorylineWindow::ScrollRight);
+}
+
+void StorylineWindow::Create(std::function<void()> clbk) {
+    OpenPopup<StorylineWindow>("StorylineWindow", &StorylineWindow::Init, std::move(clbk));
+}
+
+void StorylineWindow::Init(std::function<void()> clbk) {
+    _clbk = std::move(clbk);
+    _scrollInterp = std::make_unique<CoroutineInterpolator>(this);
+    for (const Ref<StorylineWindowItem>& item : _items) {
+        item->Init(_infoPanel);
+    }
+    StartRoutine(OpeningScroll());
+}
+
+Routine StorylineWindow::OpeningScroll() {
+    const Ref<ContentFitter> fitter = _itemsParent->GetComponent<ContentFitter>();
+    for (int pass = 0; pass < 2; ++pass) {
+        co_await NextFrame{};
+        if (fitter) {
+            fitter->SetEnabled(false);
+            fitter->SetEnabled(true);
+        }
+    }
+    co_await NextFrame{};
+    const int current = CurrentChapter();
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (_items[i]->ChapterId() == current) {
+            index = i;
+            break;
+        }
+    }
+    ScrollTo(index, 0);
+}
+
+void StorylineWindow::ScrollTo(std::size_t index, float time) {
+    if (index < 2 || index >= _items.size()) {
+        return;
+    }
+    Transform& content = _itemsParent->GetTransform();
+    const Vec2 from = content.LocalPosition();
+    const float to = -_items[index]->LocalPosition().x;
+    _scrollInterp->Interpolate<float>(0, 1, time, [&content, from, to](float progress) {
+        content.SetLocalPosition(
+            {Interpolations::Interpolate(from.x, to, progress, INTERPOLATE_TYPE_SIN_DECEL), from.y});
+    });
+}
+
+void StorylineWindow::OnLateFrame() {
+    if (_scrollInterp && Length(_scrollRect->Velocity()) > DRAG_VELOCITY) {
+        _scrollInterp->Skip();
+    }
+}
+
+void StorylineWindow::ScrollLeft() {
+    _scrollRect->SetVelocity({FLING_SPEED, 0});
+}
+
+void StorylineWindow::ScrollRight() {
+    _scrollRect->SetVelocity({-FLING_SPEED, 0});
+}
+
+void StorylineWindow::OnCloseClick() {
+    if (std::exchange(_isClosed, true)) {
+        return;
+    }
+    CloseAndAnswer(*this, _clbk);
+}
+
+}  // namespace ottra::windows
