@@ -67,6 +67,7 @@ private:
     void ShowHarvestButton();
     bool IsHarvestReady() const;
     void OpenBuyWindow(std::shared_ptr<IMuseumItem> item);
+    void OpenNeedPearlsWindow(std::shared_ptr<IMuseumItem> item);
     void OpenPrizeWindow(std::shared_ptr<IMuseumItem> item, int roomBefore);
     void OpenNewRoomWindow(int roomId);
     void OnPrizeClosed(int roomBefore);

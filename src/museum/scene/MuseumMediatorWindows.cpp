@@ -16,6 +16,17 @@ void MuseumMediator::OnHarvestClick() {
     }));
 }
 
+void MuseumMediator::OpenNeedPearlsWindow(std::shared_ptr<IMuseumItem> item) {
+    using Window = windows::MuseumNeedPearlsWindow;
+    Window::Create(0, Guard([this, item](Window::eResult answer) {
+                       if (answer == Window::eResult::OK) {
+                           OnExitClick();  // Off to earn pearls.
+                       } else {
+                           OpenBuyWindow(item);
+                       }
+                   }));
+}
+
 void MuseumMediator::OpenPrizeWindow(std::shared_ptr<IMuseumItem> item, int roomBefore) {
     windows::GetMuseumPrizeWindow::Create(std::move(item), Guard([this, roomBefore] { OnPrizeClosed(roomBefore); }));
 }
