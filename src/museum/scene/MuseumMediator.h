@@ -92,6 +92,7 @@ private:
     std::vector<std::pair<Ref<IMuseumSceneItem>, std::shared_ptr<IMuseumItem>>> _items;
     bool _lastBusyValue = false;
     bool _showHide = false;
+    bool _isLeaving = false;
     Event<> _onMuseumStarted;
     CoroutineInterpolator _timer{this};
 };
