@@ -75,7 +75,7 @@ TEST_F(MapPopupsTest, TheBuildingPrizeShowsOnlyTheKindsThatItHandsOut) {
     EXPECT_THAT(_answers, ElementsAre("closed"));
 }
 
-TEST(MuseumPrizeText, RaisesThePercentagesOfTheLastEffect) {
+TEST_F(MapPopupsTest, TheMuseumPrizeRaisesThePercentagesOfTheLastEffect) {
     EXPECT_EQ(GetMuseumPrizeWindow::Text(Exhibit("Museum_05", "170% and 100%")),
               GetString("WND_GMPW_ITEM_ANY") + "200% and 140%");
     EXPECT_EQ(GetMuseumPrizeWindow::Text(Exhibit("Museum_01", "170%")), GetString("WND_GMPW_ITEM_HOURLY_BONUS"));
