@@ -6,6 +6,7 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/museum/MuseumItemBuyWindow.h"
 #include "windows/offers/OfferWindows.h"
 #include "windows/shopwindows/ShopWindows.h"
 #include "windows/start/BoostToggle.h"
@@ -81,6 +82,14 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<StorylineWindow>("StorylineWindow");
     registry.Add<StorylineWindowItem>("StorylineWindowItem");
     registry.Add<StorylineWindowInfoPanel>("StorylineWindowInfoPanel");
+    registry.Add<MuseumItemBuyWindow>("MuseumItemBuyWindow");
+    registry.Add<MuseumItemBuyWindow_item>("MuseumItemBuyWindow_item");
+    registry.Add<MuseumItemBuyWindow_lockedItem>("MuseumItemBuyWindow_lockedItem");
+    registry.Add<MuseumItemBuyWindow_nextRoomHintItem>("MuseumItemBuyWindow_nextRoomHintItem");
+    registry.Add<MuseumItemBuyWindow_navigator>("MuseumItemBuyWindow_navigator");
+    registry.Add<MuseumItemBuyWindow_navigatorRoom>("MuseumItemBuyWindow_navigatorRoom");
+    registry.Add<MuseumItemBuyWindow_pearlsPanel>("MuseumItemBuyWindow_pearlsPanel");
+    registry.Add<MuseumItemBuyWindow_scale>("MuseumItemBuyWindow_scale");
     registry.Add<MuseumNeedPearlsWindow>("MuseumNeedPearlsWindow");
 
     registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");

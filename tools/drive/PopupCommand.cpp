@@ -23,6 +23,7 @@
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 #include "windows/map/MapPopups.h"
+#include "windows/museum/MuseumItemBuyWindow.h"
 #include "windows/offers/OfferWindows.h"
 #include "windows/shopitems/IShopManager.h"
 #include "windows/shopwindows/ShopWindows.h"
@@ -200,6 +201,13 @@ const std::map<std::string, std::function<void()>, std::less<>>& Samples() {
          }},
         {"SubscribeSuccessfullWindow", [] { SubscribeSuccessfullWindow::Create(Ignore{}); }},
         {"StorylineWindow", [] { StorylineWindow::Create(Ignore{}); }},
+        {"MuseumItemBuyWindow",
+         [] {
+             if (!DI::Get<museum::IMuseumManager>()) {
+                 throw DriveError("The museum's popup needs the game's services: open it once the game has started");
+             }
+             MuseumItemBuyWindow::Create(1, nullptr, Ignore{}, Ignore{});
+         }},
         {"MuseumNeedPearlsWindow", [] { MuseumNeedPearlsWindow::Create(4, Ignore{}); }},
         {"GetMapPrizeWindow", [] { GetMapPrizeWindow::Create(SampleBuildings(), Ignore{}); }},
         {"GetMuseumPrizeWindow", [] { GetMuseumPrizeWindow::Create(SampleMuseumItem(), Ignore{}); }},

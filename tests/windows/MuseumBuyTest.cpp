@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "museum/MuseumManager.h"
+#include "ui/strings/StringManager.h"
+#include "windows/PlayerTest.h"
+#include "windows/museum/MuseumItemBuyWindow.h"
+
+namespace ottra::windows::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto ITEMS =
+    "item_id:string:unique|dependency_id:string|level:int|price:int|room:int|"
+    "visitor_bonus_inc:int|effect2_type:string|amount:int \n"
+    "Museum_01||0|0|1|0|Hourly_Bonus|0 \n"
+    "Museum_02|Museum_01|0|6|1|0|Free_Undo|3 \n"
+    "Museum_03||50|4|1|0|Coins|1500 \n"
+    "Museum_04||0|4|2|0|Coins|1500";
+
+class MuseumBuyTest : public PlayerTest {
+protected:
+    MuseumBuyTest() : PlayerTest({{"museum_items", ITEMS}}) {
+        _museum = std::make_shared<museum::MuseumManager>();
+        DI::Bind<museum::IMuseumManager>(_museum);
+        const auto transaction = Edit();
+        _goods.GetWritable(transaction).Pearls().SetValue(5);
+    }
+
+    std::vector<SceneObject*> Tiles() const {
+        std::vector<SceneObject*> tiles;
+        for (SceneObject& tile : FindOnTop("Content")->Children()) {
+            tiles.push_back(&tile);
+        }
+        return tiles;
+    }
+
+    auto NoteBuy() {
+        return [this](MuseumItemBuyWindow::eResult result, MuseumItemPtr item) {
+            _answers.push_back(ToString(result) + (item ? " " + item->Id() : ""));
+        };
+    }
+
+    std::shared_ptr<museum::MuseumManager> _museum;
+};
+
+TEST_F(MuseumBuyTest, EachExhibitShowsHowFarThePlayerHasComeWithIt) {
+    MuseumItemBuyWindow::Create(1, nullptr, NoteBuy(), nullptr);
+    Settle();
+    const std::vector<SceneObject*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 4U);  // The last open room ends with the hint.
+    EXPECT_TRUE(tiles[0]->FindDescendant("Free")->IsActiveSelf());
+    EXPECT_FALSE(tiles[0]->FindDescendant("Buy")->IsActiveSelf());
+    EXPECT_EQ(tiles[1]->Name(), "MuseumLockedTile");  // Waits for the first.
+    EXPECT_EQ(tiles[2]->Name(), "MuseumLockedTile");
+    EXPECT_EQ(tiles[3]->Name(), "MuseumHintTile");
+    EXPECT_EQ(TextOnTop("Title"), GetString("MUSEUM_ROOM_1"));
+    TapOnTop("Free");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("BUY Museum_01"));
+}
+
+TEST_F(MuseumBuyTest, TooFewPearlsAnswerNeedPearlsAndTheMuseumPays) {
+    {
+        const auto transaction = Edit();
+        _museum->GetWritable(transaction)->BuyItem("Museum_01");
+    }
+    MuseumItemBuyWindow::Create(1, _museum->ItemById("Museum_02"), NoteBuy(), nullptr);
+    Settle();
+    const std::vector<SceneObject*> tiles = Tiles();
+    EXPECT_TRUE(tiles[0]->FindDescendant("CollectedButton")->IsActiveSelf());
+    EXPECT_TRUE(tiles[1]->FindDescendant("CantBuy")->IsActiveSelf());
+    EXPECT_EQ(TextOnTop("Pearls/Count"), "5");
+    tiles[1]->GetComponent<MuseumItemBuyWindow_item>()->OnBuyClick();
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("NEED_PEARLS Museum_02"));
+    EXPECT_EQ(_goods.Pearls().Value(), 5);
+}
+
+}  // namespace
+}  // namespace ottra::windows::test
