@@ -4,6 +4,7 @@
 #include "museum/scene/MuseumButton.h"
 #include "museum/scene/MuseumCamera.h"
 #include "museum/scene/MuseumCheatBtn.h"
+#include "museum/scene/MuseumCoinTarget.h"
 #include "museum/scene/MuseumDIContent.h"
 #include "museum/scene/MuseumFirstWindow.h"
 #include "museum/scene/MuseumHarvestingCoin.h"
@@ -28,6 +29,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MuseumActiveAnimate>("MuseumActiveAnimate");
     registry.Add<MuseumHarvestingCoin>("MuseumHarvestingCoin");
     registry.Add<MuseumHarvestingCoinSpawner>("MuseumHarvestingCoinSpawner");
+    registry.Add<MuseumCoinTarget>("MuseumCoinTarget");
     registry.Add<MuseumFirstWindow>("MuseumFirstWindow");
     registry.Add<MuseumCheatBtn>("MuseumCheatBtn");
 }

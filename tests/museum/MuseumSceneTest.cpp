@@ -26,6 +26,7 @@
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
 #include "windows/map/MapPopups.h"
+#include "windows/museum/MuseumItemBuyWindow.h"
 
 namespace ottra::museum {
 namespace {
@@ -279,6 +280,43 @@ TEST_F(MuseumSceneTest, TheHarvestWaitsForItsTimeAndThenShowersCoinsFromTheShown
     EXPECT_TRUE(IsActive(HARVEST_READY));
     _view->OnHarvestClick();
     EXPECT_TRUE(AwaitPopup<windows::NewHarvestWindow>());
+}
+
+TEST_F(MuseumSceneTest, TooFewPearlsOfferToEarnThemOrGoBackToTheExhibit) {
+    SkipWelcome();
+    CompleteLevels(10);
+    Own({"Museum_01"});
+    SetPearls(3);
+    Enter();
+    const std::string wanted = MuseumItemHelper::Name(*_museum->ItemById("Museum_02"));
+    const auto buyWanted = [&] {
+        const auto window = AwaitPopup<windows::MuseumItemBuyWindow>();
+        ASSERT_TRUE(window);
+        for (const auto& tile : window->Object().GetComponentsInChildren<windows::MuseumItemBuyWindow_item>()) {
+            for (const auto& label : tile->Object().GetComponentsInChildren<Label>()) {
+                if (label->Text() == wanted) {
+                    tile->OnBuyClick();
+                    return;
+                }
+            }
+        }
+        FAIL() << "No tile for " << wanted;
+    };
+
+    _view->OnBuyClick();
+    buyWanted();
+    auto missing = AwaitPopup<windows::MuseumNeedPearlsWindow>();
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(_goods.Pearls().Value(), 3);
+    EXPECT_FALSE(_museum->IsBought("Museum_02"));
+
+    missing->OnCancelClick();  // Back to the exhibit's window.
+    buyWanted();
+    missing = AwaitPopup<windows::MuseumNeedPearlsWindow>();
+    ASSERT_TRUE(missing);
+    missing->OnOkClick();  // Off to earn pearls.
+    EXPECT_TRUE(RunUntil([] { return Engine::Get().Scenes().Active().Name() == "Map"; }));
+    EXPECT_EQ(_goods.Pearls().Value(), 3);
 }
 
 /// A configuration whose exhibits are all gone leaves the museum with no open room.

@@ -1,6 +1,7 @@
 #include "museum/scene/MuseumMediator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "core/loading/SceneLoader.h"
@@ -229,6 +230,10 @@ void MuseumMediator::Harvest() {
 }
 
 void MuseumMediator::OnExitClick() {
+    // A second tap during the fade would load the map twice.
+    if (std::exchange(_isLeaving, true)) {
+        return;
+    }
     const auto leave = [] { SceneLoader::Inst()->LoadScene("Map"); };
     if (const auto fade = CameraFade::Inst()) {
         fade->FadeIn(EXIT_FADE, leave);

@@ -67,6 +67,7 @@ private:
     void ShowHarvestButton();
     bool IsHarvestReady() const;
     void OpenBuyWindow(std::shared_ptr<IMuseumItem> item);
+    void OpenNeedPearlsWindow(std::shared_ptr<IMuseumItem> item);
     void OpenPrizeWindow(std::shared_ptr<IMuseumItem> item, int roomBefore);
     void OpenNewRoomWindow(int roomId);
     void OnPrizeClosed(int roomBefore);
@@ -91,6 +92,7 @@ private:
     std::vector<std::pair<Ref<IMuseumSceneItem>, std::shared_ptr<IMuseumItem>>> _items;
     bool _lastBusyValue = false;
     bool _showHide = false;
+    bool _isLeaving = false;
     Event<> _onMuseumStarted;
     CoroutineInterpolator _timer{this};
 };

@@ -1,8 +1,0 @@
-#include "museum/scene/MuseumMediator.h"
-
-namespace ottra::museum {
-
-// The item window has not come yet; until it does, the buy button opens nothing.
-void MuseumMediator::OpenBuyWindow(std::shared_ptr<IMuseumItem>) {}
-
-}  // namespace ottra::museum
