@@ -14,6 +14,7 @@
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "museum/scene/MuseumItemHelper.h"
 #include "profile/Profile.h"
 #include "ui/sound/SoundCutter.h"
 #include "ui/strings/NumberFormat.h"
@@ -33,32 +34,17 @@ int Pearls() {
     return profile ? profile->VirtualGoods().Pearls() : 0;
 }
 
-/// The number at the end of "Museum_07".
-std::string ItemNumber(const museum::IMuseumItem& item) {
-    const std::string id = item.Id();
-    const std::size_t underscore = id.rfind('_');
-    return underscore == std::string::npos ? id : id.substr(underscore + 1);
-}
-
 std::string LastEffect(const museum::IMuseumItem& item) {
     return item.Effects().empty() ? "" : item.Effects().back()->Description();
 }
 
 void SetIcon(const Ref<Image>& icon, const museum::IMuseumItem& item) {
-    if (const SpritePtr sprite = Resources::FindSprite(MuseumItemHelper::GetIconImageId(item))) {
+    if (const SpritePtr sprite = Resources::FindSprite(museum::MuseumItemHelper::GetIconImageId(item))) {
         icon->SetSprite(sprite);
     }
 }
 
 }  // namespace
-
-std::string MuseumItemHelper::Name(const museum::IMuseumItem& item) {
-    return GetString("MUSEUM_ITEM_CAPTION_" + ItemNumber(item));
-}
-
-std::string MuseumItemHelper::GetIconImageId(const museum::IMuseumItem& item) {
-    return "MuseumItemIcon" + ItemNumber(item);
-}
 
 // Tiles
 
@@ -84,7 +70,7 @@ void MuseumItemBuyWindow_item::Fill(MuseumItemPtr item, std::function<void(Museu
     _onItemClick = std::move(onItemClick);
     _onBuyClick = std::move(onBuyClick);
     SetIcon(_icon, *_item);
-    _caption->SetText(MuseumItemHelper::Name(*_item));
+    _caption->SetText(museum::MuseumItemHelper::Name(*_item));
     _description->SetText(LastEffect(*_item));
     const bool isBought = _item->IsBought();
     const bool isFree = !isBought && _item->Cost() == 0;
@@ -129,10 +115,10 @@ void MuseumItemBuyWindow_lockedItem::Fill(MuseumItemPtr item, bool isBlocked,
     _onItemClick = std::move(onItemClick);
     SetIcon(_icon, *_item);
     if (isBlocked) {
-        _caption->SetText(MuseumItemHelper::Name(*_item));
+        _caption->SetText(museum::MuseumItemHelper::Name(*_item));
         const MuseumItemPtr dependency = _item->Dependency();
         _description->SetText(ReplaceAll(GetString("WND_MUSEUM_ITEM_NEED_TO_BUY2"), "[n]",
-                                         dependency ? MuseumItemHelper::Name(*dependency) : ""));
+                                         dependency ? museum::MuseumItemHelper::Name(*dependency) : ""));
     } else {
         _caption->SetText(GetString("WND_MUSEUM_ITEM_BUY_UNKNOWN_CAPTION"));
         _description->SetText(

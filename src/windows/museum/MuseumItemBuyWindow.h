@@ -22,12 +22,6 @@ namespace ottra::windows {
 
 using MuseumItemPtr = std::shared_ptr<museum::IMuseumItem>;
 
-/// The exhibit's caption and icon, by the number in its id.
-struct MuseumItemHelper {
-    static std::string Name(const museum::IMuseumItem& item);
-    static std::string GetIconImageId(const museum::IMuseumItem& item);
-};
-
 /// One tile of the museum's row.
 class IMuseumItemBuyWindow_item : public virtual Lifetime {
 public:
