@@ -1,6 +1,7 @@
 // Random games on tables that hold every kind of card and attachment, in each of the three modes. Between turns it
 // checks what must hold whatever the player does.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -149,6 +150,37 @@ void CheckTurn(const TestTable::Names& events) {
                                      "UpdateTalonState"));
 }
 
+/// What an undo puts back: where each card lies, the order of the piles, each field card's rectangle and face-down
+/// flag, and the window. Field and layer order it leaves, and so does this.
+std::vector<std::string> Places(const TestTable& table) {
+    const auto& context = table.Context();
+    std::vector<std::string> places;
+    for (const auto& card : context.Field().AllCards()) {
+        const auto rectangle = context.Field().Hierarchy().GetCard(card->Id());
+        places.push_back(fmt::format("field {} {} at ({},{},{}) {}x{}", card->Id(), card->IsBack() ? "down" : "up",
+                                     rectangle->X(), rectangle->Y(), rectangle->Angle(), rectangle->Width(),
+                                     rectangle->Height()));
+    }
+    std::ranges::sort(places);
+    const auto pile = [&places](const char* name, const ModelBase::CardList& cards) {
+        std::string ids = name;
+        for (const auto& card : cards) {
+            ids += fmt::format(" {}", card->Id());
+        }
+        places.push_back(ids);
+    };
+    pile("talon", context.Talon().TalonCards());
+    pile("used", context.Talon().UsedCards());
+    ModelBase::CardList removed;
+    for (const auto& entry : context.RemovedCardContainer().Cards()) {
+        removed.push_back(entry.card);
+    }
+    pile("removed", removed);
+    places.push_back(
+        fmt::format("window ({},{})", context.VisibleArea().Position().x, context.VisibleArea().Position().y));
+    return places;
+}
+
 struct Game {
     TestTable::Names events;  ///< Of the whole game.
     Bytes lastSave;
@@ -191,7 +223,17 @@ Game Play(eLevelMode mode, uint32_t seed, bool isReloadEveryTurn) {
         const auto field = table.Context().VisibleArea().VisibleCards();
         const auto& reserve = table.Context().GoldCardsContainer().Cards();
         const unsigned roll = random() % 100;
-        if (roll < 55 && !field.empty()) {
+        if (roll < 14 && !field.empty()) {
+            // A move and straight away its undo.
+            const auto before = Places(table);
+            const int depth = table.Model().UndoDepth();
+            turn(roll % 2 ? table.Model().Turn_ClickOnTalon()
+                          : table.Model().Turn_ClickOnField(field[random() % field.size()]->Id()));
+            if (table.Model().UndoDepth() > depth) {
+                turn(table.Model().CreateUndo());
+                EXPECT_EQ(Places(table), before) << "An undo puts the table back";
+            }
+        } else if (roll < 55 && !field.empty()) {
             turn(table.Model().Turn_ClickOnField(field[random() % field.size()]->Id()));
         } else if (roll < 62 && !reserve.empty()) {
             turn(table.Model().Turn_ClickOnGoldCard(reserve[random() % reserve.size()]->Id()));
