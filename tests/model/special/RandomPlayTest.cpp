@@ -163,14 +163,16 @@ std::vector<Bytes> PlayRandomly(int levelNumber, uint32_t seed, bool isReloading
     };
     endTurn();
 
-    // Boosts come before the first recorded move, as in the game.
-    if (choices() % 2 == 0 && Run(counted->model, counted->model.Turn_UseBoostWindMill())) {
+    // Boosts come before the first recorded move, as in the game. Odd seeds use all three, even ones none.
+    if (seed % 2 == 1) {
+        ModelTriPeaks* model = &counted->model;
+        EXPECT_TRUE(Run(*model, model->Turn_UseBoostWindMill()));
         endTurn();
-    }
-    if (choices() % 2 == 0 && Run(counted->model, counted->model.Turn_UseBootCut())) {
+        model = &counted->model;
+        EXPECT_TRUE(Run(*model, model->Turn_UseBootCut()));
         endTurn();
-    }
-    if (choices() % 2 == 0 && Run(counted->model, counted->model.Turn_UseBoostWildCards())) {
+        model = &counted->model;
+        EXPECT_TRUE(Run(*model, model->Turn_UseBoostWildCards()));
         endTurn();
     }
 
