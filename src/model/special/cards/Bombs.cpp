@@ -84,7 +84,8 @@ void ModelTriPeaks::BombCardTaken::Revert(Context& context, Card& card) {
 }
 
 ModelBase::eCommandResult ModelTriPeaks::BombUpdateTurn::Exec_beforeChilds(Context& context) {
-    const bool isMove = std::exchange(_turn, nullptr)->IsSomeCommandInQueue();
+    const Turn* turn = std::exchange(_turn, nullptr);
+    const bool isMove = turn != nullptr && turn->IsSomeCommandInQueue();
     for (const CardPtr& card : context.VisibleArea().VisibleCards()) {
         if (BombCardShow::IsCanShowBomb(context, *card)) {
             PushSubCommand<BombCardShow>(card);

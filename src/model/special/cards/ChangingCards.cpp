@@ -26,7 +26,9 @@ void Step(ModelBase::Context& context, ModelTriPeaks::ChangeNominalCard& card, b
 }  // namespace
 
 ModelBase::eCommandResult ModelTriPeaks::UpdateChangeNominalCards::Exec_beforeChilds(Context& context) {
-    if (!std::exchange(_turn, nullptr)->IsSomeCommandInQueue()) {
+    // One rebuilt from a save has no turn to ask, and steps the cards.
+    const Turn* turn = std::exchange(_turn, nullptr);
+    if (turn != nullptr && !turn->IsSomeCommandInQueue()) {
         return eCommandResult::SUCCESS;
     }
     for (const CardPtr& card : context.VisibleArea().VisibleCards()) {
