@@ -232,10 +232,10 @@ TEST_F(RenderingTest, ACameraConvertsBetweenWorldViewportAndScreen) {
 }
 
 TEST_F(RenderingTest, AMissingResourceIsAnErrorWithItsLine) {
-    for (const char* component :
-         {R"(<Image sprite="Nope"/>)", R"(<Label font="Nope"/>)", R"(<AudioSource clip="Nope"/>)"}) {
+    for (const char* component : {R"(<Image sprite="Nope"/>)", R"(<Label font="Nope"/>)",
+                                  R"(<AudioSource clip="Nope"/>)", R"(<ClipPlayer file="Nope"/>)"}) {
         EXPECT_THAT([&] { Build(fmt::format("<object>\n\n{}</object>", component)); },
-                    testing::ThrowsMessage<std::exception>(testing::AllOf(HasSubstr(":3"), HasSubstr("'Nope'"))));
+                    testing::ThrowsMessage<std::exception>(testing::AllOf(HasSubstr(":3: "), HasSubstr("'Nope"))));
     }
 }
 
