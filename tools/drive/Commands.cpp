@@ -7,6 +7,7 @@
 #include "drive/Look.h"
 #include "drive/Monkey.h"
 #include "drive/PlayLevel.h"
+#include "drive/PlayTo.h"
 #include "drive/PopupCommand.h"
 #include "drive/RunCommands.h"
 
@@ -31,6 +32,7 @@ constexpr Command COMMANDS[] = {
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
     {"play-level", "", PlayLevel},
+    {"play-to", "N", PlayTo},
     {"popup", "NAME", Popup},
     {"load", "SCENE", Load},
 
