@@ -7,6 +7,7 @@
 #include "social/avatars/AvatarPicture.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/SocialInitializer.h"
+#include "social/host/FBRequests.h"
 #include "social/host/JSMegaBridge.h"
 
 namespace ottra::social {
@@ -15,6 +16,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<managers::OfferPopupManager>("OfferPopupManager");
     registry.Add<ConcreteNotifications>("ConcreteNotifications");
     registry.Add<JSMegaBridge>("JSMegaBridge");
+    registry.Add<FBAdditionalFriends>("FBAdditionalFriends");
     registry.Add<SocialInitializer>("SocialInitializer");
     registry.Add<friends::FriendsManagerSocial>("FriendsManagerSocial");
     registry.Add<friends::AvatarManager>("AvatarManager");

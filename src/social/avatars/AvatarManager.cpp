@@ -115,7 +115,8 @@ Routine AvatarManager::AvatarContainer::Load(std::function<void()> onComplete) {
             co_return;
         }
         const std::shared_ptr<const platform::HttpCall> call =
-            platform::Current().http.Send({.url = _fbId, .timeout = LOAD_TIME_OUT_S});
+            // The transfer's own limit lies beyond the try's, so that the try's decides.
+            platform::Current().http.Send({.url = _fbId, .timeout = 2 * LOAD_TIME_OUT_S});
         float elapsed = 0;
         while (!call->isDone && elapsed < LOAD_TIME_OUT_S) {
             co_await NextFrame{};

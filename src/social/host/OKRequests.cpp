@@ -18,34 +18,6 @@ int s_lastInvitedToken = 0;
 
 constexpr bool FULL_SCREEN_OFF = true;
 
-std::function<void(int)> PageCall(std::string function, PageArgs args, bool isFullScreenOff = false) {
-    return [function = std::move(function), args = std::move(args), isFullScreenOff](int operationId) {
-        if (isFullScreenOff) {
-            LeaveFullScreen();
-        }
-        PageArgs withId = args;
-        withId.insert(withId.begin(), operationId);
-        JSMegaBridge::ExternalCall(function, withId);
-    };
-}
-
-/// For a page function that takes the operation id last.
-std::function<void(int)> PageCallIdLast(std::string function, PageArgs args, bool isFullScreenOff = false) {
-    return [function = std::move(function), args = std::move(args), isFullScreenOff](int operationId) {
-        if (isFullScreenOff) {
-            LeaveFullScreen();
-        }
-        PageArgs withId = args;
-        withId.emplace_back(operationId);
-        JSMegaBridge::ExternalCall(function, withId);
-    };
-}
-
-/// Answers at once with an empty reply, without the page.
-void AnswerItself(int operationId) { FBFlashManager::CallFromFlash(operationId, ""); }
-
-RequestPtr Make(PageRequest::Spec spec) { return std::make_shared<PageRequest>(std::move(spec)); }
-
 template <class Callback>
 RequestPtr ItIsOk(std::string type, std::function<void(int)> send, Callback clbk, bool isSkippable = false) {
     return Make({std::move(type), isSkippable, std::move(send), [clbk = std::move(clbk)](const std::string& answer) {
@@ -73,7 +45,7 @@ std::optional<Json> BatchArray(const std::string& answer) {
 }
 
 RequestPtr FriendsBatch(std::string type, std::string function, IdList ids, dGetFriendsInfo clbk) {
-    return Make({std::move(type), false, PageCallIdLast(std::move(function), {Join(ids, ", ")}),
+    return Make({std::move(type), false, PageCall(std::move(function), {Join(ids, ", ")}, false, eIdPlace::ID_LAST),
                  [clbk = std::move(clbk)](const std::string& answer) {
                      if (!clbk) {
                          return;
@@ -290,7 +262,7 @@ RequestPtr OKCommandsFactory::CreateGetFriendsNotInGameRequest_OK(IdList ids, dG
 
 RequestPtr OKCommandsFactory::CreateGetFriendsInGameSmallAvatarsRequest_OK(IdList ids, dFriendsSmallAvatars clbk) {
     return Make({"OKGetFriendsInGameSmallAvatarsBatch_request", false,
-                 PageCallIdLast("OKFlashBridge_GetFriendsInGameSmallAvatars", {Join(ids, ", ")}),
+                 PageCall("OKFlashBridge_GetFriendsInGameSmallAvatars", {Join(ids, ", ")}, false, eIdPlace::ID_LAST),
                  [clbk = std::move(clbk)](const std::string& answer) {
                      if (!clbk) {
                          return;
@@ -409,7 +381,7 @@ RequestPtr OKCommandsFactory::CreateGameRequest(dGameRequest clbk, std::string m
                                                 std::string /*actionType*/, std::string /*objectId*/) {
     const auto held = std::make_shared<dGameRequest>(std::move(clbk));
     return Make({"OKGameRequest", true,
-                 PageCallIdLast("OKFlashBridge_GameRequest", {std::move(msg), Join(ids, ";")}, FULL_SCREEN_OFF),
+                 PageCall("OKFlashBridge_GameRequest", {std::move(msg), Join(ids, ";")}, FULL_SCREEN_OFF, eIdPlace::ID_LAST),
                  [held](const std::string& answer) {
                      if (*held) {
                          (*held)(answer == "ok");

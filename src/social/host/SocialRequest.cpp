@@ -5,6 +5,7 @@
 #include "base/Assert.h"
 #include "base/Text.h"
 #include "platform/Platform.h"
+#include "social/host/FBFlashManager.h"
 
 namespace ottra::social {
 
@@ -39,6 +40,19 @@ void LeaveFullScreen() {
         window.SetFullscreen(false);
     }
 }
+
+std::function<void(int)> PageCall(std::string function, PageArgs args, bool isFullScreenOff, eIdPlace idPlace) {
+    return [function = std::move(function), args = std::move(args), isFullScreenOff, idPlace](int operationId) {
+        if (isFullScreenOff) {
+            LeaveFullScreen();
+        }
+        PageArgs withId = args;
+        withId.insert(idPlace == eIdPlace::ID_FIRST ? withId.begin() : withId.end(), operationId);
+        JSMegaBridge::ExternalCall(function, withId);
+    };
+}
+
+void AnswerItself(int operationId) { FBFlashManager::CallFromFlash(operationId, ""); }
 
 int SocialRequestContainer::InsertNewOperation(RequestPtr operationObj) {
     m_Responses.emplace(++m_LastOperationId, std::move(operationObj));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "social/host/JSMegaBridge.h"
 
 namespace ottra::social {
 
@@ -65,6 +66,14 @@ private:
 
 /// Switches the window out of full screen, as the page's dialogs need.
 void LeaveFullScreen();
+
+/// How a request goes out: the page function with `args`, and the operation id first or, with `ID_LAST`, last.
+enum class eIdPlace { ID_FIRST, ID_LAST };
+std::function<void(int operationId)> PageCall(std::string function, PageArgs args, bool isFullScreenOff = false,
+                                              eIdPlace idPlace = eIdPlace::ID_FIRST);
+/// For what the page does not offer: answers at once with an empty reply.
+void AnswerItself(int operationId);
+inline RequestPtr Make(PageRequest::Spec spec) { return std::make_shared<PageRequest>(std::move(spec)); }
 
 /// The requests waiting for an answer, by operation id. Ids count from 1 for the process and never come again.
 class SocialRequestContainer {

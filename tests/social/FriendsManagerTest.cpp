@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "backend/Installation.h"
+#include "backend/ScriptedBackend.h"
+#include "profile/ProfileManager.h"
+#include "server/Server.h"
+#include "social/friends/FriendsManager.h"
+#include "social/host/FBFake.h"
+#include "support/TempFolder.h"
+#include "support/TestConf.h"
+
+namespace ottra::friends {
+namespace {
+
+using testing::ElementsAre;
+
+/// The player's progress, bound where the friends manager looks for it.
+void BindProgress() {
+    const auto conf = test::MakeConf();
+    const auto profiles = std::make_shared<profile::ProfileManager>(conf);
+    profiles->Load();
+    DI::Bind<conf::IConf>(conf);
+    DI::Bind<profile::IProfile>(profiles->LocalProfile());
+    DI::Bind(profiles);
+    DI::Bind(std::make_shared<profile::GameProgressManager>());
+}
+
+/// Starts the manager over the stand-in network, whose 13 friends play, and counts the list's updates.
+struct Friends {
+    explicit Friends(backend::Installation& game) {
+        BindProgress();
+        manager->OnUpdateFriends().Subscribe(manager.Get(), [this] { ++updates; });
+        manager->Init(std::make_shared<social::FBFake>(), &game.requests);
+    }
+
+    Ref<FriendsManagerSocial> manager = &SceneObject::Create("Friends").AddComponent<FriendsManagerSocial>();
+    int updates = 0;
+};
+
+TEST(FriendsManagerTest, OnlyFriendsThatTheBackendKnowsAreListedWithTheirLevels) {
+    test::TempFolder state;
+    server::Server server({.stateFolder = state.Path()});
+    {
+        backend::Installation friendsGame(server.SettingsFile());
+        bool isWritten = false;
+        friendsGame.requests.WriteSocialId({backend::eSocialType::OK, "test_friend_03"}, nullptr);
+        friendsGame.requests.WriteProgress({12}, [&](const auto&) { isWritten = true; });
+        ASSERT_TRUE(friendsGame.RunUntil([&] { return isWritten; }));
+    }
+    backend::Installation game(server.SettingsFile());
+    Friends friends(game);
+    EXPECT_TRUE(friends.manager->Friends().empty());
+    ASSERT_TRUE(game.RunUntil([&] { return friends.updates > 0; }));
+    const UserList listed = friends.manager->Friends();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0]->SocialId(), "test_friend_03");
+    EXPECT_EQ(listed[0]->FirstName(), "C");
+    EXPECT_EQ(listed[0]->Level(), 12);
+    EXPECT_NE(listed[0]->UserId(), 0u);
+    EXPECT_EQ(listed[0]->AvatarUrl(), "test_picture");  // No small picture came for it.
+    EXPECT_EQ(friends.updates, 1);
+}
+
+TEST(FriendsManagerTest, AReplyOfTheWrongKindStillFinishesTheFriendsLoad) {
+    std::atomic<int> asked = 0;
+    test::ScriptedServer backendServer([&](const test::ScriptedServer::Request&) {
+        ++asked;
+        return backend::scripted::Success(backend::BoolResult{true});
+    });
+    backend::Installation game({}, std::make_shared<backend::scripted::Login>(backendServer.Address()));
+    Friends friends(game);
+    ASSERT_TRUE(game.RunUntil([&] { return friends.updates > 0; }));
+    EXPECT_TRUE(friends.manager->Friends().empty());
+    EXPECT_GT(asked.load(), 0);
+}
+
+TEST(FriendsManagerTest, AwayFromASocialPageThePlayerIsAloneAtLevelOneWithoutAPicture) {
+    const FriendsManagerFake fake;
+    EXPECT_TRUE(fake.Friends().empty());
+    EXPECT_EQ(fake.Me().Level(), 1);
+    EXPECT_EQ(fake.Me().AvatarUrl(), "");
+    EXPECT_FALSE(fake.OnUpdateFriends().HasSubscribers());
+}
+
+}  // namespace
+}  // namespace ottra::friends
