@@ -4,7 +4,10 @@
 
 #include "app/Components.h"
 #include "engine/resources/Bitmap.h"
+#include "core/DI.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "social/avatars/AvatarManager.h"
+#include "social/avatars/AvatarPicture.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
@@ -24,7 +27,7 @@ std::string PictureFile() {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// Pictures under /pictures/, silence under /silent/.
+/// A server of pictures.
 class AvatarManagerTest : public test::EngineTest {
 protected:
     AvatarManagerTest() : EngineTest(app::RegisterComponents) {
@@ -41,12 +44,7 @@ protected:
     }
 
     const std::string _picture = PictureFile();
-    ScriptedServer _server{[picture = _picture](const ScriptedServer::Request& request) {
-        if (request.target.starts_with("/silent/")) {
-            return ScriptedServer::Reply{.manner = ScriptedServer::eManner::SILENT};
-        }
-        return ScriptedServer::Reply{.body = picture, .headers = {{"Content-Type", "image/png"}}};
-    }};
+    ScriptedServer _server{std::vector{ScriptedServer::Reply{.body = _picture, .headers = {{"Content-Type", "image/png"}}}}};
     Ref<AvatarManager> _manager;
 };
 
@@ -88,11 +86,55 @@ TEST_F(AvatarManagerTest, AConfiguredNameGivesItsPictureAtOnceWithoutADownload) 
     EXPECT_TRUE(_server.Requests().empty());
 }
 
+/// Someone whose avatar is set.
+struct Player final : IFriendsManager {
+    UserList Friends() const override { return {}; }
+    const IUser& Me() const override { return me; }
+    const Event<>& OnUpdateFriends() const override { return onUpdate; }
+    void Init(std::shared_ptr<social::ISocial>, Ref<backend::IGameRequests>) override {}
+
+    User me;
+    Event<> onUpdate;
+};
+
+TEST_F(AvatarManagerTest, ThePlayersPictureShowsTheDefaultUntilItsOwnArrivesAtTheDefaultsSize) {
+    _manager->Object().Destroy();
+    RunFrames();
+    const Ref<AvatarManager> avatars = Build(R"(
+        <object><AvatarManager defaultAvatar="MapAvatar">
+          <specialAvatars><avatar name="gull" avatar="MapAvatarGull"/></specialAvatars>
+        </AvatarManager></object>)").GetComponent<AvatarManager>();
+    DI::Bind<IAvatarManager>(Ref<IAvatarManager>(avatars.Get()));
+    const auto player = std::make_shared<Player>();
+    DI::Bind<IFriendsManager>(std::shared_ptr<IFriendsManager>(player));
+
+    const auto show = [this] {
+        SceneObject& picture = Build(R"(
+            <object><SpriteRenderer sprite="MapAvatarPin"/><AvatarPicture renderer="@:SpriteRenderer"/></object>)");
+        RunFrames();
+        return picture.GetComponent<SpriteRenderer>();
+    };
+    EXPECT_EQ(show()->GetSprite()->name, "MapAvatar");
+    player->me.avatarUrl = "gull";
+    EXPECT_EQ(show()->GetSprite()->name, "MapAvatarGull");
+    player->me.avatarUrl = Address("/pictures/me");
+    const Ref<SpriteRenderer> downloaded = show();
+    ASSERT_TRUE(RunUntil([&] { return downloaded->GetSprite()->name != "MapAvatar"; }));
+    EXPECT_EQ(downloaded->Size(), Vec2(100, 100));
+    DI::UnBindAll();
+}
+
 TEST_F(AvatarManagerTest, TenDownloadsRunAtOnceAndASilentOneFailsAfterThreeTriesAndIsDropped) {
+    // A server of its own for each, since a silent reply holds one of its threads.
+    std::vector<std::unique_ptr<ScriptedServer>> silent;
+    for (int i = 0; i < 10; ++i) {
+        silent.push_back(std::make_unique<ScriptedServer>(
+            std::vector{ScriptedServer::Reply{.manner = ScriptedServer::eManner::SILENT}}));
+    }
     const test::LogCapture log;
     std::vector<std::shared_ptr<IAvatar>> held;
     for (int i = 0; i < 10; ++i) {
-        held.push_back(_manager->GetAvatar(Address("/silent/" + std::to_string(i))));
+        held.push_back(_manager->GetAvatar(silent[i]->Address() + "/silent"));
         held.back()->GetTexture([](const SpritePtr&) { ADD_FAILURE() << "A failed download called back"; });
     }
     SpritePtr eleventh;
@@ -100,7 +142,7 @@ TEST_F(AvatarManagerTest, TenDownloadsRunAtOnceAndASilentOneFailsAfterThreeTries
     held.back()->GetTexture([&](const SpritePtr& texture) { eleventh = texture; });
     RunSeconds(4);
     EXPECT_EQ(RequestsFor("/pictures/eleventh"), 0);
-    EXPECT_EQ(RequestsFor("/silent/0"), 1);
+    EXPECT_EQ(silent[0]->Requests().size(), 1);
 
     RunSeconds(12);  // Three tries of 5 s, in all.
     ASSERT_TRUE(RunUntil([&] { return eleventh != nullptr; }));
@@ -109,7 +151,7 @@ TEST_F(AvatarManagerTest, TenDownloadsRunAtOnceAndASilentOneFailsAfterThreeTries
                   10)
             << line;
     }
-    EXPECT_EQ(RequestsFor("/silent/0"), 3);
+    EXPECT_EQ(silent[0]->Requests().size(), 3);
     RunSeconds(1.1f);
     EXPECT_EQ(_manager->HeldCount(), 1);  // Only the picture that arrived.
 }
