@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "app/Components.h"
-#include "engine/resources/Bitmap.h"
 #include "core/DI.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/resources/Bitmap.h"
 #include "social/avatars/AvatarManager.h"
 #include "social/avatars/AvatarPicture.h"
 #include "support/EngineTest.h"
@@ -39,12 +39,13 @@ protected:
 
     std::size_t RequestsFor(std::string_view path) const {
         const auto requests = _server.Requests();
-        return static_cast<std::size_t>(
-            std::ranges::count_if(requests, [&](const ScriptedServer::Request& request) { return request.target == path; }));
+        return static_cast<std::size_t>(std::ranges::count_if(
+            requests, [&](const ScriptedServer::Request& request) { return request.target == path; }));
     }
 
     const std::string _picture = PictureFile();
-    ScriptedServer _server{std::vector{ScriptedServer::Reply{.body = _picture, .headers = {{"Content-Type", "image/png"}}}}};
+    ScriptedServer _server{
+        std::vector{ScriptedServer::Reply{.body = _picture, .headers = {{"Content-Type", "image/png"}}}}};
     Ref<AvatarManager> _manager;
 };
 
@@ -103,7 +104,8 @@ TEST_F(AvatarManagerTest, ThePlayersPictureShowsTheDefaultUntilItsOwnArrivesAtTh
     const Ref<AvatarManager> avatars = Build(R"(
         <object><AvatarManager defaultAvatar="MapAvatar">
           <specialAvatars><avatar name="gull" avatar="MapAvatarGull"/></specialAvatars>
-        </AvatarManager></object>)").GetComponent<AvatarManager>();
+        </AvatarManager></object>)")
+                                           .GetComponent<AvatarManager>();
     DI::Bind<IAvatarManager>(Ref<IAvatarManager>(avatars.Get()));
     const auto player = std::make_shared<Player>();
     DI::Bind<IFriendsManager>(std::shared_ptr<IFriendsManager>(player));

@@ -109,8 +109,9 @@ TEST_F(FBRequestsTest, APaymentsStatusGivesItsStateWithTheCallersTag) {
         std::string answer;
         ePay state;
     };
-    for (const Case& test : {Case{R"({"status":"initiated"})", ePay::IN_PROCESS}, Case{R"({"status":"completed"})", ePay::COMPLETE},
-                             Case{R"({"status":"refunded"})", ePay::FAIL}, Case{"{}", ePay::FAIL}, Case{"null", ePay::FAIL}}) {
+    for (const Case& test :
+         {Case{R"({"status":"initiated"})", ePay::IN_PROCESS}, Case{R"({"status":"completed"})", ePay::COMPLETE},
+          Case{R"({"status":"refunded"})", ePay::FAIL}, Case{"{}", ePay::FAIL}, Case{"null", ePay::FAIL}}) {
         const ottra::test::LogCapture log;
         std::vector<std::pair<ePay, int>> results;
         _fb.Pay_FB([&](ePay state, int tag) { results.emplace_back(state, tag); }, "http://shop/coins", 9);

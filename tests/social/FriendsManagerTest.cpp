@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "backend/Installation.h"
 #include "backend/ScriptedBackend.h"
 #include "profile/ProfileManager.h"
@@ -14,34 +17,42 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The player's progress, bound where the friends manager looks for it.
-void BindProgress() {
-    const auto conf = test::MakeConf();
-    const auto profiles = std::make_shared<profile::ProfileManager>(conf);
-    profiles->Load();
-    DI::Bind<conf::IConf>(conf);
-    DI::Bind<profile::IProfile>(profiles->LocalProfile());
-    DI::Bind(profiles);
-    DI::Bind(std::make_shared<profile::GameProgressManager>());
-}
-
-/// Starts the manager over the stand-in network, whose 13 friends play, and counts the list's updates.
+/// Starts the manager over the stand-in network, whose 13 friends play, and counts the list's updates. The player's
+/// progress is bound where the manager looks for it.
 struct Friends {
     explicit Friends(backend::Installation& game) {
-        BindProgress();
+        profiles->Load();
+        DI::Bind<conf::IConf>(conf);
+        DI::Bind<profile::IProfile>(profiles->LocalProfile());
+        DI::Bind(profiles);
+        DI::Bind(progress);
         manager->OnUpdateFriends().Subscribe(manager.Get(), [this] { ++updates; });
         manager->Init(std::make_shared<social::FBFake>(), &game.requests);
     }
+    ~Friends() { DI::UnBindAll(); }
 
+    std::shared_ptr<conf::Conf> conf = test::MakeConf();
+    std::shared_ptr<profile::ProfileManager> profiles = std::make_shared<profile::ProfileManager>(conf);
+    std::shared_ptr<profile::GameProgressManager> progress = std::make_shared<profile::GameProgressManager>();
     Ref<FriendsManagerSocial> manager = &SceneObject::Create("Friends").AddComponent<FriendsManagerSocial>();
     int updates = 0;
 };
+
+/// The server's settings as another device would have them, so that it logs in as another user.
+std::filesystem::path OnAnotherDevice(const std::filesystem::path& settingsFile, const test::TempFolder& folder) {
+    std::ifstream in(settingsFile);
+    Json settings = Json::parse(in);
+    settings["device_id"] = "a friend's phone";
+    const auto path = folder.Path() / "friend.json";
+    std::ofstream(path) << settings.dump();
+    return path;
+}
 
 TEST(FriendsManagerTest, OnlyFriendsThatTheBackendKnowsAreListedWithTheirLevels) {
     test::TempFolder state;
     server::Server server({.stateFolder = state.Path()});
     {
-        backend::Installation friendsGame(server.SettingsFile());
+        backend::Installation friendsGame(OnAnotherDevice(server.SettingsFile(), state));
         bool isWritten = false;
         friendsGame.requests.WriteSocialId({backend::eSocialType::OK, "test_friend_03"}, nullptr);
         friendsGame.requests.WriteProgress({12}, [&](const auto&) { isWritten = true; });
@@ -59,6 +70,17 @@ TEST(FriendsManagerTest, OnlyFriendsThatTheBackendKnowsAreListedWithTheirLevels)
     EXPECT_NE(listed[0]->UserId(), 0u);
     EXPECT_EQ(listed[0]->AvatarUrl(), "test_picture");  // No small picture came for it.
     EXPECT_EQ(friends.updates, 1);
+
+    // Opening a level publishes it, and the friends' levels are looked up again.
+    {
+        auto transaction = friends.profiles->CreateSaveTransaction(false);
+        const auto won = friends.progress->GetWritable(transaction);
+        won.CompleteCurrentLevel(3);
+        won.MoveCurrentLevelToCompleted();
+    }
+    EXPECT_EQ(friends.manager->Me().Level(), 2);
+    ASSERT_TRUE(game.RunUntil([&] { return friends.updates == 2; }));
+    EXPECT_EQ(friends.manager->Friends()[0]->Level(), 12);
 }
 
 TEST(FriendsManagerTest, AReplyOfTheWrongKindStillFinishesTheFriendsLoad) {

@@ -75,7 +75,8 @@ TEST_F(PurchaseManagerOKTest, AUsersPaymentEventGrantsNothingAndTheBackendsGrant
     EXPECT_THAT(std::exchange(_worker.notes, {}), ElementsAre("fail solitaire_ottra_coins_1 ERROR"));
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("payment event from user")));
 
-    _server.PostEvent(*_game.requests.UserId(), backend::EventsFactory::Serialize(PaymentFor(COINS.ProductID())).ToByteArray());
+    _server.PostEvent(*_game.requests.UserId(),
+                      backend::EventsFactory::Serialize(PaymentFor(COINS.ProductID())).ToByteArray());
     BuyAndPay(COINS, "OKFlashBridge_Pay");
     ASSERT_TRUE(_game.RunUntil([&] { return _ended == 2; }));
     EXPECT_THAT(std::exchange(_worker.notes, {}), ElementsAre("grant solitaire_ottra_coins_1"));
@@ -102,7 +103,8 @@ TEST_F(PurchaseManagerOKTest, APaymentDialogThatFailsEndsTheBuyWithoutTellingThe
 }
 
 TEST_F(PurchaseManagerOKTest, AnEventWithoutABuyInThisRunIsStillGranted) {
-    _server.PostEvent(*_game.requests.UserId(), backend::EventsFactory::Serialize(PaymentFor(COINS.ProductID())).ToByteArray());
+    _server.PostEvent(*_game.requests.UserId(),
+                      backend::EventsFactory::Serialize(PaymentFor(COINS.ProductID())).ToByteArray());
     bool isSynced = false;
     _inbox.TrySync([&] { isSynced = true; });
     ASSERT_TRUE(_game.RunUntil([&] { return isSynced; }));

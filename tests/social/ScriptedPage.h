@@ -28,7 +28,9 @@ struct ScriptedPage final : IHostPage {
         std::string Text(std::size_t index) const { return std::get<std::string>(args.at(index)); }
     };
 
-    void Call(std::string_view function, const PageArgs& args) override { calls.push_back({std::string(function), args}); }
+    void Call(std::string_view function, const PageArgs& args) override {
+        calls.push_back({std::string(function), args});
+    }
 
     /// Answers the oldest unanswered call of that function, as the page's message would.
     void Answer(std::string_view function, const std::string& reply) {

@@ -160,8 +160,8 @@ TEST_F(SocialHostTest, AnIdsAnswerWithNobodyOrNoJsonEndsTheFriendsListAtOnce) {
 }
 
 TEST_F(SocialHostTest, APaymentCompletesOnlyOnALowerCaseOk) {
-    for (const auto& [answer, expected] : {std::pair("ok", ePay::COMPLETE), std::pair("OK", ePay::FAIL),
-                                           std::pair("", ePay::FAIL)}) {
+    for (const auto& [answer, expected] :
+         {std::pair("ok", ePay::COMPLETE), std::pair("OK", ePay::FAIL), std::pair("", ePay::FAIL)}) {
         ConnectedPage connected;
         std::vector<std::pair<ePay, int>> results;
         connected.social->Pay_OK([&](ePay state, int tag) { results.emplace_back(state, tag); }, "Coins", "", "coins_1",
@@ -196,8 +196,10 @@ TEST_F(SocialHostTest, ASecondRewardVideoGoesOutAtOnceAndTheFirstStillHearsALate
     ConnectedPage connected;
     std::vector<std::string> results;
     connected.social->ShowRewardVideo([&](bool isShown) { results.push_back(isShown ? "first shown" : "first not"); });
-    connected.social->ShowRewardVideo([&](bool isShown) { results.push_back(isShown ? "second shown" : "second not"); });
-    EXPECT_THAT(connected.page->Functions(), ElementsAre("OKFlashBridge_ShowRewardVideo", "OKFlashBridge_ShowRewardVideo"));
+    connected.social->ShowRewardVideo(
+        [&](bool isShown) { results.push_back(isShown ? "second shown" : "second not"); });
+    EXPECT_THAT(connected.page->Functions(),
+                ElementsAre("OKFlashBridge_ShowRewardVideo", "OKFlashBridge_ShowRewardVideo"));
     connected.page->Answer("OKFlashBridge_ShowRewardVideo", "ok");
     connected.page->Answer("OKFlashBridge_ShowRewardVideo", "no");
     EXPECT_THAT(results, ElementsAre("first shown", "second not"));
@@ -208,9 +210,9 @@ TEST_F(SocialHostTest, WhatThePageDoesNotOfferAnswersBeforeTheCallReturns) {
     std::vector<std::string> results;
     connected.social->IsHaveUserInfoPermission(
         [&](bool isHave, bool isError) { results.push_back(fmt::format("permission {} {}", isHave, isError)); });
-    connected.social->InviteFriend([&](const std::string& id, bool isInvited) {
-        results.push_back(fmt::format("invite {} {}", id, isInvited));
-    }, "7", "Come");
+    connected.social->InviteFriend(
+        [&](const std::string& id, bool isInvited) { results.push_back(fmt::format("invite {} {}", id, isInvited)); },
+        "7", "Come");
     EXPECT_THAT(results, ElementsAre("permission true false", "invite 7 false"));
     EXPECT_THAT(connected.page->calls, IsEmpty());
 }

@@ -10,10 +10,11 @@
 
 namespace ottra::iap::ok {
 
-std::string PurchaseProduct::LocalizedPriceString() const { return _record.Price.ToString() + " OK"; }
+std::string PurchaseProduct::LocalizedPriceString() const {
+    return _record.Price.ToString() + " OK";
+}
 
-PurchaseManagerOK::PurchaseManagerOK(std::shared_ptr<social::ISocial> social,
-                                     Ref<backend::IEventSystem> eventSystem,
+PurchaseManagerOK::PurchaseManagerOK(std::shared_ptr<social::ISocial> social, Ref<backend::IEventSystem> eventSystem,
                                      Ref<backend::IGameRequests> gameRequests)
     : _social(std::move(social)), _eventSystem(std::move(eventSystem)), _gameRequests(std::move(gameRequests)) {}
 
@@ -112,18 +113,17 @@ void PurchaseManagerOK::TestSubscribes(std::function<void()> clbk) {
     if (!_gameRequests) {
         return;
     }
-    _gameRequests->Subscribes({}, Guard([this, clbk = std::move(clbk)](
-                                          const std::optional<backend::LoadedSubscribes>& answer) {
-                                  if (answer) {
-                                      for (const auto& record : answer->subscribes) {
-                                          _subscribes.insert_or_assign(record.subscribeId,
-                                                                       std::make_shared<MySubscribe>(record));
-                                      }
-                                  }
-                                  if (clbk) {
-                                      clbk();
-                                  }
-                              }));
+    _gameRequests->Subscribes(
+        {}, Guard([this, clbk = std::move(clbk)](const std::optional<backend::LoadedSubscribes>& answer) {
+            if (answer) {
+                for (const auto& record : answer->subscribes) {
+                    _subscribes.insert_or_assign(record.subscribeId, std::make_shared<MySubscribe>(record));
+                }
+            }
+            if (clbk) {
+                clbk();
+            }
+        }));
 }
 
 void PurchaseManagerOK::PushWorker(const ottra::iap::Purchase& purchase, Ref<IPurchaseWorker> worker) {
@@ -149,9 +149,8 @@ std::string NameOf(const conf::ConfItem& item) {
 }  // namespace
 
 void SetUpPageStore(std::function<void()> onComplete) {
-    const auto manager = std::make_shared<PurchaseManagerOK>(social::Social::GetInst(),
-                                                             DI::Get<backend::IEventSystem>(),
-                                                             DI::Get<backend::IGameRequests>());
+    const auto manager = std::make_shared<PurchaseManagerOK>(
+        social::Social::GetInst(), DI::Get<backend::IEventSystem>(), DI::Get<backend::IGameRequests>());
     DI::Bind<IPurchaseManager>(std::shared_ptr<IPurchaseManager>(manager));
     std::vector<sPurchaseOK> records;
     for (const auto& item : DI::Get<conf::IConf>()->Purchases().Items()) {

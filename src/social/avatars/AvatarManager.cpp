@@ -192,14 +192,16 @@ std::shared_ptr<IAvatar> AvatarManager::GetAvatar(const std::string& avatar) {
     auto& container = _containers[avatar];
     if (!container) {
         const auto special = std::ranges::find(_specialAvatars, avatar, &sSpecialAvatar::AvatarName);
-        container = std::make_shared<AvatarContainer>(avatar, special != _specialAvatars.end() ? special->Avatar
-                                                                                               : nullptr);
+        container =
+            std::make_shared<AvatarContainer>(avatar, special != _specialAvatars.end() ? special->Avatar : nullptr);
         _avatarLoader->Push(container);
     }
     return container->Get();
 }
 
-void AvatarManager::OnStart() { StartRoutine(ReleaseCheck()); }
+void AvatarManager::OnStart() {
+    StartRoutine(ReleaseCheck());
+}
 
 void AvatarManager::OnDestroy() {
     for (auto& [name, container] : _containers) {

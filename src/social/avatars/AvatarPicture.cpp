@@ -5,7 +5,9 @@
 
 namespace ottra::friends {
 
-void AvatarPicture::Describe(Schema<AvatarPicture>& schema) { schema.Required("renderer", &AvatarPicture::_renderer); }
+void AvatarPicture::Describe(Schema<AvatarPicture>& schema) {
+    schema.Required("renderer", &AvatarPicture::_renderer);
+}
 
 void AvatarPicture::OnStart() {
     if (!_avatars) {

@@ -71,11 +71,11 @@ Routine FriendsManagerSocial::LoadFriends() {
     Users finished;
     if (!socialIds.empty() && _gameRequests) {
         const auto known = std::make_shared<std::optional<std::vector<backend::LoadedUserIds::User>>>();
-        _gameRequests->LoadUserIdsBySocial({backend::eSocialType::OK, socialIds},
-                                           [known](const std::optional<backend::LoadedUserIds>& reply) {
-                                               // A reply of another kind counts as one that names nobody.
-                                               *known = reply ? reply->users : std::vector<backend::LoadedUserIds::User>{};
-                                           });
+        _gameRequests->LoadUserIdsBySocial(
+            {backend::eSocialType::OK, socialIds}, [known](const std::optional<backend::LoadedUserIds>& reply) {
+                // A reply of another kind counts as one that names nobody.
+                *known = reply ? reply->users : std::vector<backend::LoadedUserIds::User>{};
+            });
         co_await Until{[known] { return known->has_value(); }};
         for (const backend::LoadedUserIds::User& found : **known) {
             if (const auto user = bySocialId.find(found.socialId); user != bySocialId.end()) {

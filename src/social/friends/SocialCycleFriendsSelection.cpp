@@ -33,7 +33,9 @@ std::uint32_t QMSimpleRandom::GetUint() {
     return m_w + (m_z << 16);
 }
 
-std::uint32_t QMSimpleRandom::GetUint_max(std::uint32_t max) { return max == 0 ? 0 : GetUint() % max; }
+std::uint32_t QMSimpleRandom::GetUint_max(std::uint32_t max) {
+    return max == 0 ? 0 : GetUint() % max;
+}
 
 FriendList SocialCycleFriendsSelection::GetFriends_cycle(int friendsCount) {
     const FriendList& friends = SocialFriends::GetInst().GetFriendsNotInGame_fromCash();

@@ -91,7 +91,8 @@ void SocialFriends::OnFriendsLoadingComplete(const FriendsInfoLoader& loader) {
 }
 
 FriendInfoPtr SocialFriends::GetInGameFriend(const std::string& fbId) const {
-    const auto found = std::ranges::find_if(m_FriendsInGame, [&](const FriendInfoPtr& info) { return info->GetId() == fbId; });
+    const auto found =
+        std::ranges::find_if(m_FriendsInGame, [&](const FriendInfoPtr& info) { return info->GetId() == fbId; });
     return found == m_FriendsInGame.end() ? nullptr : *found;
 }
 

@@ -17,7 +17,9 @@ constexpr std::array<std::string_view, 13> FRIEND_INITIALS = {"A", "B", "C", "D"
 
 }  // namespace
 
-std::string FBFake::GetUdid() { return platform::Current().device.model; }
+std::string FBFake::GetUdid() {
+    return platform::Current().device.model;
+}
 
 void FBFake::GetMyInfo(dGetMyInfo clbk) {
     clbk(std::make_shared<FBMyInfo>(GetUdid(), "Wren", "Saltmarsh", "test_gender", "test_locale",
@@ -56,7 +58,9 @@ void FBFake::GetNext(std::string /*next*/, dGetNext clbk) {
     }
 }
 
-void FBFake::GetFriendsInGame_OK(IdList /*ids*/, dGetFriendsInfo /*clbk*/) { Assert::Check(false, "GetFriendsInGame_OK"); }
+void FBFake::GetFriendsInGame_OK(IdList /*ids*/, dGetFriendsInfo /*clbk*/) {
+    Assert::Check(false, "GetFriendsInGame_OK");
+}
 
 void FBFake::GetFriendsInGameSmallAvatars_OK(IdList /*ids*/, dFriendsSmallAvatars /*clbk*/) {
     Assert::Check(false, "GetFriendsInGameSmallAvatars_OK");
@@ -78,7 +82,9 @@ void FBFake::InviteFriends(dInviteFriends clbk, IdList ids, std::string /*msg*/)
     m_OnInvited.Raise(ids);
 }
 
-void FBFake::InviteFriends_all(dInviteFriends clbk, std::string /*msg*/, bool /*takeFriendsPermission*/) { clbk(true); }
+void FBFake::InviteFriends_all(dInviteFriends clbk, std::string /*msg*/, bool /*takeFriendsPermission*/) {
+    clbk(true);
+}
 
 void FBFake::IsHaveUserInfoPermission(dUserPermission clbk) {
     clbk(m_IsHaveUserPermission, false);

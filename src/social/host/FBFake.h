@@ -1,7 +1,7 @@
 #pragma once
 
-#include "social/host/SocialRequest.h"
 #include "social/host/ISocial.h"
+#include "social/host/SocialRequest.h"
 
 namespace ottra::social {
 

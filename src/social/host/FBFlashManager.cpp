@@ -162,7 +162,8 @@ void FBFlashManager::InviteFriends_all(dInviteFriends clbk, std::string msg, boo
     if (takeFriendsPermission) {
         std::make_shared<InviteFriendsWithPermission>(std::move(clbk), std::move(msg), *this)->Start();
     } else {
-        InsertRequestInContainerAndRun(m_CommandsFactory->CreateInviteFriends_allRequest(std::move(clbk), std::move(msg)));
+        InsertRequestInContainerAndRun(
+            m_CommandsFactory->CreateInviteFriends_allRequest(std::move(clbk), std::move(msg)));
     }
 }
 
@@ -212,8 +213,7 @@ void FBFlashManager::TryToGetLikePermission(dUserPermission clbk) {
 
 void FBFlashManager::IsHavePublishActionsPermission(dUserPermission clbk) {
     if (CheckInit("IsHavePublickActionsPermission")) {
-        InsertRequestInContainerAndRun(
-            m_CommandsFactory->CreateIsHavePublishActionsPermissionRequest(std::move(clbk)));
+        InsertRequestInContainerAndRun(m_CommandsFactory->CreateIsHavePublishActionsPermissionRequest(std::move(clbk)));
     }
 }
 
@@ -238,7 +238,8 @@ void FBFlashManager::Feed(dFeed clbk, FeedPost post) {
 
 void FBFlashManager::Pay_FB(dPay clbk, std::string purchaseUrl, int tag) {
     if (CheckInit("Pay_FB")) {
-        InsertRequestInContainerAndRun(m_CommandsFactory->CreatePayRequest_FB(std::move(clbk), std::move(purchaseUrl), tag));
+        InsertRequestInContainerAndRun(
+            m_CommandsFactory->CreatePayRequest_FB(std::move(clbk), std::move(purchaseUrl), tag));
     }
 }
 

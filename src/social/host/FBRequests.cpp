@@ -43,7 +43,9 @@ std::string TextAt(const Json& json, std::initializer_list<std::string_view> pat
     return TextMember(*node, *(path.end() - 1));
 }
 
-std::string PictureOf(const Json& json) { return TextAt(json, {"picture", "data", "url"}); }
+std::string PictureOf(const Json& json) {
+    return TextAt(json, {"picture", "data", "url"});
+}
 
 /// Missing, empty, "{}" or an error: nobody was invited.
 bool IsInviteFailed(const std::string& answer, std::optional<Json>& json) {
@@ -51,7 +53,9 @@ bool IsInviteFailed(const std::string& answer, std::optional<Json>& json) {
 }
 
 /// "null" in any case, or empty, is no answer.
-bool IsNoAnswer(const std::string& answer) { return answer.empty() || ToLower(answer) == "null"; }
+bool IsNoAnswer(const std::string& answer) {
+    return answer.empty() || ToLower(answer) == "null";
+}
 
 /// Gathers a friend list and its later pages, then answers once.
 template <class Result>
@@ -156,11 +160,12 @@ ePay PayStateOf(const std::string& answer) {
 /// The ids of the friends outside the game whom an invitation of everyone offers, as a JSON list.
 std::string InviteCandidates() {
     const FriendList& friends = SocialFriends::GetInst().GetFriendsNotInGame_fromCash();
-    std::vector<std::string> quoted;
+    Json ids = Json::array();
     for (std::size_t i = 0; i < friends.size() && i < FBCommandsFactory::MAX_INVITE_IDS; ++i) {
-        quoted.push_back("\"" + friends[i]->GetId() + "\"");
+        ids.push_back(friends[i]->GetId());
     }
-    return "[" + Join(quoted, ",") + "]";
+    // Written as JSON, so that a quote inside an id cannot end it early.
+    return WriteJson(ids);
 }
 
 }  // namespace
@@ -229,7 +234,7 @@ RequestPtr FBCommandsFactory::CreateGetFriendsInGameRequest_OK(IdList /*ids*/, d
 }
 
 RequestPtr FBCommandsFactory::CreateGetFriendsInGameSmallAvatarsRequest_OK(IdList /*ids*/,
-                                                                          dFriendsSmallAvatars /*clbk*/) {
+                                                                           dFriendsSmallAvatars /*clbk*/) {
     Assert::Check(false, "CreateGetFriendsInGameSmallAvatarsRequest_OK");
     return nullptr;
 }
@@ -240,7 +245,8 @@ RequestPtr FBCommandsFactory::CreateGetFriendsNotInGameRequest_OK(IdList /*ids*/
 }
 
 RequestPtr FBCommandsFactory::CreateGetNextRequest(std::string next, dGetNext clbk) {
-    return Make({"FBGetNext_request", false, PageCall("FBFlashBridge_GetNext", {std::move(next)}, false, eIdPlace::ID_LAST),
+    return Make({"FBGetNext_request", false,
+                 PageCall("FBFlashBridge_GetNext", {std::move(next)}, false, eIdPlace::ID_LAST),
                  [clbk = std::move(clbk)](const std::string& answer) {
                      if (clbk) {
                          clbk(answer);
@@ -249,7 +255,8 @@ RequestPtr FBCommandsFactory::CreateGetNextRequest(std::string next, dGetNext cl
 }
 
 RequestPtr FBCommandsFactory::CreateInviteFriendRequest(dInviteFriend clbk, std::string id, std::string msg) {
-    return Make({"FBInviteFriend_request", false, PageCall("FBFlashBridge_InviteFriend", {id, std::move(msg)}, FULL_SCREEN_OFF),
+    return Make({"FBInviteFriend_request", false,
+                 PageCall("FBFlashBridge_InviteFriend", {id, std::move(msg)}, FULL_SCREEN_OFF),
                  [clbk = std::move(clbk), id](const std::string& answer) {
                      std::optional<Json> json;
                      if (IsInviteFailed(answer, json)) {
@@ -380,8 +387,9 @@ RequestPtr FBCommandsFactory::CreateGameRequest(dGameRequest clbk, std::string m
 }
 
 int FBCommandsFactory::OnUsersInvited_add(dOnInvited onInvited) {
-    s_invitedTokens.emplace(++s_lastInvitedToken, InvitedTokens{s_onInvitedOne.Add(onInvited), s_onInvitedSome.Add(onInvited),
-                                                                s_onInvitedAll.Add(onInvited)});
+    s_invitedTokens.emplace(
+        ++s_lastInvitedToken,
+        InvitedTokens{s_onInvitedOne.Add(onInvited), s_onInvitedSome.Add(onInvited), s_onInvitedAll.Add(onInvited)});
     return s_lastInvitedToken;
 }
 
@@ -394,7 +402,9 @@ void FBCommandsFactory::OnUsersInvited_del(int token) {
     }
 }
 
-void FBCommandsFactory::ClearGameRequests() { JSMegaBridge::ExternalCall("FBFlashBridge_ClearGameRequests"); }
+void FBCommandsFactory::ClearGameRequests() {
+    JSMegaBridge::ExternalCall("FBFlashBridge_ClearGameRequests");
+}
 
 void FBAdditionalFriends::Describe(Schema<FBAdditionalFriends>& /*schema*/) {}
 

@@ -2,9 +2,9 @@
 
 namespace ottra::social {
 
-FBMyInfo::FBMyInfo(std::string id, std::string firstName, std::string lastName, std::string gender,
-                   std::string locale, std::string picture, std::string email, bool isHasCreditCard,
-                   std::string currency, float usdMulCurrencyCoef)
+FBMyInfo::FBMyInfo(std::string id, std::string firstName, std::string lastName, std::string gender, std::string locale,
+                   std::string picture, std::string email, bool isHasCreditCard, std::string currency,
+                   float usdMulCurrencyCoef)
     : m_Id(std::move(id)),
       m_FirstName(std::move(firstName)),
       m_LastName(std::move(lastName)),

@@ -39,7 +39,9 @@ void JSMegaBridge::ExternalCall_forced(std::string_view functionName, const Page
     ExternalCall(functionName, args);
 }
 
-void JSMegaBridge::ConnectPage(std::shared_ptr<IHostPage> page) { m_Page = std::move(page); }
+void JSMegaBridge::ConnectPage(std::shared_ptr<IHostPage> page) {
+    m_Page = std::move(page);
+}
 
 void JSMegaBridge::OKFlashBridge_CallFromFlash(std::string_view json_str) {
     const std::size_t comma = json_str.find(',');
@@ -56,6 +58,8 @@ void JSMegaBridge::CaptureAllKeyboardInput(std::string_view isCapture) {
     Log::Info("CaptureAllKeyboardInput: {}", isCapture);
 }
 
-void JSMegaBridge::FullScreenClick() { platform::Current().window.SetFullscreen(true); }
+void JSMegaBridge::FullScreenClick() {
+    platform::Current().window.SetFullscreen(true);
+}
 
 }  // namespace ottra::social

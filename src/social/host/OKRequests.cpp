@@ -113,7 +113,8 @@ public:
 
 private:
     void NextBatch() {
-        const auto end = m_Ids.begin() + static_cast<std::ptrdiff_t>(std::min(m_Ids.size(), OKCommandsFactory::BATCH_SIZE));
+        const auto end =
+            m_Ids.begin() + static_cast<std::ptrdiff_t>(std::min(m_Ids.size(), OKCommandsFactory::BATCH_SIZE));
         IdList batch(m_Ids.begin(), end);
         m_Ids.erase(m_Ids.begin(), end);
         auto self = this->shared_from_this();
@@ -128,12 +129,13 @@ private:
                                                                    self->AfterBatch();
                                                                });
         } else {
-            Social::GetInst()->GetFriendsInGame_OK(std::move(batch), [self](std::optional<FriendList> friends, bool isError) {
-                if (!isError && friends) {
-                    self->m_Result.insert(self->m_Result.end(), friends->begin(), friends->end());
-                }
-                self->AfterBatch();
-            });
+            Social::GetInst()->GetFriendsInGame_OK(
+                std::move(batch), [self](std::optional<FriendList> friends, bool isError) {
+                    if (!isError && friends) {
+                        self->m_Result.insert(self->m_Result.end(), friends->begin(), friends->end());
+                    }
+                    self->AfterBatch();
+                });
         }
     }
 
@@ -345,14 +347,14 @@ RequestPtr OKCommandsFactory::CreateTryToGetPublishActionsPermissionRequest(dUse
 
 RequestPtr OKCommandsFactory::CreateFeedRequest(dFeed clbk, FeedPost post) {
     // The page takes no link.
-    return Make({"OKFeed_request", false,
-                 PageCall("OKFlashBridge_Feed", {post.name, post.caption, post.description, post.picture},
-                          FULL_SCREEN_OFF),
-                 [clbk = std::move(clbk)](const std::string& answer) {
-                     if (clbk) {
-                         clbk(answer == "ok", false);
-                     }
-                 }});
+    return Make(
+        {"OKFeed_request", false,
+         PageCall("OKFlashBridge_Feed", {post.name, post.caption, post.description, post.picture}, FULL_SCREEN_OFF),
+         [clbk = std::move(clbk)](const std::string& answer) {
+             if (clbk) {
+                 clbk(answer == "ok", false);
+             }
+         }});
 }
 
 RequestPtr OKCommandsFactory::CreateShadowFeedRequest(dFeed clbk, FeedPost post) {
@@ -373,25 +375,26 @@ RequestPtr OKCommandsFactory::CreatePayRequest_OK(dPay clbk, std::string name, s
 }
 
 RequestPtr OKCommandsFactory::CreatePaySubscribeRequest_OK(dPay clbk, std::string code, int price_ok) {
-    return Pay("OKPaySubscribe_request", PageCall("OKFlashBridge_PaySubscribe", {std::move(code), price_ok}, FULL_SCREEN_OFF),
-               std::move(clbk));
+    return Pay("OKPaySubscribe_request",
+               PageCall("OKFlashBridge_PaySubscribe", {std::move(code), price_ok}, FULL_SCREEN_OFF), std::move(clbk));
 }
 
 RequestPtr OKCommandsFactory::CreateGameRequest(dGameRequest clbk, std::string msg, IdList ids,
                                                 std::string /*actionType*/, std::string /*objectId*/) {
     const auto held = std::make_shared<dGameRequest>(std::move(clbk));
-    return Make({"OKGameRequest", true,
-                 PageCall("OKFlashBridge_GameRequest", {std::move(msg), Join(ids, ";")}, FULL_SCREEN_OFF, eIdPlace::ID_LAST),
-                 [held](const std::string& answer) {
-                     if (*held) {
-                         (*held)(answer == "ok");
-                     }
-                 },
-                 [held] {
-                     if (const dGameRequest clbk = std::exchange(*held, nullptr)) {
-                         clbk(false);
-                     }
-                 }});
+    return Make(
+        {"OKGameRequest", true,
+         PageCall("OKFlashBridge_GameRequest", {std::move(msg), Join(ids, ";")}, FULL_SCREEN_OFF, eIdPlace::ID_LAST),
+         [held](const std::string& answer) {
+             if (*held) {
+                 (*held)(answer == "ok");
+             }
+         },
+         [held] {
+             if (const dGameRequest clbk = std::exchange(*held, nullptr)) {
+                 clbk(false);
+             }
+         }});
 }
 
 int OKCommandsFactory::OnUsersInvited_add(dOnInvited onInvited) {

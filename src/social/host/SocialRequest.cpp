@@ -52,7 +52,9 @@ std::function<void(int)> PageCall(std::string function, PageArgs args, bool isFu
     };
 }
 
-void AnswerItself(int operationId) { FBFlashManager::CallFromFlash(operationId, ""); }
+void AnswerItself(int operationId) {
+    FBFlashManager::CallFromFlash(operationId, "");
+}
 
 int SocialRequestContainer::InsertNewOperation(RequestPtr operationObj) {
     m_Responses.emplace(++m_LastOperationId, std::move(operationObj));

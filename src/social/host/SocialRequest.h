@@ -73,7 +73,9 @@ std::function<void(int operationId)> PageCall(std::string function, PageArgs arg
                                               eIdPlace idPlace = eIdPlace::ID_FIRST);
 /// For what the page does not offer: answers at once with an empty reply.
 void AnswerItself(int operationId);
-inline RequestPtr Make(PageRequest::Spec spec) { return std::make_shared<PageRequest>(std::move(spec)); }
+inline RequestPtr Make(PageRequest::Spec spec) {
+    return std::make_shared<PageRequest>(std::move(spec));
+}
 
 /// The requests waiting for an answer, by operation id. Ids count from 1 for the process and never come again.
 class SocialRequestContainer {
