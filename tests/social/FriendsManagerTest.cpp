@@ -5,8 +5,10 @@
 
 #include "backend/Installation.h"
 #include "backend/ScriptedBackend.h"
+#include "engine/Time.h"
 #include "profile/ProfileManager.h"
 #include "server/Server.h"
+#include "social/ScriptedPage.h"
 #include "social/friends/FriendsManager.h"
 #include "social/host/FBFake.h"
 #include "support/TempFolder.h"
@@ -20,14 +22,15 @@ using testing::ElementsAre;
 /// Starts the manager over the stand-in network, whose 13 friends play, and counts the list's updates. The player's
 /// progress is bound where the manager looks for it.
 struct Friends {
-    explicit Friends(backend::Installation& game) {
+    explicit Friends(backend::Installation& game) : Friends(std::make_shared<social::FBFake>(), &game.requests) {}
+    Friends(std::shared_ptr<social::ISocial> social, Ref<backend::IGameRequests> requests) {
         profiles->Load();
         DI::Bind<conf::IConf>(conf);
         DI::Bind<profile::IProfile>(profiles->LocalProfile());
         DI::Bind(profiles);
         DI::Bind(progress);
         manager->OnUpdateFriends().Subscribe(manager.Get(), [this] { ++updates; });
-        manager->Init(std::make_shared<social::FBFake>(), &game.requests);
+        manager->Init(std::move(social), std::move(requests));
     }
     ~Friends() { DI::UnBindAll(); }
 
@@ -94,6 +97,30 @@ TEST(FriendsManagerTest, AReplyOfTheWrongKindStillFinishesTheFriendsLoad) {
     ASSERT_TRUE(game.RunUntil([&] { return friends.updates > 0; }));
     EXPECT_TRUE(friends.manager->Friends().empty());
     EXPECT_GT(asked.load(), 0);
+}
+
+class FriendsOnAPageTest : public test::EngineTest {};
+
+TEST_F(FriendsOnAPageTest, AFailingPageIsAskedAgainAfterOneAndThenTwoSeconds) {
+    social::test::ConnectedPage connected;
+    Friends friends(connected.social, nullptr);
+    std::vector<double> asked;
+    const auto answerIds = [&](const std::string& answer) {
+        asked.push_back(Time::Now());
+        connected.page->Answer("OKFlashBridge_GetFriendsInGameIds", answer);
+    };
+    answerIds("<html>");
+    ASSERT_TRUE(RunUntil([&] { return connected.page->calls.size() == 2; }));
+    answerIds("<html>");
+    ASSERT_TRUE(RunUntil([&] { return connected.page->calls.size() == 3; }));
+    answerIds(R"({"uids":[]})");  // Nobody plays: the small pictures come next.
+    ASSERT_TRUE(RunUntil([&] { return connected.page->calls.size() == 4; }));
+    connected.page->Answer("OKFlashBridge_GetFriendsInGameIds", R"({"uids":[]})");
+    ASSERT_TRUE(RunUntil([&] { return friends.updates == 1; }));
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_NEAR(asked[1] - asked[0], 1, 0.05);
+    EXPECT_NEAR(asked[2] - asked[1], 2, 0.05);
+    EXPECT_TRUE(friends.manager->Friends().empty());
 }
 
 TEST(FriendsManagerTest, AwayFromASocialPageThePlayerIsAloneAtLevelOneWithoutAPicture) {
