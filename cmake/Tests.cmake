@@ -28,6 +28,7 @@ function(ottra_test folder)
 endfunction()
 
 set(OTTRA_TEST_LIBRARIES_backend tool_server)
+set(OTTRA_TEST_LIBRARIES_social tool_server)
 
 foreach(folder IN LISTS OTTRA_MODULES)
     set(floor ${OTTRA_FLOOR_${folder}})

@@ -29,6 +29,33 @@ def avatar():
     return circle(0, 0, 50, "#8FD4CC") + clipped(at(1, 9, nem, 0.23), "M-50 0a50 50 0 1 0 100 0a50 50 0 1 0-100 0Z")
 
 
+AVATAR_CLIP = "M-50 0a50 50 0 1 0 100 0a50 50 0 1 0-100 0Z"
+
+
+def avatar_of(background, drawing):
+    """A round picture for a built-in avatar, the same size as the player's."""
+    return circle(0, 0, 50, background) + clipped(drawing, AVATAR_CLIP)
+
+
+def avatar_friend():
+    shoulders = ellipse(0, 52, 40, 34, gradient("#6B4A7A", "#4E3560"))
+    head = circle(0, -8, 22, gradient("#F3D7BE", "#E2B898"))
+    hair = path("M-24-8C-28-34-8-42 4-40C20-38 28-26 24-8C20-14 16-18 10-22C2-14-12-12-24-8Z", "#8A5A3C")
+    face = (circle(-8, -4, 2.6, "#3A3040") + circle(8, -4, 2.6, "#3A3040") + circle(-13, 3, 4, "#F0A89A")
+            + circle(13, 3, 4, "#F0A89A") + line("M-6 5Q0 10 6 5", "#9E3038", 2.4))
+    return avatar_of(gradient("#F6E3BC", "#E3C48D"), shoulders + head + hair + face)
+
+
+def avatar_gull():
+    water = rect(-50, 22, 100, 30, gradient("#5FB8C0", "#2E8A95"))
+    return avatar_of(gradient("#CFEDEB", "#8FD4CC"), water + at(0, 0, drawn("gull"), 1.5))
+
+
+def avatar_sheep():
+    grass = ellipse(0, 46, 70, 26, gradient("#8CC46A", "#5E9B4C"))
+    return avatar_of(gradient("#E6F4EF", "#B8DCD8"), grass + at(0, 16, drawn("sheep"), 1.35))
+
+
 def wheel_point():
     colours = (CORAL, PARCHMENT, LAGOON, BRASS, PLUM, PARCHMENT, MOSS, BRASS)
     sectors = "".join(at(0, 0, path("M0 0V-38A38 38 0 0 1 26.9-26.9Z", colour), turn=45 * i + 22)
@@ -94,6 +121,9 @@ print(sheet([sprite("MapLevelOpen", BUTTON, drawn("level-done"), density=1.5),
              sprite("MapAvatarPin", (-80, -76, 164, 196), avatar_pin() + ring(0, 0, 52, "url(#brass)", 7), (0, 118),
                     1.5),
              sprite("MapAvatar", (-50, -50, 100, 100), avatar(), density=1.5),
+             sprite("MapAvatarFriend", (-50, -50, 100, 100), avatar_friend(), density=1.5),
+             sprite("MapAvatarGull", (-50, -50, 100, 100), avatar_gull(), density=1.5),
+             sprite("MapAvatarSheep", (-50, -50, 100, 100), avatar_sheep(), density=1.5),
              sprite("MapWheel", (-70, -120, 140, 140), wheel_point(), (0, 0), 1.5),
              sprite("MapEndPoint", (-100, -40, 220, 110), end_point_base(), (0, 0), 1.5),
              sprite("MapEndPointLock", MARKER, end_point_lock(), (0, 0), 1.5),

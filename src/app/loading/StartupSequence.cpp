@@ -6,6 +6,7 @@
 #include "app/loading/CompleteLoading.h"
 #include "app/loading/PhoneServiceCommands.h"
 #include "app/loading/ServiceCommands.h"
+#include "app/loading/SocialCommands.h"
 #include "app/loading/WaitingCmd.h"
 #include "base/Log.h"
 #include "core/CheatsDefine.h"
@@ -40,6 +41,7 @@ const std::vector<Step>& Sequence() {
         {"EventSystem", 0, StartupCmd::Make<LoadingCmd_EventSystem>},
         {"Base Binds", 1, StartupCmd::Make<LoadingCmd_BaseBinds>},
         {"OfferManager", 0, StartupCmd::Make<LoadingCmd_OfferManager>},
+        {"Friends", 0, StartupCmd::Make<LoadingCmd_Friends>},
         {"InternalSystems", 1, StartupCmd::Make<LoadingCmd_InternalSystems>},
         {"Local Notifications", 1, StartupCmd::Make<LoadingCmd_LocalNotifications>},
         {"PurchasesStore", 0, StartupCmd::Make<LoadingCmd_PurchasesStore>},

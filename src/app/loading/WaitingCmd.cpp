@@ -1,6 +1,7 @@
 #include "app/loading/WaitingCmd.h"
 
 #include "app/loading/LoadingScreen.h"
+#include "social/host/JSMegaBridge.h"
 
 namespace ottra::app {
 
@@ -8,6 +9,7 @@ void WaitingCmd_end::Exec_w() {
     if (const Ref<OkLoading> page = OkLoading::Inst()) {
         page->LoadingComplete();
     }
+    social::JSMegaBridge::ExternalCall("LoadingComplete");
     CompleteCommand();
 }
 

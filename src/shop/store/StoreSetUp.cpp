@@ -10,11 +10,13 @@
 #include "shop/store/PurchaseManagerStore.h"
 #include "social/ISpinWheelManager.h"
 
-namespace ottra::iap::store {
+namespace ottra::iap {
 namespace {
 
 /// The one product whose id says that it is a spin of the wheel.
 constexpr std::string_view WHEEL_MARK = "fortune_wheel";
+
+}  // namespace
 
 Ref<IPurchaseWorker> WorkerOf(const Purchase& purchase) {
     if (Contains(purchase.ProductID(), WHEEL_MARK)) {
@@ -29,7 +31,9 @@ Ref<IPurchaseWorker> WorkerOf(const Purchase& purchase) {
     return shop ? shop->Worker() : nullptr;
 }
 
-}  // namespace
+}  // namespace ottra::iap
+
+namespace ottra::iap::store {
 
 void SetUpStore() {
     const Ref<PurchaseManagerStore> store = PurchaseManagerStore::Inst();
