@@ -133,7 +133,11 @@ std::string KVAnalytics::EventLine(const std::string& eventName, const Json* val
 }
 
 DateTime KVAnalytics::InstallTime() const {
-    return _session ? _session->FirstSessionTime() : DateTime();
+    if (_session) {
+        return _session->FirstSessionTime();
+    }
+    // Before the start, a first session that has not been noted yet is this one.
+    return Session::StoredFirstSessionTime(PROFILE_PREFIX).value_or(platform::Current().clock.UtcNow());
 }
 
 int KVAnalytics::TotalInGameTimeSec() const {

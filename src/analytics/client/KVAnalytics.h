@@ -50,7 +50,7 @@ public:
     /// `value` may be null. Dropped with a warning before `Init` has completed.
     void LogEvent(const std::string& eventName, const Json* value);
 
-    /// UTC: the first session's.
+    /// UTC: the first session's, also before the start.
     DateTime InstallTime() const;
     /// Whole seconds of play since the install.
     int TotalInGameTimeSec() const;

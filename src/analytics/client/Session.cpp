@@ -32,6 +32,11 @@ Session::Session(std::string profilePrefix) : _prefix(std::move(profilePrefix)) 
     }
 }
 
+std::optional<DateTime> Session::StoredFirstSessionTime(std::string_view profilePrefix) {
+    const auto ticks = StoredTicks(std::string(profilePrefix) + std::string(FIRST_SESSION));
+    return ticks ? std::optional(DateTime(*ticks)) : std::nullopt;
+}
+
 bool Session::IsInstallEventSent() const {
     return Store().GetInt(Key(INSTALL)) == 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "analytics/client/ISession.h"
 
@@ -11,6 +13,9 @@ namespace ottra::kvanalytics {
 class Session final : public ISession {
 public:
     explicit Session(std::string profilePrefix);
+
+    /// What a session keeper of that prefix would answer, without counting a session; absent before the first.
+    static std::optional<DateTime> StoredFirstSessionTime(std::string_view profilePrefix);
 
     bool IsInstallEventSent() const override;
     void SetIsInstallEventSent(bool isSent) override;
