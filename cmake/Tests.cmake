@@ -28,6 +28,8 @@ function(ottra_test folder)
 endfunction()
 
 set(OTTRA_TEST_LIBRARIES_backend tool_server)
+set(OTTRA_TEST_LIBRARIES_analytics tool_server)
+set(OTTRA_TEST_LIBRARIES_app tool_server)
 
 foreach(folder IN LISTS OTTRA_MODULES)
     set(floor ${OTTRA_FLOOR_${folder}})
