@@ -35,17 +35,15 @@ void LoadingCmd_Attribution::Exec_w() {
 }
 
 void LoadingCmd_KVAnalytics::Exec_w() {
-    if (_isInitComplete) {
+    // The client outlives restarts: it has started once this process.
+    const Ref<kvanalytics::IKVAnalytics> client = kvanalytics::KVAnalytics::Inst();
+    if (client->IsInit()) {
         CompleteCommand();
         return;
     }
-    kvanalytics::KVAnalytics::Inst()->Init(CheatsDefine::KV_ANALYTICS_APP_ID(), CheatsDefine::KV_ANALYTICS_SERVER_URL(),
-                                           CheatsDefine::KV_ANALYTICS_TOKEN(),
-                                           CheatsDefine::KV_ANALYTICS_HASH_PRIVATE_KEY(), std::nullopt,
-                                           Guard([this] {
-                                               _isInitComplete = true;
-                                               CompleteCommand();
-                                           }));
+    client->Init(CheatsDefine::KV_ANALYTICS_APP_ID(), CheatsDefine::KV_ANALYTICS_SERVER_URL(),
+                 CheatsDefine::KV_ANALYTICS_TOKEN(), CheatsDefine::KV_ANALYTICS_HASH_PRIVATE_KEY(), std::nullopt,
+                 Guard([this] { CompleteCommand(); }));
 }
 
 void LoadingCmd_Analytics::Exec_w() {

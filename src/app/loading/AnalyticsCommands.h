@@ -22,8 +22,6 @@ public:
 
 private:
     void Exec_w() override;
-
-    inline static bool _isInitComplete = false;
 };
 
 /// Binds the catchers, and starts the analytics system with its workers and its one broadcast.
