@@ -199,8 +199,9 @@ void AdManager::EndRewardedVideo(bool isSuccess) {
         if (isSuccess) {
             catcher->SendRewardVideo();
         }
-        catcher->SendRewardedVideoPlayComplete(_lastRewardedVideoPlacement,
-                                               !isSuccess ? "fail" : _isRewardSuccess ? "watched" : "cancel");
+        catcher->SendRewardedVideoPlayComplete(_lastRewardedVideoPlacement, !isSuccess         ? "fail"
+                                                                            : _isRewardSuccess ? "watched"
+                                                                                               : "cancel");
     }
     SoundManager::UnLockMusic(std::string(LOCK));
     _onRewardedVideoComplete.Raise(isSuccess);

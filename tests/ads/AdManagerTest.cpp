@@ -194,18 +194,17 @@ TEST_F(AdManagerTest, EachAdReportsItsStartAndHowItEnded) {
 
     ASSERT_TRUE(_ads->TryToShowRewardedVideo("free_coins"));
     RunFrames(2);
-    Placeholder()->OnCloseClick();  // Before the reward.
+    Placeholder()->OnCloseClick();                             // Before the reward.
     EXPECT_FALSE(_ads->TryToShowRewardedVideo("free_coins"));  // The next is still loading.
     RunSeconds(1);
     ASSERT_TRUE(_ads->TryToShowRewardedVideo("free_coins"));
     RunSeconds(AdPlaceholder::SECONDS + 1);
     Placeholder()->OnCloseClick();
 
-    EXPECT_THAT(reports.lines,
-                ElementsAre("interstitial start start_level", "interstitial shown",
-                            "interstitial end start_level watched", "video start free_coins", "video shown",
-                            "video end free_coins cancel", "video end free_coins fail", "video start free_coins",
-                            "video shown", "video end free_coins watched"));
+    EXPECT_THAT(reports.lines, ElementsAre("interstitial start start_level", "interstitial shown",
+                                           "interstitial end start_level watched", "video start free_coins",
+                                           "video shown", "video end free_coins cancel", "video end free_coins fail",
+                                           "video start free_coins", "video shown", "video end free_coins watched"));
 }
 
 }  // namespace

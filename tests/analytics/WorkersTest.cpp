@@ -255,9 +255,9 @@ TEST_F(WorkersTest, ALevelStartCountsTheHoldingsBeforeItAndItsDifficulty) {
     for (const auto& [karma, difficulty] : {std::pair(-1, "hard"), std::pair(0, "easy")}) {
         AnalyticsGameCatcher::Inst()->SendActionStart(4, 100, 7, karma);
         ASSERT_EQ(TakeNames(), std::vector<std::string>{"action_start"});
-        EXPECT_THAT(TakeMobileReports(), ElementsAre(fmt::format(
-                                             "level_start level_number=4 level_count=7 level_type=normal level_diff={}",
-                                             difficulty)));
+        EXPECT_THAT(TakeMobileReports(),
+                    ElementsAre(fmt::format("level_start level_number=4 level_count=7 level_type=normal level_diff={}",
+                                            difficulty)));
     }
     AnalyticsGameCatcher::Inst()->SendActionStart(4, 100, 7, 0);
     const int before = _economy.BeforeLevel()->CalculateMetaCoins();
@@ -310,13 +310,12 @@ TEST_F(WorkersTest, OnlyTheDevicesFirstStorePurchaseIsAlsoReportedAsTheFirst) {
                           .orderId = "t1",
                           .receipt = receipt};
     AnalyticsPurchaseCatcher::Inst()->SendShopPurchase(purchase);
-    EXPECT_EQ(OwnValues(*_sent.at(0).event),
-              Json({{"af_revenue", 4.99},
-                    {"af_revenue_usd", 5.49},
-                    {"af_content_id", "coins_1"},
-                    {"af_content", "real_money"},
-                    {"af_currency", "EUR"},
-                    {"af_order_id", "t1"}}));
+    EXPECT_EQ(OwnValues(*_sent.at(0).event), Json({{"af_revenue", 4.99},
+                                                   {"af_revenue_usd", 5.49},
+                                                   {"af_content_id", "coins_1"},
+                                                   {"af_content", "real_money"},
+                                                   {"af_currency", "EUR"},
+                                                   {"af_order_id", "t1"}}));
     EXPECT_THAT(TakeNames(), ElementsAre("af_purchase", "af_firstpurchase"));
     EXPECT_THAT(TakeMobileReports(),
                 ElementsAre("payment_succeed inapp_id=coins_1 currency=EUR price=4.99 inapp_type=soft",

@@ -2,9 +2,9 @@
 
 #include "analytics/IAnalyticsGameCatcher.h"
 #include "app/Components.h"
-#include "museum/HarvestingManager.h"
 #include "core/DI.h"
 #include "map/MapMediator.h"
+#include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/DifficultyManager.h"

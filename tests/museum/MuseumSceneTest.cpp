@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "analytics/IAnalyticsMapCatcher.h"
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
-#include "analytics/IAnalyticsMapCatcher.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
 #include "museum/scene/MuseumButton.h"

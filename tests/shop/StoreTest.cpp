@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "engine/draw/Camera.h"
@@ -19,7 +20,6 @@
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
 #include "windows/shopitems/IShopManager.h"
-#include "analytics/IAnalyticsPurchaseCatcher.h"
 
 namespace ottra::iap::store {
 namespace {

@@ -13,22 +13,14 @@ using eType = Param::EParamType;
 
 std::optional<Json> ValueOf(const Param& param) {
     switch (param.ValueType()) {
-        case eType::STRING:
-            return param.ValueString();
-        case eType::LONG:
-            return static_cast<double>(param.ValueLong());
-        case eType::DOUBLE:
-            return param.ValueDouble();
-        case eType::INT:
-            return param.ValueInt();
-        case eType::BOOL:
-            return param.ValueBool();
-        case eType::FLOAT:
-            return param.ValueFloat();
-        case eType::DATETIME:
-            return static_cast<double>(param.ValueDateTime().Ticks());
-        case eType::DECIMAL:
-            return param.ValueDecimal().ToDouble();
+        case eType::STRING: return param.ValueString();
+        case eType::LONG: return static_cast<double>(param.ValueLong());
+        case eType::DOUBLE: return param.ValueDouble();
+        case eType::INT: return param.ValueInt();
+        case eType::BOOL: return param.ValueBool();
+        case eType::FLOAT: return param.ValueFloat();
+        case eType::DATETIME: return static_cast<double>(param.ValueDateTime().Ticks());
+        case eType::DECIMAL: return param.ValueDecimal().ToDouble();
     }
     Assert::Check(false, "KVAnalytics: unknown param type {}", static_cast<int>(param.ValueType()));
     return std::nullopt;

@@ -21,7 +21,7 @@ DeviceInfo::eDeviceType DeviceInfo::GetDeviceType(Vec2 screenPixels, float dpi) 
     const int longSide = static_cast<int>(std::max(screenPixels.x, screenPixels.y));
     const int shortSide = std::max(1, static_cast<int>(std::min(screenPixels.x, screenPixels.y)));
     return longSide / shortSide < 2 && Diagonal(screenPixels, dpi) > TABLET_MIN_INCHES ? eDeviceType::TABLET
-                                                                                        : eDeviceType::PHONE;
+                                                                                       : eDeviceType::PHONE;
 }
 
 DeviceInfo::eDeviceType DeviceInfo::GetDeviceType() {
@@ -31,11 +31,11 @@ DeviceInfo::eDeviceType DeviceInfo::GetDeviceType() {
 
 std::string DeviceInfo::LanguageName(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
-        {"ar", "Arabic"},   {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},    {"el", "Greek"},
-        {"en", "English"},  {"es", "Spanish"},   {"fi", "Finnish"},   {"fr", "French"},    {"he", "Hebrew"},
-        {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},  {"ko", "Korean"},
-        {"nl", "Dutch"},    {"no", "Norwegian"}, {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},
-        {"ru", "Russian"},  {"sv", "Swedish"},   {"th", "Thai"},      {"tr", "Turkish"},   {"uk", "Ukrainian"},
+        {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+        {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
+        {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+        {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+        {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},
         {"vi", "Vietnamese"}, {"zh", "Chinese"},
     };
     for (const auto& [known, name] : NAMES) {

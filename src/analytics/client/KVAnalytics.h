@@ -86,7 +86,7 @@ private:
     std::unique_ptr<ServerConnection> _serverConnection;  ///< Null without a server.
     std::unique_ptr<EventsToFileSystemPacker> _eventsToFilesPacker;
     std::shared_ptr<ISession> _customSession;
-    float _sessionTime = 0;  ///< Seconds.
+    float _sessionTime = 0;                    ///< Seconds.
     std::optional<DateTime> _lostFocusMarker;  ///< UTC.
 };
 

@@ -23,8 +23,8 @@ eServerConnectionState ServerConnection::State() const {
 }
 
 void ServerConnection::Send(const Bytes& data) {
-    if (!Assert::Check(State() != eServerConnectionState::IN_PROCESS, "ServerConnection.Send: _state = {}, {}",
-                       State(), _request ? _request->isDone : false)) {
+    if (!Assert::Check(State() != eServerConnectionState::IN_PROCESS, "ServerConnection.Send: _state = {}, {}", State(),
+                       _request ? _request->isDone : false)) {
         return;
     }
     platform::HttpRequest request{.method = platform::eHttpMethod::POST, .url = _url + "?method=write_events"};

@@ -7,7 +7,20 @@ std::vector<Param> EventActionStart::Params() const {
 }
 
 std::vector<Param> EventActionEnd::Params() const {
-    return {{"lvl_num", lvl_num}, {"result", result}, {"score", score}, {"stars", stars}, {"undo_use_counts", undo_use_counts}, {"buy_cards_use_counts", buy_cards_use_counts}, {"wild_use_counts", wild_use_counts}, {"golden_cards_use_counts", golden_cards_use_counts}, {"use_boost_cut_counts", use_boost_cut_counts}, {"use_boost_wind_mill_counts", use_boost_wind_mill_counts}, {"use_boost_wild_cards_counts", use_boost_wild_cards_counts}, {"metagold_earn", metagold_earn}, {"metagold_spend", metagold_spend}, {"metagold_delta", metagold_delta}};
+    return {{"lvl_num", lvl_num},
+            {"result", result},
+            {"score", score},
+            {"stars", stars},
+            {"undo_use_counts", undo_use_counts},
+            {"buy_cards_use_counts", buy_cards_use_counts},
+            {"wild_use_counts", wild_use_counts},
+            {"golden_cards_use_counts", golden_cards_use_counts},
+            {"use_boost_cut_counts", use_boost_cut_counts},
+            {"use_boost_wind_mill_counts", use_boost_wind_mill_counts},
+            {"use_boost_wild_cards_counts", use_boost_wild_cards_counts},
+            {"metagold_earn", metagold_earn},
+            {"metagold_spend", metagold_spend},
+            {"metagold_delta", metagold_delta}};
 }
 
 std::vector<Param> EventUseBooster::Params() const {
@@ -35,11 +48,15 @@ std::vector<Param> EventTurnBack::Params() const {
 }
 
 std::vector<Param> EventAfPurchase::Params() const {
-    return {{"af_revenue", af_revenue}, {"af_revenue_usd", af_revenue_usd}, {"af_content_id", af_content_id}, {"af_content", af_content}, {"af_currency", af_currency}, {"af_order_id", af_order_id}};
+    return {{"af_revenue", af_revenue}, {"af_revenue_usd", af_revenue_usd}, {"af_content_id", af_content_id},
+            {"af_content", af_content}, {"af_currency", af_currency},       {"af_order_id", af_order_id}};
 }
 
 std::vector<Param> EventAfFirstPurchase::Params() const {
-    return {{"af_content_id", af_content_id}, {"af_content", af_content}, {"af_currency", af_currency}, {"af_order_id", af_order_id}};
+    return {{"af_content_id", af_content_id},
+            {"af_content", af_content},
+            {"af_currency", af_currency},
+            {"af_order_id", af_order_id}};
 }
 
 std::vector<Param> EventFortuneWheel::Params() const {

@@ -55,8 +55,7 @@ T Param::Read(EParamType ownType, std::string_view getter) const {
     if (const std::optional<T> value = ReadAs<T>(_value)) {
         return *value;
     }
-    Assert::Check(_paramType == ownType, "{} incorrect parse value expected {}, real: {}", getter, ownType,
-                  _paramType);
+    Assert::Check(_paramType == ownType, "{} incorrect parse value expected {}, real: {}", getter, ownType, _paramType);
     return T{};
 }
 

@@ -17,7 +17,8 @@ DistinctID::DistinctID() {
     platform::SettingsStore& store = platform::Current().settings;
     _id = store.GetString(DISTINCT_ID);
     if (_id.empty()) {
-        _id = ToHex(Md5(AsBytes(ToAscii(platform::Current().device.uniqueId + CheatsDefine::DISTINCT_ID_PRIVATE_KEY()))));
+        _id =
+            ToHex(Md5(AsBytes(ToAscii(platform::Current().device.uniqueId + CheatsDefine::DISTINCT_ID_PRIVATE_KEY()))));
         store.SetString(DISTINCT_ID, _id);
     }
     _userId = Crc32::Calculate(_id, Crc32::START);

@@ -20,7 +20,8 @@ int Session::SessionCount() const {
 }
 
 int Session::TimeInGame() const {
-    return _isInit ? Store().GetInt(TIME_IN_GAME) + WholeSeconds(Now() - _storedTimeMarker) : Store().GetInt(TIME_IN_GAME);
+    return _isInit ? Store().GetInt(TIME_IN_GAME) + WholeSeconds(Now() - _storedTimeMarker)
+                   : Store().GetInt(TIME_IN_GAME);
 }
 
 int Session::FocusSessionTime() const {

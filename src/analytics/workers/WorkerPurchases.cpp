@@ -73,8 +73,8 @@ void ReportToStoreServices(const ShopPurchase& purchase) {
                                                {"af_currency", purchase.currency},
                                                {"af_order_id", purchase.orderId}});
 
-    MobileAnalytics::Revenue revenue{.price = purchase.revenue, .currency = purchase.currency,
-                                     .productId = purchase.contentId};
+    MobileAnalytics::Revenue revenue{
+        .price = purchase.revenue, .currency = purchase.currency, .productId = purchase.contentId};
     if (purchase.receipt) {
         revenue.receipt = RevenueReceipt(*purchase.receipt);
         if (!revenue.receipt) {

@@ -169,8 +169,10 @@ void WorkerAd::OnPlayStarted(const char* adType, const std::string& placement) {
 }
 
 void WorkerAd::OnPlayComplete(const char* adType, const std::string& placement, const std::string& result) {
-    Report("video_ads_watch",
-           {{"ad_type", std::string(adType)}, {"placement", placement}, {"result", result}, {"connection", IsConnected()}});
+    Report("video_ads_watch", {{"ad_type", std::string(adType)},
+                               {"placement", placement},
+                               {"result", result},
+                               {"connection", IsConnected()}});
 }
 
 void WorkerABTests::FailToTakeBifurca() {
