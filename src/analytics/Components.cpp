@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsSystem.h"
 #include "analytics/Catchers.h"
+#include "analytics/broadcast/OtherBroadcasts.h"
 #include "analytics/misc/Session.h"
 #include "engine/schema/ComponentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AnalyticsAdCatcher>("AnalyticsAdCatcher");
     registry.Add<AnalyticsTutorialCatcher>("AnalyticsTutorialCatcher");
     registry.Add<misc::Session>("Session");
+    registry.Add<HTTPBroadcast>("HTTPBroadcast");
 }
 
 }  // namespace ottra::analytics

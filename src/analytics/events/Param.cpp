@@ -50,6 +50,10 @@ Param::Param(std::string key, DateTime value)
 Param::Param(std::string key, Decimal value)
     : _key(std::move(key)), _value(value.ToString()), _paramType(EParamType::DECIMAL) {}
 
+std::string Param::ToString() const {
+    return fmt::format("key: {}, type: {}, val: {}", _key, _paramType, _value);
+}
+
 template <class T>
 T Param::Read(EParamType ownType, std::string_view getter) const {
     if (const std::optional<T> value = ReadAs<T>(_value)) {

@@ -34,6 +34,8 @@ public:
     const std::string& Key() const { return _key; }
     EParamType ValueType() const { return _paramType; }
     const std::string& ValueString() const { return _value; }
+    /// As "key: level, type: INT, val: 3".
+    std::string ToString() const;
 
     // A text that does not read as the getter's kind gives that kind's zero, and a warning unless the parameter is of
     // that kind itself.
