@@ -78,9 +78,8 @@ protected:
 TEST_F(ClientTest, AFreshInstallSendsInstallAndLaunchOnceAndALaterStartOnlyLaunch) {
     Start();
     ASSERT_TRUE(RunUntilArrived(2));
-    RunSeconds(3);
+    EXPECT_TRUE(RunUntil([] { return EventFiles().empty(); })) << "each file goes once the server has it";
     EXPECT_THAT(ArrivedNames(), ElementsAre("install", "launch"));
-    EXPECT_THAT(EventFiles(), IsEmpty()) << "each file goes once the server has it";
 
     const std::vector<Json> events = Arrived();
     EXPECT_FALSE(events[0].contains("event_value"));
@@ -124,15 +123,14 @@ TEST_F(ClientTest, EventsLoggedWhileTheServerIsDownArriveLaterInOrder) {
 
     server.emplace(server::ServerOptions{state.Path(), port});
     ASSERT_TRUE(RunUntilArrived(4));
-    RunSeconds(2);
+    EXPECT_TRUE(RunUntil([] { return EventFiles().empty(); }));
     EXPECT_THAT(ArrivedNames(), ElementsAre("install", "launch", "first", "second"));
-    EXPECT_THAT(EventFiles(), IsEmpty());
 }
 
 TEST_F(ClientTest, AnUploadWhoseAnswerIsLostIsSentAgainAndCountedOnce) {
     Start();
     ASSERT_TRUE(RunUntilArrived(2));
-    RunSeconds(2);
+    ASSERT_TRUE(RunUntil([] { return EventFiles().empty(); }));
     server->DropNextUpload();
     Log("dropped");
     ASSERT_TRUE(RunUntil([] { return EventFiles().empty(); }, 120));
@@ -155,7 +153,7 @@ TEST_F(ClientTest, AFileWithoutAValidLineGoesAndAnUnreadableOneIsPassedOver) {
     });
     Start();
     ASSERT_TRUE(RunUntilArrived(2));
-    RunSeconds(2);
+    EXPECT_TRUE(RunUntil([] { return EventFiles().size() == 1; }));
     EXPECT_THAT(ArrivedNames(), ElementsAre("install", "launch"));
     EXPECT_THAT(EventFiles(), ElementsAre("log_0.dat"));
 }
