@@ -29,6 +29,8 @@ endfunction()
 
 set(OTTRA_TEST_LIBRARIES_backend tool_server)
 set(OTTRA_TEST_LIBRARIES_social tool_server)
+set(OTTRA_TEST_LIBRARIES_analytics tool_server)
+set(OTTRA_TEST_LIBRARIES_app tool_server)
 
 foreach(folder IN LISTS OTTRA_MODULES)
     set(floor ${OTTRA_FLOOR_${folder}})

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/IAnalyticsAdCatcher.h"
+#include "analytics/client/KVAnalytics.h"
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "conf/Conf.h"
@@ -17,6 +19,13 @@
 #include "ui/sound/SoundManager.h"
 
 namespace ottra::ad {
+namespace {
+
+Ref<analytics::IAnalyticsAdCatcher> AdCatcher() {
+    return DI::Get<analytics::IAnalyticsAdCatcher>();
+}
+
+}  // namespace
 
 Ref<AdManager> AdManager::Inst() {
     if (!_inst) {
@@ -122,8 +131,7 @@ bool AdManager::IsCanShowInterstitial() {
     if (!rules.IsActive() || progress->MaxOpenedLevelId() < rules.FromLevel()) {
         return false;
     }
-    // The analytics client keeps no install time here; the profile's first session is that moment.
-    if (!rules.IsInRange(profile->Session().FirstSessionTime())) {
+    if (!rules.IsInRange(kvanalytics::KVAnalytics::Inst()->InstallTime())) {
         return false;
     }
     // The frequency comes with downloaded data, and a value below 1 would divide by nothing.
@@ -152,6 +160,9 @@ bool AdManager::TryToShowInterstitial(std::string_view placement) {
         EndInterstitial(false);
         return false;
     }
+    if (const auto catcher = AdCatcher()) {
+        catcher->SendInterstitialPlayStarted(_lastInterstitialPlacement);
+    }
     SoundManager::LockMusic(std::string(LOCK));
     _sdk->Show(_interstitial.unitId, placement);
     return true;
@@ -163,6 +174,9 @@ bool AdManager::TryToShowRewardedVideo(std::string_view placement) {
         EndRewardedVideo(false);
         return false;
     }
+    if (const auto catcher = AdCatcher()) {
+        catcher->SendRewardedVideoPlayStarted(_lastRewardedVideoPlacement);
+    }
     SoundManager::LockMusic(std::string(LOCK));
     _isRewardSuccess = false;
     _sdk->Show(_rewarded.unitId, placement);
@@ -170,11 +184,25 @@ bool AdManager::TryToShowRewardedVideo(std::string_view placement) {
 }
 
 void AdManager::EndInterstitial(bool isSuccess) {
+    if (const auto catcher = AdCatcher()) {
+        if (isSuccess) {
+            catcher->SendInterstitial();
+        }
+        catcher->SendInterstitialPlayComplete(_lastInterstitialPlacement, isSuccess ? "watched" : "fail");
+    }
     SoundManager::UnLockMusic(std::string(LOCK));
     _onInsterstitialComplete.Raise(isSuccess);
 }
 
 void AdManager::EndRewardedVideo(bool isSuccess) {
+    if (const auto catcher = AdCatcher()) {
+        if (isSuccess) {
+            catcher->SendRewardVideo();
+        }
+        catcher->SendRewardedVideoPlayComplete(_lastRewardedVideoPlacement, !isSuccess         ? "fail"
+                                                                            : _isRewardSuccess ? "watched"
+                                                                                               : "cancel");
+    }
     SoundManager::UnLockMusic(std::string(LOCK));
     _onRewardedVideoComplete.Raise(isSuccess);
 }

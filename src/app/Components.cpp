@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "ads/Components.h"
+#include "analytics/Components.h"
 #include "app/StartupComponents.h"
 #include "app/sync/OttraUserProfile.h"
 #include "backend/Components.h"
@@ -46,6 +47,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
     registry.Add<OttraUserProfile>("OttraUserProfile");
+    analytics::RegisterComponents(registry);
 }
 
 }  // namespace ottra::app

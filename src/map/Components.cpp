@@ -8,6 +8,7 @@
 #include "map/MainHourlyBonusBtn.h"
 #include "map/MainMuseumBtn.h"
 #include "map/MainPearlPanel.h"
+#include "map/MapAnalyticsManager.h"
 #include "map/MapChapters.h"
 #include "map/MapDIContext.h"
 #include "map/MapGrayscale.h"
@@ -23,6 +24,7 @@ namespace ottra::map {
 
 void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MapDIContext>("MapDIContext");
+    registry.Add<MapAnalyticsManager>("MapAnalyticsManager");
     registry.Add<MapMediator>("MapMediator");
     registry.Add<MapChapters>("MapChapters");
     registry.Add<MapLevel>("MapLevel");

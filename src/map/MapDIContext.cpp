@@ -19,6 +19,7 @@ void MapDIContext::Describe(Schema<MapDIContext>& schema) {
     schema.Field("mainCamera", &MapDIContext::_mainCamera);
     schema.Field("cameraScroll", &MapDIContext::_cameraScroll);
     schema.Field("buildingManager", &MapDIContext::_buildingManager);
+    schema.Field("mapAnalyticsManager", &MapDIContext::_mapAnalyticsManager);
 }
 
 void MapDIContext::OnBind() {
@@ -36,6 +37,7 @@ void MapDIContext::OnBind() {
     Bind<CameraMathWidthScale>(_mainCamera);
     Bind<ICameraScroll>(_cameraScroll);
     Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
+    Bind<IMapAnalyticsManager>(_mapAnalyticsManager);
 }
 
 }  // namespace ottra::map

@@ -3,6 +3,7 @@
 #include "core/DIContext.h"
 #include "game/view/routing/InputEventSystem.h"
 #include "map/BuildingManager.h"
+#include "map/MapAnalyticsManager.h"
 #include "map/MapGrayscale.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapMediator.h"
@@ -40,6 +41,7 @@ private:
     Ref<CameraMathWidthScale> _mainCamera;
     Ref<CameraScroll> _cameraScroll;
     Ref<BuildingManager> _buildingManager;
+    Ref<MapAnalyticsManager> _mapAnalyticsManager;
 };
 
 }  // namespace ottra::map

@@ -1,6 +1,7 @@
 #include "museum/Components.h"
 
 #include "engine/schema/ComponentRegistry.h"
+#include "museum/scene/MuseumAnalyticsManager.h"
 #include "museum/scene/MuseumButton.h"
 #include "museum/scene/MuseumCamera.h"
 #include "museum/scene/MuseumCheatBtn.h"
@@ -18,6 +19,7 @@ namespace ottra::museum {
 
 void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MuseumDIContent>("MuseumDIContent");
+    registry.Add<MuseumAnalyticsManager>("MuseumAnalyticsManager");
     registry.Add<MuseumMediator>("MuseumMediator");
     registry.Add<MuseumCamera>("MuseumCamera");
     registry.Add<MuseumRoom>("MuseumRoom");

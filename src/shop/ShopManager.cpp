@@ -1,5 +1,6 @@
 #include "shop/ShopManager.h"
 
+#include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "game/IAddCards.h"
@@ -64,6 +65,21 @@ bool ShopManager::Purchase(const iap::IPurchaseProduct& product) {
     }
     if (WindowManager::Inst()) {
         OpenPurchaseWindow(*item, nullptr);
+    }
+    if (const Ref<analytics::IAnalyticsPurchaseCatcher> catcher = DI::Get<analytics::IAnalyticsPurchaseCatcher>()) {
+        const std::string receipt = product.Receipt();
+        catcher->SendShopPurchase({
+            .itemName = item->StoreId(),
+            .currencyType = "real_money",
+            .revenue = product.LocalizedPrice(),
+            .revenueUsd = Decimal::FromDouble(item->PriceUsd()),
+            .contentId = product.Id(),
+            .content = "real_money",
+            .currency = product.Currency(),
+            .orderId = product.TransactionID(),
+            .isSubscription = product.Purchase().ProductType() == iap::eProductType::SUBSCRIPTION,
+            .receipt = receipt.empty() ? std::nullopt : std::optional(receipt),
+        });
     }
     return true;
 }

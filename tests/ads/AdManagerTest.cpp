@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdPlaceholder.h"
+#include "analytics/IAnalyticsAdCatcher.h"
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "profile/managers/GameProgressManager.h"
@@ -161,6 +162,49 @@ TEST_F(AdManagerTest, AfterARestartTheRulesReadTheNewProfileAndAZeroFrequencyAll
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("frequency 0 is below 1")));
     _ads->Init();
     EXPECT_TRUE(_ads->IsCanShowRewardedVideo());
+}
+
+/// Notes each report of the ads as a line.
+class AdReports final : public analytics::IAnalyticsAdCatcher, public Lifetime {
+public:
+    void SendInterstitial() override { lines.emplace_back("interstitial shown"); }
+    void SendRewardVideo() override { lines.emplace_back("video shown"); }
+    void SendInterstitialPlayStarted(const std::string& placement) override {
+        lines.push_back("interstitial start " + placement);
+    }
+    void SendInterstitialPlayComplete(const std::string& placement, const std::string& result) override {
+        lines.push_back("interstitial end " + placement + " " + result);
+    }
+    void SendRewardedVideoPlayStarted(const std::string& placement) override {
+        lines.push_back("video start " + placement);
+    }
+    void SendRewardedVideoPlayComplete(const std::string& placement, const std::string& result) override {
+        lines.push_back("video end " + placement + " " + result);
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(AdManagerTest, EachAdReportsItsStartAndHowItEnded) {
+    AdReports reports;
+    DI::Bind<analytics::IAnalyticsAdCatcher>(Ref<analytics::IAnalyticsAdCatcher>(&reports));
+    ASSERT_TRUE(_ads->TryToShowInterstitial("start_level"));
+    RunFrames(2);
+    Placeholder()->OnCloseClick();
+
+    ASSERT_TRUE(_ads->TryToShowRewardedVideo("free_coins"));
+    RunFrames(2);
+    Placeholder()->OnCloseClick();                             // Before the reward.
+    EXPECT_FALSE(_ads->TryToShowRewardedVideo("free_coins"));  // The next is still loading.
+    RunSeconds(1);
+    ASSERT_TRUE(_ads->TryToShowRewardedVideo("free_coins"));
+    RunSeconds(AdPlaceholder::SECONDS + 1);
+    Placeholder()->OnCloseClick();
+
+    EXPECT_THAT(reports.lines, ElementsAre("interstitial start start_level", "interstitial shown",
+                                           "interstitial end start_level watched", "video start free_coins",
+                                           "video shown", "video end free_coins cancel", "video end free_coins fail",
+                                           "video start free_coins", "video shown", "video end free_coins watched"));
 }
 
 }  // namespace

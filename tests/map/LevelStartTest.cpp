@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "analytics/IAnalyticsGameCatcher.h"
 #include "app/Components.h"
 #include "core/DI.h"
 #include "map/MapMediator.h"
+#include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/DifficultyManager.h"
@@ -104,6 +106,29 @@ TEST_F(LevelStartTest, WithoutAFreeRoundOrTheGoldTheShopOpensAndTheMapStays) {
     RunSeconds(1);
     EXPECT_EQ(_costs, std::vector<int>{100});
     EXPECT_EQ(_coins.Coins().Value(), 150);
+}
+
+/// Notes the level starts reported to the analytics.
+class StartReports final : public analytics::IAnalyticsGameCatcher, public Lifetime {
+public:
+    void SendActionStart(int lvlNum, int actionCost, int lvlStartCounter, int /*karma*/) override {
+        lines.push_back(fmt::format("level {} for {}, start {}", lvlNum, actionCost, lvlStartCounter));
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(LevelStartTest, AStartFromTheMapIsReportedOnceWithTheCurrentLevel) {
+    StartReports reports;
+    DI::Bind<analytics::IAnalyticsGameCatcher>(Ref<analytics::IAnalyticsGameCatcher>(&reports));
+    DI::Bind<IMapMediator>(Ref<IMapMediator>(_mediator.Get()));
+    DI::Bind<profile::IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    Build(R"(<object name="Analytics"><MapAnalyticsManager/></object>)");
+    RunFrames();
+    Hold(250, 0);
+    _mediator->GoToGameScene();
+    RunSeconds(1);
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"level 2 for 100, start 1"});
 }
 
 }  // namespace

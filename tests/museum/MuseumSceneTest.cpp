@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/IAnalyticsMapCatcher.h"
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "engine/Engine.h"
@@ -280,6 +281,35 @@ TEST_F(MuseumSceneTest, TheHarvestWaitsForItsTimeAndThenShowersCoinsFromTheShown
     EXPECT_TRUE(IsActive(HARVEST_READY));
     _view->OnHarvestClick();
     EXPECT_TRUE(AwaitPopup<windows::NewHarvestWindow>());
+}
+
+/// Notes what the museum reports to the analytics.
+class MuseumReports final : public analytics::IAnalyticsMapCatcher, public Lifetime {
+public:
+    void SendMuseumBonus(int number) override { lines.push_back(fmt::format("harvest {}", number)); }
+    void SendBuyMuseumItem(const std::string& item) override { lines.push_back("bought " + item); }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(MuseumSceneTest, TheExhibitsBoughtAndTheCoinsHarvestedAreReportedToTheAnalytics) {
+    MuseumReports reports;
+    DI::Bind<analytics::IAnalyticsMapCatcher>(Ref<analytics::IAnalyticsMapCatcher>(&reports));
+    SkipWelcome();
+    CompleteLevels(10);
+    SetPearls(20);
+    Enter();
+    _view->BuyItem(_museum->ItemById("Museum_01"));
+    _view->BuyItem(_museum->ItemById("Museum_02"));
+    AwaitPopup<windows::GetMuseumPrizeWindow>()->OnOkClick();
+    RunSeconds(1);
+
+    const int coinsBefore = _coins.Coins().Value();
+    _view->OnHarvestClick();
+    AwaitPopup<windows::NewHarvestWindow>()->OnClickMe();
+    RunSeconds(3);
+    EXPECT_THAT(reports.lines, testing::ElementsAre("bought Museum_01", "bought Museum_02",
+                                                    fmt::format("harvest {}", _coins.Coins().Value() - coinsBefore)));
 }
 
 TEST_F(MuseumSceneTest, TooFewPearlsOfferToEarnThemOrGoBackToTheExhibit) {

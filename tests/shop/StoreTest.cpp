@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "engine/draw/Camera.h"
@@ -124,6 +125,35 @@ TEST_F(StoreTest, ABoughtItemIsGrantedOnceAndSavedWithThePayersMark) {
     RunFrames(3);
     EXPECT_EQ(Coins(), coins + 5000);
     EXPECT_TRUE(_profiles->Profile().IsPayer());
+}
+
+/// Keeps the store purchases that are reported.
+class PurchaseReports final : public analytics::IAnalyticsPurchaseCatcher, public Lifetime {
+public:
+    void SendShopPurchase(const analytics::ShopPurchase& purchase) override { purchases.push_back(purchase); }
+
+    std::vector<analytics::ShopPurchase> purchases;
+};
+
+TEST_F(StoreTest, AGrantIsReportedToTheAnalyticsOnceWithTheStoresValues) {
+    PurchaseReports reports;
+    DI::Bind<analytics::IAnalyticsPurchaseCatcher>(Ref<analytics::IAnalyticsPurchaseCatcher>(&reports));
+    Buy(COINS);
+    Dialog()->OnBuyClick();
+    RunFrames(3);
+    ASSERT_EQ(reports.purchases.size(), 1u);
+    const analytics::ShopPurchase& reported = reports.purchases.front();
+    EXPECT_EQ(reported.itemName, COINS.ProductID());
+    EXPECT_EQ(reported.contentId, COINS.ProductID());
+    EXPECT_EQ(reported.currencyType, "real_money");
+    EXPECT_EQ(reported.revenue.ToString(), "0.99");
+    EXPECT_EQ(reported.revenueUsd,
+              Decimal::FromDouble(_conf->Purchases().GetItemByStoreId(COINS.ProductID())->PriceUsd()));
+    EXPECT_EQ(reported.currency, "USD");
+    EXPECT_FALSE(reported.orderId.empty());
+    EXPECT_FALSE(reported.isSubscription);
+    ASSERT_TRUE(reported.receipt);
+    EXPECT_THAT(*reported.receipt, testing::HasSubstr(reported.orderId));
 }
 
 TEST_F(StoreTest, APurchasePaidBeforeTheGameClosedIsGrantedOnceInTheNextRun) {

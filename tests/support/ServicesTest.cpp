@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/Components.h"
 #include "conf/Components.h"
 #include "core/Components.h"
 #include "core/DI.h"
@@ -29,6 +30,7 @@ void RegisterServices(ComponentRegistry& registry) {
     conf::RegisterComponents(registry);
     datacache::RegisterComponents(registry);
     profile::RegisterComponents(registry);
+    analytics::RegisterComponents(registry);
     registry.Add<InputLock>("InputLock");
 }
 

@@ -1,8 +1,7 @@
 #include "server/Reports.h"
 
+#include "analytics/client/Signature.h"
 #include "base/Text.h"
-#include "crypto/BaseN.h"
-#include "crypto/Digest.h"
 #include "crypto/Zip.h"
 #include "server/Refusal.h"
 
@@ -11,15 +10,19 @@ namespace ottra::server {
 Reports::Reports(Database& database, std::string analyticsHashKey)
     : _database(database), _analyticsHashKey(std::move(analyticsHashKey)) {
     _database.Run("CREATE TABLE IF NOT EXISTS analytics_events (line)");
+    // The signatures of the uploads taken: a client whose answer was lost sends the same bytes again.
+    _database.Run("CREATE TABLE IF NOT EXISTS analytics_uploads (hash PRIMARY KEY)");
     _database.Run("CREATE TABLE IF NOT EXISTS ab_calls (call)");
 }
 
 void Reports::WriteEvents(ByteView body, const std::string& hash) {
-    Bytes keyed = Md5(body);
-    Append(keyed, AsBytes(_analyticsHashKey));
-    Demand(hash == ToBase64(Md5(keyed)), Refusal::FORBIDDEN, "Incorrect hash");
+    Demand(hash == kvanalytics::Sign(body, AsBytes(_analyticsHashKey)), Refusal::FORBIDDEN, "Incorrect hash");
     const std::optional<Bytes> text = Zip::UnZipData(body);
     Demand(text.has_value(), Refusal::BAD_REQUEST, "The body is not gzip");
+    if (!_database.Run("SELECT 1 FROM analytics_uploads WHERE hash = ?", {hash}).empty()) {
+        return;
+    }
+    _database.Run("INSERT INTO analytics_uploads VALUES (?)", {hash});
 
     for (const std::string& line : Split(AsText(*text), "\n")) {
         if (!line.empty()) {

@@ -109,7 +109,7 @@ httplib::Server::Handler Server::Routes::HandlerFor(Route route) {
         try {
             std::string body;
             _database.InTransaction([&] { body = (this->*route)(request); });
-            if (route == &Routes::RequestMessage && std::exchange(_dropsNextReply, false)) {
+            if (DropsReply(route)) {
                 response.set_content_provider(body.size(), CONTENT_TYPE,
                                               [](auto, auto, httplib::DataSink&) { return false; });
             } else {
@@ -123,6 +123,13 @@ httplib::Server::Handler Server::Routes::HandlerFor(Route route) {
             Refuse(response, HTTP_SERVER_ERROR, failure.what());
         }
     };
+}
+
+bool Server::Routes::DropsReply(Route route) {
+    if (route == &Routes::RequestMessage) {
+        return std::exchange(_dropsNextReply, false);
+    }
+    return route == &Routes::UploadAnalytics && std::exchange(_dropsNextUpload, false);
 }
 
 void Server::Routes::CheckToken(const std::string& given, std::string_view setting) const {

@@ -33,6 +33,8 @@ private:
     void WriteSettings();
     std::string Address() const;
     httplib::Server::Handler HandlerFor(Route route);
+    /// Whether to hang up on the answer to this request; a drop asked for is used up.
+    bool DropsReply(Route route);
     void CheckToken(const std::string& given, std::string_view setting) const;
 
     std::string LogIn(const Request& request);
@@ -51,8 +53,9 @@ private:
     Content _content;
     Reports _reports;
 
-    std::mutex _mutex;  ///< Over all of the above, and the flag.
+    std::mutex _mutex;  ///< Over all of the above, and the flags.
     bool _dropsNextReply = false;
+    bool _dropsNextUpload = false;
 
     httplib::Server _http;
     int _port = 0;

@@ -52,6 +52,11 @@ void Server::DropNextReply() {
     _routes->_dropsNextReply = true;
 }
 
+void Server::DropNextUpload() {
+    const std::scoped_lock lock(_routes->_mutex);
+    _routes->_dropsNextUpload = true;
+}
+
 void Server::PostEvent(std::uint64_t userId, const Bytes& data) {
     const std::scoped_lock lock(_routes->_mutex);
     _routes->_players.PostEvent(userId, std::nullopt, data);

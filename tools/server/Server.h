@@ -36,7 +36,7 @@ public:
 
     /// The JSON text of the user's profile. Users are numbered from 1 as they first log in.
     std::optional<std::string> ProfileOf(std::uint64_t userId) const;
-    /// One JSON text for each, oldest first.
+    /// One JSON text for each, oldest first. An upload sent again after a lost answer is counted once.
     std::vector<std::string> AnalyticsEvents() const;
     /// As "funnel?uid=7&event=start", oldest first.
     std::vector<std::string> AbCalls() const;
@@ -46,6 +46,8 @@ public:
     void ExpireTokens();
     /// Carries out the next request message, but hangs up instead of answering it.
     void DropNextReply();
+    /// Takes in the next analytics upload, but hangs up instead of answering it.
+    void DropNextUpload();
     /// Puts an event without a sender into the user's inbox.
     void PostEvent(std::uint64_t userId, const Bytes& data);
 

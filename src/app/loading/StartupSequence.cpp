@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/misc/Session.h"
+#include "app/loading/AnalyticsCommands.h"
 #include "app/loading/CompleteLoading.h"
 #include "app/loading/PhoneServiceCommands.h"
 #include "app/loading/ServiceCommands.h"
@@ -11,6 +13,7 @@
 #include "base/Log.h"
 #include "core/CheatsDefine.h"
 #include "core/DI.h"
+#include "core/RealTimeSystem.h"
 #include "core/loading/LoadingManagerBase.h"
 #include "ui/InputLock.h"
 #include "ui/buttons/QMButton.h"
@@ -31,6 +34,7 @@ const std::vector<Step>& Sequence() {
         {"Init Udid", 0, StartupCmd::Make<LoadingCmd_InitUdid>},
         {"Ads", 1, StartupCmd::Make<LoadingCmd_Ads>},
         {"Fb", 1, StartupCmd::Make<LoadingCmd_SocialSdk>},
+        {"Attribution", 0, StartupCmd::Make<LoadingCmd_Attribution>},
         {"DataCacheManager", 1, StartupCmd::Make<LoadingCmd_DataCacheManager>},
         {"Show Version", 1, StartupCmd::Make<LoadingCmd_ShowVersion>},
         {"BifurcaInit", 1, StartupCmd::Make<LoadingCmd_BifurcaInit>},
@@ -43,6 +47,9 @@ const std::vector<Step>& Sequence() {
         {"OfferManager", 0, StartupCmd::Make<LoadingCmd_OfferManager>},
         {"Friends", 0, StartupCmd::Make<LoadingCmd_Friends>},
         {"InternalSystems", 1, StartupCmd::Make<LoadingCmd_InternalSystems>},
+        {"KVAnalytics", 1, StartupCmd::Make<LoadingCmd_KVAnalytics>},
+        {"Analytics", 0, StartupCmd::Make<LoadingCmd_Analytics>},
+        {"BifurcaFail", 1, StartupCmd::Make<LoadingCmd_BifurcaFail>},
         {"Local Notifications", 1, StartupCmd::Make<LoadingCmd_LocalNotifications>},
         {"PurchasesStore", 0, StartupCmd::Make<LoadingCmd_PurchasesStore>},
         {"WaitingEnd", 1, StartupCmd::Make<WaitingCmd_end>},
@@ -58,6 +65,7 @@ void LoadingCmd_firstInit::Exec_w() {
     Log::SetEnabled(CheatsDefine::ENGINE_DEBUG_LOG);
     DI::UnBindAll();
     QMButton::DEFAULT_SOUND = "ButtonClick";
+    analytics::misc::Session::Inst()->Init(RealTimeSystemSimple::Inst());
     StringManagerMediator::SwitchLanguages("en");
 
     // Built now, so that the wait at the end counts from here.

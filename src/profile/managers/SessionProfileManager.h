@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/ISession.h"
+#include "analytics/client/ISession.h"
 #include "base/Lifetime.h"
 #include "core/DI.h"
 #include "profile/ProfileManager.h"
@@ -9,7 +9,7 @@ namespace ottra::profile {
 
 /// Lets the analytics client count sessions in the profile, where the count follows the player from device to device.
 /// Making one is what counts a session; events are not counted.
-class SessionProfileManager final : public analytics::ISession, public Lifetime {
+class SessionProfileManager final : public kvanalytics::ISession, public Lifetime {
 public:
     SessionProfileManager() {
         if (const auto transaction = DI::Get<IProfileManager>()->CreateSaveTransaction(false)) {

@@ -2,7 +2,7 @@
 
 #include "base/DateTime.h"
 
-namespace ottra::analytics {
+namespace ottra::kvanalytics {
 
 /// Where the analytics client keeps its counts of sessions and events.
 class ISession {
@@ -22,4 +22,4 @@ public:
     virtual DateTime FirstSessionTime() const = 0;
 };
 
-}  // namespace ottra::analytics
+}  // namespace ottra::kvanalytics
