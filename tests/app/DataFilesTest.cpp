@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "base/Text.h"
+#include "editor/map/Components.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/schema/LayoutLibrary.h"
 #include "support/EngineTest.h"
@@ -11,7 +12,12 @@ namespace {
 /// clips and strings.
 class DataFilesTest : public test::EngineTest {
 protected:
-    DataFilesTest() : EngineTest(app::RegisterComponents) {
+    // The editors' scenes are checked with their own components besides the game's.
+    DataFilesTest()
+        : EngineTest([](ComponentRegistry& registry) {
+              app::RegisterComponents(registry);
+              editor::map::RegisterComponents(registry);
+          }) {
         Instantiate("kit/UiServices");  // Among them the string table.
         RunFrames();
     }

@@ -1,0 +1,198 @@
+#include "editor/map/BuilderControls.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "editor/map/CloudsGenerator.h"
+#include "editor/map/FieldGrid.h"
+#include "editor/map/Map.h"
+#include "editor/map/MapEditorContext.h"
+#include "editor/map/Point.h"
+#include "editor/map/Polygon.h"
+#include "editor/map/PolygonManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/schema/Schema.h"
+#include "engine/text/Label.h"
+
+namespace ottra::editor::map {
+namespace {
+
+constexpr std::array<const char*, 6> SWITCH_KEYS{"1", "2", "3", "4", "5", "6"};
+
+Map* TheMap() {
+    MapEditorContext* context = MapEditorContext::Inst();
+    return context ? context->GetMap() : nullptr;
+}
+
+PolygonManager* Curves() {
+    MapEditorContext* context = MapEditorContext::Inst();
+    return context ? context->GetPolygonManager() : nullptr;
+}
+
+void SetSwitches(MeshBuilder& builder, const std::array<bool, 6>& switches) {
+    builder.SetDebugIsShowSrcPolygon(switches[0]);
+    builder.SetDebugIsShowSrcImages(switches[1]);
+    builder.SetDebugIsShowPolygon(switches[2]);
+    builder.SetDebugIsShowTriangleLines(switches[3]);
+    builder.SetDebugIsShowTriangles(switches[4]);
+    builder.SetDebugIsShowImagedTriangles(switches[5]);
+}
+
+}  // namespace
+
+void BuilderControls::Describe(Schema<BuilderControls>& schema) {
+    schema.Required("camera", &BuilderControls::_camera);
+    schema.Required("clouds", &BuilderControls::_clouds);
+    schema.Required("meshContainer", &BuilderControls::_meshContainer);
+    schema.Required("cloudContainer", &BuilderControls::_cloudContainer);
+    schema.Required("status", &BuilderControls::_status);
+}
+
+void BuilderControls::OnStart() {
+    ShowStatus();
+}
+
+void BuilderControls::OnFrame() {
+    TakeKeys();
+    DragPoints();
+    ShowStatus();
+}
+
+void BuilderControls::Rebuild() {
+    Map* map = TheMap();
+    if (!map) {
+        return;
+    }
+    map->Rebuild();
+    ShowPiece(_piece);
+}
+
+void BuilderControls::ShowPiece(std::optional<int> index) {
+    _piece = index;
+    if (Map* map = TheMap()) {
+        for (MeshBuilder& builder : map->DebugMeshBuilders()) {
+            SetSwitches(builder, _switches);
+            builder.SetDebugIndex(_piece);
+        }
+    }
+}
+
+void BuilderControls::TakeKeys() {
+    if (Input::WasKeyPressed("R")) {
+        Rebuild();
+    }
+    if (Input::WasKeyPressed("E") && TheMap()) {
+        TheMap()->RebuildMeshes();
+    }
+    if (Input::WasKeyPressed("C") && _clouds) {
+        _clouds->Rebuild();
+    }
+    for (int number = 0; number < Count(SWITCH_KEYS); ++number) {
+        if (Input::WasKeyPressed(SWITCH_KEYS[static_cast<std::size_t>(number)])) {
+            ToggleSwitch(number);
+        }
+    }
+    if (Input::WasKeyPressed("Right")) {
+        StepPiece(1);
+    }
+    if (Input::WasKeyPressed("Left")) {
+        StepPiece(-1);
+    }
+    if (Input::WasKeyPressed("A")) {
+        ShowPiece(ALL_PIECES);
+    }
+    if (Input::WasKeyPressed("N")) {
+        ShowPiece(std::nullopt);
+    }
+    MapEditorContext* context = MapEditorContext::Inst();
+    if (Input::WasKeyPressed("G") && context && context->GetFieldGrid()) {
+        context->GetFieldGrid()->SetShow(!context->GetFieldGrid()->IsShow());
+    }
+    if (Input::WasKeyPressed("P") && Curves()) {
+        Curves()->SetShowDebugInfo(!Curves()->IsShowDebugInfo());
+    }
+    if (Input::WasKeyPressed("M") && _meshContainer) {
+        _meshContainer->SetActive(!_meshContainer->IsActiveSelf());
+    }
+    if (Input::WasKeyPressed("L") && _cloudContainer) {
+        _cloudContainer->SetActive(!_cloudContainer->IsActiveSelf());
+    }
+}
+
+void BuilderControls::ToggleSwitch(int number) {
+    bool& isOn = _switches[static_cast<std::size_t>(number)];
+    isOn = !isOn;
+    ShowPiece(_piece);
+}
+
+void BuilderControls::StepPiece(int step) {
+    const Map* map = TheMap();
+    int most = 0;
+    for (const MeshBuilder& builder : map ? map->DebugMeshBuilders() : std::span<const MeshBuilder>()) {
+        most = std::max(most, builder.DebugMaxIndex());
+    }
+    if (most == 0) {
+        return;
+    }
+    // From all pieces or none, the first step goes to the first or the last piece.
+    int index = _piece && *_piece < most ? *_piece + step : (step > 0 ? 0 : most - 1);
+    index = (index % most + most) % most;
+    ShowPiece(index);
+}
+
+void BuilderControls::DragPoints() {
+    if (!_camera) {
+        return;
+    }
+    const Vec2 mouse = Input::MousePosition();
+    if (Input::WasMousePressed() && Curves()) {
+        float nearest = GRAB_RADIUS;
+        for (Polygon* curve : Curves()->Polygons()) {
+            for (Point* point : curve->Points()) {
+                const float distance = Distance(_camera->WorldToScreen(point->Pos()), mouse);
+                if (distance <= nearest) {
+                    nearest = distance;
+                    _dragged = point;
+                }
+            }
+        }
+    }
+    if (_dragged && Input::IsMouseHeld()) {
+        const Vec2 world = _camera->ScreenToWorld(mouse);
+        _dragged->SetX(world.x);
+        _dragged->SetY(world.y);
+    }
+    if (_dragged && Input::WasMouseReleased()) {
+        _dragged = nullptr;
+        Rebuild();
+    }
+}
+
+void BuilderControls::ShowStatus() {
+    if (!_status) {
+        return;
+    }
+    const Map* map = TheMap();
+    const std::span<const Map::sPoly> regions = map ? map->Poligons() : std::span<const Map::sPoly>();
+    int pieces = 0;
+    if (map) {
+        for (const MeshBuilder& builder : map->DebugMeshBuilders()) {
+            pieces += builder.DebugMaxIndex();
+        }
+    }
+    const std::string shown = !_piece                 ? "no piece"
+                              : *_piece >= ALL_PIECES ? "every piece"
+                                                      : fmt::format("piece {} of each region", *_piece + 1);
+    std::string status = regions.empty()
+                             ? std::string("Press R to build the regions")
+                             : fmt::format("{} regions, {} pieces, showing {}", regions.size(), pieces, shown);
+    if (status != _shownStatus) {
+        _status->SetText(status);
+        _shownStatus = std::move(status);
+    }
+}
+
+}  // namespace ottra::editor::map
