@@ -7,6 +7,8 @@
 #include "app/CommandLine.h"
 #include "drive/Script.h"
 #include "editor/LevelEditorSession.h"
+#include "editor/map/Components.h"
+#include "editor/map/MapBuilderEntry.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void AddOptions(CLI::App& commandLine, Options& options) {
         ->type_name("ISO8601");
     commandLine.add_option("--scene", options.driver.firstScene, "The scene to begin with")->type_name("NAME");
     commandLine.add_option("--editor", options.editor, "Runs an editor in place of the game")
-        ->check(CLI::IsMember({"level"}))
+        ->check(CLI::IsMember({"level", "map"}))
         ->type_name("MODE");
     commandLine.add_option("--levels", options.levels, "The level editor's folder of levels")->type_name("DIR");
     commandLine.add_option("script", options.script, "One command a line; standard input by default")
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
         if (options.editor == "level") {
             levelEditor = std::make_unique<editor::LevelEditorSession>(options.driver.platform, options.levels);
             options.driver.tool = levelEditor->Entry();
+        }
+        if (options.editor == "map") {
+            options.driver.tool = {.registerComponents = editor::map::RegisterComponents,
+                                   .leaveLoading = editor::map::EnterMapBuilder};
         }
         std::ifstream file(options.script);
         const bool hasPassed = drive::RunScript(options.driver, options.script.empty() ? std::cin : file, std::cout);

@@ -5,6 +5,8 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "editor/LevelEditorSession.h"
+#include "editor/map/Components.h"
+#include "editor/map/MapBuilderEntry.h"
 
 int main(int argc, char** argv) {
     using namespace ottra;
@@ -23,12 +25,20 @@ int main(int argc, char** argv) {
                      "The folder of level files that the editor's own level server keeps, when the settings name none")
         ->capture_default_str()
         ->type_name("DIR");
+    CLI::App* mapMode =
+        commandLine.add_subcommand("map", "Cuts the chapter map's background into regions, meshes and clouds");
     CLI11_PARSE(commandLine, argc, argv);
 
     return app::RunProgram([&] {
         if (levelMode->parsed()) {
             const editor::LevelEditorSession session(options, levelsFolder);
             app::Application(options, app::Application::FIRST_SCENE, session.Entry()).Run();
+        }
+        if (mapMode->parsed()) {
+            app::Application(
+                options, app::Application::FIRST_SCENE,
+                {.registerComponents = editor::map::RegisterComponents, .leaveLoading = editor::map::EnterMapBuilder})
+                .Run();
         }
         return EXIT_SUCCESS;
     });

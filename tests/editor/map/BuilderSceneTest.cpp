@@ -29,6 +29,8 @@ void RegisterAll(ComponentRegistry& registry) {
 class BuilderSceneTest : public test::EngineTest {
 protected:
     BuilderSceneTest() : EngineTest(RegisterAll) {
+        // In the editor the start-up brings these, and they outlive its scenes.
+        _engine.Scenes().KeepAcrossLoads(Instantiate("kit/UiServices"));
         LoadScene("MapBuilder");
         RunFrames(2);
     }
