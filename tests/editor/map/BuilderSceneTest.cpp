@@ -99,16 +99,21 @@ TEST_F(BuilderSceneTest, DraggingAPointMovesItAndRebuildsTheRegions) {
 }
 
 TEST_F(BuilderSceneTest, LooksTidy) {
+    Shot("start", 1280, 720);
     PressKey("R");
-    PressKey("E");
-    PressKey("C");
     Shot("pieces", 1280, 720);
+    PressKey("C");
+    Shot("clouds", 1920, 1080);
+
+    PressKey("L");  // Hides the clouds again.
     PressKey("6");
-    PressKey("4");
     PressKey("2");
     PressKey("3");
+    PressKey("5");
     PressKey("Right");
-    Shot("one-piece", 1920, 1080);
+    PressKey("Right");
+    Send(platform::WheelTurned{3});
+    Shot("one-piece", 2560, 1440);
 }
 
 }  // namespace
