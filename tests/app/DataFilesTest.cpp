@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "base/Text.h"
+#include "editor/level/Components.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/schema/LayoutLibrary.h"
 #include "support/EngineTest.h"
@@ -7,11 +8,17 @@
 namespace ottra {
 namespace {
 
+/// The game's components and the editors'.
+void RegisterEverything(ComponentRegistry& registry) {
+    app::RegisterComponents(registry);
+    editor::level::RegisterComponents(registry);
+}
+
 /// Builds every file without waking anything, which checks its components, fields, references, handlers, sprites,
 /// clips and strings.
 class DataFilesTest : public test::EngineTest {
 protected:
-    DataFilesTest() : EngineTest(app::RegisterComponents) {
+    DataFilesTest() : EngineTest(RegisterEverything) {
         Instantiate("kit/UiServices");  // Among them the string table.
         RunFrames();
     }
