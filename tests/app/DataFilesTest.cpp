@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "base/Text.h"
+#include "editor/level/Components.h"
 #include "editor/map/Components.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/schema/LayoutLibrary.h"
@@ -8,16 +9,18 @@
 namespace ottra {
 namespace {
 
+/// The game's components and the editors'.
+void RegisterEverything(ComponentRegistry& registry) {
+    app::RegisterComponents(registry);
+    editor::level::RegisterComponents(registry);
+    editor::map::RegisterComponents(registry);
+}
+
 /// Builds every file without waking anything, which checks its components, fields, references, handlers, sprites,
 /// clips and strings.
 class DataFilesTest : public test::EngineTest {
 protected:
-    // The editors' scenes are checked with their own components besides the game's.
-    DataFilesTest()
-        : EngineTest([](ComponentRegistry& registry) {
-              app::RegisterComponents(registry);
-              editor::map::RegisterComponents(registry);
-          }) {
+    DataFilesTest() : EngineTest(RegisterEverything) {
         Instantiate("kit/UiServices");  // Among them the string table.
         RunFrames();
     }

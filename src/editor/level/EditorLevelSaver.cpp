@@ -39,6 +39,7 @@ void EditorLevelSaver::LoadLevel(int levelNumber, std::function<void()> clbk) {
     const auto onError = [this, levelNumber, clbk](const std::string& error) {
         _onEndLoading.Raise();
         Log::Error("Error while level loading. Level: {} Error: {}", levelNumber, error);
+        _onLoadFailed.Raise(error);
         if (clbk) {
             clbk();
         }
@@ -78,6 +79,7 @@ void EditorLevelSaver::IsExistLevel(int levelNumber, dOnEditorLevelManagerIsExis
     const auto onError = [this, levelNumber, clbk](const std::string& error) {
         _onEndLoading.Raise();
         Log::Error("Error while level checking. Level: {} Error: {}", levelNumber, error);
+        _onLoadFailed.Raise(error);
         if (clbk) {
             clbk(true);
         }

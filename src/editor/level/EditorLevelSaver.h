@@ -46,6 +46,8 @@ public:
     const Event<>& OnUpdate() const { return _onUpdate; }
     const Event<>& OnBeginLoading() const { return _onBeginLoading; }
     const Event<>& OnEndLoading() const { return _onEndLoading; }
+    /// With the error's text, when a load or a check could not reach the server or had no answer it could read.
+    const Event<const std::string&>& OnLoadFailed() const { return _onLoadFailed; }
 
 private:
     void OnModifyLevel();
@@ -60,6 +62,7 @@ private:
     Event<> _onUpdate;
     Event<> _onBeginLoading;
     Event<> _onEndLoading;
+    Event<const std::string&> _onLoadFailed;
 };
 
 using IEditorLevelSaver = EditorLevelSaver;
