@@ -27,15 +27,14 @@ public:
     /// A piece index past any region's last: every piece is shown.
     static constexpr int ALL_PIECES = 1000;
 
-    /// Builds the pieces of every region anew.
-    void Rebuild();
-    /// The piece shown of every region: none, one by index, or all of them.
-    void ShowPiece(std::optional<int> index);
-
 private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// Builds the pieces of every region anew.
+    void Rebuild();
+    /// The piece shown of every region: none, one by index, or all of them.
+    void ShowPiece(std::optional<int> index);
     void TakeKeys();
     void DragPoints();
     void ToggleSwitch(int number);

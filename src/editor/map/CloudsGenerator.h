@@ -24,8 +24,6 @@ public:
     /// An object "mesh" under `parent`, at the middle of the region, holding a new random layout; answers its mesh.
     const Mesh& CreateMesh(SceneObject& parent, const Clouds& clouds, int layer);
 
-    std::span<const Clouds> GetClouds() const { return _clouds; }
-
 private:
     Ref<SceneObject> _exportContainer;
     SpritePtr _atlas;       ///< Four cloud pictures of 512 x 256, from the top down.

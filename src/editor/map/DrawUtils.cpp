@@ -141,7 +141,8 @@ void DrawUtils::DrawTriangles(std::span<const ottra::Vertex> corners, const Mate
 
 void DrawUtils::Line(Vec2 from, Vec2 to, Color fromColor, Color toColor) {
     if (_painter) {
-        _painter->DrawLine(from, to, fromColor * _lineMaterial->color, toColor * _lineMaterial->color, LINE_WIDTH);
+        const Color tint = _lineMaterial ? _lineMaterial->color : Color::WHITE;
+        _painter->DrawLine(from, to, fromColor * tint, toColor * tint, LINE_WIDTH);
     }
 }
 

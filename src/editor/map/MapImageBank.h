@@ -36,8 +36,6 @@ public:
     /// The column of x, the fraction dropped toward zero: everything from -2048 to 2048 falls in column 0.
     static int XToIndex(float x);
 
-    void SetSprites(std::vector<SpritePtr> sprites) { _sprites = std::move(sprites); }
-
 private:
     std::vector<SpritePtr> _sprites;  ///< Column by column, each from its top tile down.
 };

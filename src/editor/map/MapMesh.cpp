@@ -44,7 +44,9 @@ void MapMesh::DrawDebugTriangleLines(DrawUtils& drawUtils) const {
 
 void MapMesh::DrawDebugTriangles(DrawUtils& drawUtils) const {
     const auto shade = [](const Vertex& vertex) { return Color{0, 0.5f, 0, vertex.Alpha()}; };
-    drawUtils.DrawTriangles(Corners(shade), *drawUtils.LineMat());
+    if (drawUtils.LineMat()) {
+        drawUtils.DrawTriangles(Corners(shade), *drawUtils.LineMat());
+    }
 }
 
 void MapMesh::DrawPoly(DrawUtils& drawUtils) const {

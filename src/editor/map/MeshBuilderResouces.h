@@ -13,11 +13,9 @@ public:
     explicit MeshBuilderResouces(MaterialPtr materialSource) : _materials(std::move(materialSource)) {}
 
     std::vector<MaterialPtr> Materials() const { return _materials.All(); }
-    const std::vector<Mesh>& Meshes() const { return _meshes; }
 
     /// A copy of the source showing the sprite, made once for each sprite name. Null for no sprite.
     MaterialPtr GetTextureMaterial(const SpritePtr& sprite) { return _materials.Get(sprite); }
-    MaterialPtr GetOrCreate(const SpritePtr& sprite) { return _materials.Get(sprite); }
     void PushMesh(Mesh mesh) { _meshes.push_back(std::move(mesh)); }
 
 private:
