@@ -45,7 +45,7 @@ def boat(x, y):
 
 
 def field():
-    parts = [
+    shapes = [
         '<linearGradient id="ms-sky" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#9FD3E0"/><stop offset="1" stop-color="#E6F4EF"/></linearGradient>',
         '<linearGradient id="ms-sea" x1="0" y1="0" x2="0" y2="1">'
@@ -63,23 +63,23 @@ def field():
     # A sandy path winding along the meadows.
     path = "M0 800" + "".join(f"Q{x + 256:.0f} {800 + 140 * math.sin(x / 500):.0f} {x + 512:.0f} {800 + 60 * math.cos(x / 300):.0f}"
                               for x in range(0, WIDTH, 512))
-    parts.append(f'<path d="{path}" fill="none" stroke="#EBCB95" stroke-width="46" stroke-linecap="round"/>')
-    parts.append(f'<path d="{path}" fill="none" stroke="#FBF1DC" stroke-width="18" stroke-dasharray="30 50" opacity="0.6"/>')
+    shapes.append(f'<path d="{path}" fill="none" stroke="#EBCB95" stroke-width="46" stroke-linecap="round"/>')
+    shapes.append(f'<path d="{path}" fill="none" stroke="#FBF1DC" stroke-width="18" stroke-dasharray="30 50" opacity="0.6"/>')
     for _ in range(110):
         x = rng.uniform(0, WIDTH)
         y = rng.uniform(560, 980)
         if abs(y - (800 + 100 * math.sin(x / 500))) > 90:
-            parts.append(tree(x, y, rng.uniform(0.7, 1.2)))
+            shapes.append(tree(x, y, rng.uniform(0.7, 1.2)))
     for x, y, roof in ((620, 700, "#E8664F"), (1500, 940, "#6B4A7A"), (2500, 700, "#1F5F78"), (3300, 950, "#E8664F"),
                        (3900, 690, "#6B4A7A")):
-        parts.append(house(x, y, roof))
+        shapes.append(house(x, y, roof))
     for x in range(160, WIDTH, 420):
         y = rng.uniform(1220, 1460)
-        parts.append(f'<path d="M{x - 40:.0f} {y:.0f}q20 -14 40 0t40 0" fill="none" stroke="#E6F4EF" stroke-width="6" '
+        shapes.append(f'<path d="M{x - 40:.0f} {y:.0f}q20 -14 40 0t40 0" fill="none" stroke="#E6F4EF" stroke-width="6" '
                      f'stroke-linecap="round" opacity="0.7"/>')
     for x, y in ((900, 1300), (2300, 1400), (3500, 1260)):
-        parts.append(boat(x, y))
-    return f'<g id="ms-field">{"".join(parts)}</g>'
+        shapes.append(boat(x, y))
+    return f'<g id="ms-field">{"".join(shapes)}</g>'
 
 
 def cloud(width, height):

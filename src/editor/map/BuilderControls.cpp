@@ -67,15 +67,15 @@ void BuilderControls::Rebuild() {
         return;
     }
     map->Rebuild();
-    ShowPiece(_piece);
+    ShowPatch(_patch);
 }
 
-void BuilderControls::ShowPiece(std::optional<int> index) {
-    _piece = index;
+void BuilderControls::ShowPatch(std::optional<int> index) {
+    _patch = index;
     if (Map* map = TheMap()) {
         for (MeshBuilder& builder : map->DebugMeshBuilders()) {
             SetSwitches(builder, _switches);
-            builder.SetDebugIndex(_piece);
+            builder.SetDebugIndex(_patch);
         }
     }
 }
@@ -96,16 +96,16 @@ void BuilderControls::TakeKeys() {
         }
     }
     if (Input::WasKeyPressed("Right")) {
-        StepPiece(1);
+        StepPatch(1);
     }
     if (Input::WasKeyPressed("Left")) {
-        StepPiece(-1);
+        StepPatch(-1);
     }
     if (Input::WasKeyPressed("A")) {
-        ShowPiece(ALL_PIECES);
+        ShowPatch(ALL_PATCHES);
     }
     if (Input::WasKeyPressed("N")) {
-        ShowPiece(std::nullopt);
+        ShowPatch(std::nullopt);
     }
     MapEditorContext* context = MapEditorContext::Inst();
     if (Input::WasKeyPressed("G") && context && context->GetFieldGrid()) {
@@ -125,10 +125,10 @@ void BuilderControls::TakeKeys() {
 void BuilderControls::ToggleSwitch(int number) {
     bool& isOn = _switches[static_cast<std::size_t>(number)];
     isOn = !isOn;
-    ShowPiece(_piece);
+    ShowPatch(_patch);
 }
 
-void BuilderControls::StepPiece(int step) {
+void BuilderControls::StepPatch(int step) {
     const Map* map = TheMap();
     int most = 0;
     for (const MeshBuilder& builder : map ? map->DebugMeshBuilders() : std::span<const MeshBuilder>()) {
@@ -137,10 +137,10 @@ void BuilderControls::StepPiece(int step) {
     if (most == 0) {
         return;
     }
-    // From all pieces or none, the first step goes to the first or the last piece.
-    int index = _piece && *_piece < most ? *_piece + step : (step > 0 ? 0 : most - 1);
+    // From all patches or none, the first step goes to the first or the last patch.
+    int index = _patch && *_patch < most ? *_patch + step : (step > 0 ? 0 : most - 1);
     index = (index % most + most) % most;
-    ShowPiece(index);
+    ShowPatch(index);
 }
 
 void BuilderControls::DragPoints() {
@@ -177,18 +177,19 @@ void BuilderControls::ShowStatus() {
     }
     const Map* map = TheMap();
     const std::span<const Map::sPoly> regions = map ? map->Poligons() : std::span<const Map::sPoly>();
-    int pieces = 0;
+    int patches = 0;
     if (map) {
         for (const MeshBuilder& builder : map->DebugMeshBuilders()) {
-            pieces += builder.DebugMaxIndex();
+            patches += builder.DebugMaxIndex();
         }
     }
-    const std::string shown = !_piece                 ? "no piece"
-                              : *_piece >= ALL_PIECES ? "every piece"
-                                                      : fmt::format("piece {} of each region", *_piece + 1);
+    const std::string shown = !_patch                  ? "no patch"
+                              : *_patch >= ALL_PATCHES ? "every patch"
+                                                       : fmt::format("patch {} of each region", *_patch + 1);
     std::string status = regions.empty()
                              ? std::string("Press R to build the regions")
-                             : fmt::format("{} regions, {} pieces, showing {}", regions.size(), pieces, shown);
+                             : fmt::format("{} region{}, {} patch{}, showing {}", regions.size(),
+                                           regions.size() == 1 ? "" : "s", patches, patches == 1 ? "" : "es", shown);
     if (status != _shownStatus) {
         _status->SetText(status);
         _shownStatus = std::move(status);

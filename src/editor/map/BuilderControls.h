@@ -24,21 +24,21 @@ public:
 
     /// How close, in window pixels, the pointer must come to a point to take it.
     static constexpr float GRAB_RADIUS = 16;
-    /// A piece index past any region's last: every piece is shown.
-    static constexpr int ALL_PIECES = 1000;
+    /// A patch index past any region's last: every patch is shown.
+    static constexpr int ALL_PATCHES = 1000;
 
 private:
     void OnStart() override;
     void OnFrame() override;
 
-    /// Builds the pieces of every region anew.
+    /// Builds the patches of every region anew.
     void Rebuild();
-    /// The piece shown of every region: none, one by index, or all of them.
-    void ShowPiece(std::optional<int> index);
+    /// The patch shown of every region: none, one by index, or all of them.
+    void ShowPatch(std::optional<int> index);
     void TakeKeys();
     void DragPoints();
     void ToggleSwitch(int number);
-    void StepPiece(int step);
+    void StepPatch(int step);
     void ShowStatus();
 
     Ref<Camera> _camera;
@@ -49,7 +49,7 @@ private:
     Ref<Point> _dragged;
     /// The six inspection switches of every region's builder, in the order of the keys 1 to 6.
     std::array<bool, 6> _switches{true, false, false, true, false, true};
-    std::optional<int> _piece = ALL_PIECES;
+    std::optional<int> _patch = ALL_PATCHES;
     std::string _shownStatus;
 };
 

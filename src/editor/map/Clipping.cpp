@@ -25,7 +25,7 @@ ClipperLib::Path ToPath(std::span<const IntPoint> points) {
 }
 
 void ReportGeosError(const char* message, void* /*userdata*/) {
-    Log::Warning("Triangulating a map piece: {}", message);
+    Log::Warning("Triangulating a map patch: {}", message);
 }
 
 /// The geometry library's state for this thread.
@@ -77,14 +77,14 @@ std::vector<std::vector<IntPoint>> Intersect(std::span<const IntPoint> subject, 
     ClipperLib::Paths solution;
     clipper.Execute(ClipperLib::ctIntersection, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
 
-    std::vector<std::vector<IntPoint>> parts;
+    std::vector<std::vector<IntPoint>> areas;
     for (const ClipperLib::Path& path : solution) {
-        std::vector<IntPoint>& part = parts.emplace_back();
+        std::vector<IntPoint>& area = areas.emplace_back();
         for (const ClipperLib::IntPoint& point : path) {
-            part.push_back({point.X, point.Y});
+            area.push_back({point.X, point.Y});
         }
     }
-    return parts;
+    return areas;
 }
 
 std::vector<int> Triangulate(std::span<const double> flatXy) {
@@ -121,7 +121,7 @@ std::vector<int> Triangulate(std::span<const double> flatXy) {
             isKnown = isKnown && found != indexOf.end();
             triangle[c] = isKnown ? found->second : 0;
         }
-        if (!Assert::Check(isKnown, "A triangle of a map piece has a corner that its outline lacks")) {
+        if (!Assert::Check(isKnown, "A triangle of a map patch has a corner that its outline lacks")) {
             continue;
         }
         indices.insert(indices.end(), triangle.begin(), triangle.end());

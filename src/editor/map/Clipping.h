@@ -13,8 +13,8 @@ struct IntPoint {
     long long y = 0;
 };
 
-/// The parts of `subject` that lie inside `clip`, both closed outlines filled by the non-zero rule. Each part is a
-/// closed outline; parts never overlap.
+/// What of `subject` lies inside `clip`, both closed outlines filled by the non-zero rule: closed outlines that never
+/// overlap.
 std::vector<std::vector<IntPoint>> Intersect(std::span<const IntPoint> subject, std::span<const IntPoint> clip);
 
 /// The triangles that exactly cover one simple closed outline, as three indices into it for each. Adds no corner of

@@ -6,7 +6,7 @@
 
 namespace ottra::editor::map {
 
-/// One cloud picture of the cloud atlas: the quad that shows it and the part of the quad that the cloud fills.
+/// One cloud picture of the cloud atlas: the quad that shows it and the size of the cloud inside it.
 class CloudSprite {
 public:
     CloudSprite(float width, float height, float imageWidth, float imageHeight, Vec2 uvLd, Vec2 uvRu)

@@ -11,7 +11,7 @@
 
 namespace ottra::editor::map {
 
-/// Turns the regions into textured mesh pieces, one builder for each region, and draws them for inspection.
+/// Turns the regions into textured mesh patches, one builder for each region, and draws them for inspection.
 class Map final : public MapEditorBehaviour {
 public:
     static void Describe(Schema<Map>& schema);
@@ -29,9 +29,9 @@ public:
     std::span<const MeshBuilder> DebugMeshBuilders() const { return _meshBuilders; }
     std::span<const sPoly> Poligons() const { return _poligons; }
 
-    /// Builds the pieces of the present curves' regions anew.
+    /// Builds the patches of the present curves' regions anew.
     void Rebuild();
-    /// Makes the pieces into mesh objects under the export container, in place of what it held.
+    /// Makes the patches into mesh objects under the export container, in place of what it held.
     void RebuildMeshes();
     /// Destroys the container's children at once, from the last to the first.
     static void ClearContainer(SceneObject& container);

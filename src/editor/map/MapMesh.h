@@ -10,7 +10,7 @@ namespace ottra::editor::map {
 
 class DrawUtils;
 
-/// One triangulated piece of a region, cut out along one tile. Never changes once made.
+/// One triangulated patch of a region, cut out along one tile. Never changes once made.
 class MapMesh {
 public:
     MapMesh(std::vector<Vertex> vertexes, std::vector<int> indexes, MapImage image);
@@ -30,7 +30,7 @@ public:
     /// With the tile's picture; nothing when the tile has none.
     void DrawDebugImagedTriangles(DrawUtils& drawUtils) const;
 
-    /// Replaces the mesh's contents with the piece, moved by `offset`.
+    /// Replaces the mesh's contents with the patch, moved by `offset`.
     void WriteDataToMesh(Mesh& mesh, Vec2 offset) const;
 
 private:

@@ -36,23 +36,23 @@ std::vector<Vec2> Positions(std::span<const Vertex> vertexes) {
 MeshBuilder::MeshBuilder(std::shared_ptr<const PolygonComplex> polygon, std::vector<MapImage> images)
     : _srcPolygon(std::move(polygon)), _srcImages(std::move(images)) {
     for (const MapImage& tile : _srcImages) {
-        std::vector<std::vector<Vertex>> pieces = Clip(_srcPolygon->MainPoly(), tile.rect);
+        std::vector<std::vector<Vertex>> patches = Clip(_srcPolygon->MainPoly(), tile.rect);
         if (const auto& band = _srcPolygon->GradientPoly()) {
-            std::vector<std::vector<Vertex>> bandPieces = Clip(*band, tile.rect);
+            std::vector<std::vector<Vertex>> bandPatches = Clip(*band, tile.rect);
             const auto& curve = _srcPolygon->GradientCurveBottomToTop();
             if (curve && _srcPolygon->GradientOffset()) {
-                ProcGradient(bandPieces, *curve, *_srcPolygon->GradientOffset());
+                ProcGradient(bandPatches, *curve, *_srcPolygon->GradientOffset());
             }
-            pieces.insert(pieces.end(), bandPieces.begin(), bandPieces.end());
+            patches.insert(patches.end(), bandPatches.begin(), bandPatches.end());
         }
-        for (std::vector<Vertex>& piece : pieces) {
+        for (std::vector<Vertex>& patch : patches) {
             std::vector<double> flat;
-            for (const Vertex& vertex : piece) {
+            for (const Vertex& vertex : patch) {
                 flat.push_back(vertex.x());
                 flat.push_back(vertex.y());
             }
             std::vector<int> indices = Triangulate(flat);
-            _meshes.emplace_back(std::move(piece), std::move(indices), tile);
+            _meshes.emplace_back(std::move(patch), std::move(indices), tile);
         }
     }
 }
@@ -60,25 +60,25 @@ MeshBuilder::MeshBuilder(std::shared_ptr<const PolygonComplex> polygon, std::vec
 std::vector<std::vector<Vertex>> MeshBuilder::Clip(std::span<const Vertex> polygon, const Rect& rect) {
     const std::vector<Vec2> subject = Positions(polygon);
     const auto corners = rect.Polygon();
-    std::vector<std::vector<Vertex>> pieces;
+    std::vector<std::vector<Vertex>> patches;
     for (const std::vector<IntPoint>& path : Intersect(Reversed(subject), Reversed(corners))) {
         if (path.empty()) {
             continue;
         }
-        std::vector<Vertex>& piece = pieces.emplace_back();
+        std::vector<Vertex>& patch = patches.emplace_back();
         for (const IntPoint& point : path) {
-            Vertex& vertex = piece.emplace_back(static_cast<float>(point.x), static_cast<float>(point.y));
+            Vertex& vertex = patch.emplace_back(static_cast<float>(point.x), static_cast<float>(point.y));
             vertex.SetTexcoord(rect.CalcTexcoord(vertex.Pos()));
         }
-        std::ranges::reverse(piece);
+        std::ranges::reverse(patch);
     }
-    std::ranges::reverse(pieces);
-    return pieces;
+    std::ranges::reverse(patches);
+    return patches;
 }
 
-void MeshBuilder::ProcGradient(std::vector<std::vector<Vertex>>& pieces, std::span<const Vertex> curve, float offset) {
-    for (std::vector<Vertex>& piece : pieces) {
-        for (Vertex& vertex : piece) {
+void MeshBuilder::ProcGradient(std::vector<std::vector<Vertex>>& patches, std::span<const Vertex> curve, float offset) {
+    for (std::vector<Vertex>& patch : patches) {
+        for (Vertex& vertex : patch) {
             if (const std::optional<float> distance = FindDistanceToPoly(curve, vertex.Pos())) {
                 vertex.SetAlpha(1 - Clamp01(*distance / offset));
             }
@@ -124,18 +124,18 @@ void MeshBuilder::DrawClippedPolygons(DrawUtils& drawUtils) const {
         if (!_debugIndex || (*_debugIndex < DebugMaxIndex() && *_debugIndex != i)) {
             continue;
         }
-        const MapMesh& piece = _meshes[static_cast<std::size_t>(i)];
+        const MapMesh& patch = _meshes[static_cast<std::size_t>(i)];
         if (_isShowImagedTriangles) {
-            piece.DrawDebugImagedTriangles(drawUtils);
+            patch.DrawDebugImagedTriangles(drawUtils);
         }
         if (_isShowTriangles) {
-            piece.DrawDebugTriangles(drawUtils);
+            patch.DrawDebugTriangles(drawUtils);
         }
         if (_isShowTriangleLines) {
-            piece.DrawDebugTriangleLines(drawUtils);
+            patch.DrawDebugTriangleLines(drawUtils);
         }
         if (_isShowPolygon) {
-            piece.DrawPoly(drawUtils);
+            patch.DrawPoly(drawUtils);
         }
     }
     if (_isShowSrcImages) {
@@ -151,15 +151,15 @@ void MeshBuilder::DrawClippedPolygons(DrawUtils& drawUtils) const {
 MeshBuilderResouces MeshBuilder::CreateMeshObjects(SceneObject& parent, const MaterialPtr& sourceMaterial) const {
     MeshBuilderResouces resources(sourceMaterial);
     for (std::size_t i = 0; i < _meshes.size(); ++i) {
-        const MapMesh& piece = _meshes[i];
-        const Vec2 centre = piece.CalcCentre();
+        const MapMesh& patch = _meshes[i];
+        const Vec2 centre = patch.CalcCentre();
         SceneObject& object = SceneObject::Create(fmt::format("mesh_{}", i), &parent);
         object.GetTransform().SetPosition(centre);
         auto& renderer = object.AddComponent<MeshRenderer>();
         Mesh mesh;
-        piece.WriteDataToMesh(mesh, -centre);
+        patch.WriteDataToMesh(mesh, -centre);
         renderer.SetMesh(mesh);
-        renderer.SetSharedMaterial(resources.GetTextureMaterial(piece.GetMapImage().sprite));
+        renderer.SetSharedMaterial(resources.GetTextureMaterial(patch.GetMapImage().sprite));
         resources.PushMesh(std::move(mesh));
     }
     return resources;

@@ -19,7 +19,7 @@ namespace ottra::editor::map {
 class DrawUtils;
 class MeshBuilderResouces;
 
-/// Cuts one region along the tiles that it overlaps, triangulates each piece and fades its band. Everything is built
+/// Cuts one region along the tiles that it overlaps, triangulates each patch and fades its band. Everything is built
 /// in the constructor; afterwards only the inspection switches change.
 class MeshBuilder {
 public:
@@ -42,9 +42,9 @@ public:
     bool DebugIsShowImagedTriangles() const { return _isShowImagedTriangles; }
     void SetDebugIsShowImagedTriangles(bool isShown) { _isShowImagedTriangles = isShown; }
 
-    /// The number of pieces.
+    /// The number of patches.
     int DebugMaxIndex() const { return static_cast<int>(_meshes.size()); }
-    /// The one piece to draw; absent draws none, and an index past the last draws them all.
+    /// The one patch to draw; absent draws none, and an index past the last draws them all.
     std::optional<int> DebugIndex() const { return _debugIndex; }
     void SetDebugIndex(std::optional<int> index) { _debugIndex = index; }
 
@@ -52,13 +52,13 @@ public:
     Vec2 CalcCentre() const;
     const std::vector<MapMesh>& Meshes() const { return _meshes; }
 
-    /// Objects "mesh_0", "mesh_1", ... under `parent`, one for each piece, each drawn with a copy of the source
+    /// Objects "mesh_0", "mesh_1", ... under `parent`, one for each patch, each drawn with a copy of the source
     /// material showing its tile.
     MeshBuilderResouces CreateMeshObjects(SceneObject& parent, const MaterialPtr& sourceMaterial) const;
 
 private:
     static std::vector<std::vector<Vertex>> Clip(std::span<const Vertex> polygon, const Rect& rect);
-    static void ProcGradient(std::vector<std::vector<Vertex>>& pieces, std::span<const Vertex> curve, float offset);
+    static void ProcGradient(std::vector<std::vector<Vertex>>& patches, std::span<const Vertex> curve, float offset);
     static std::optional<float> FindDistanceToPoly(std::span<const Vertex> poly, Vec2 point);
     static float FindDistanceToSegment(Vec2 pt, Vec2 p1, Vec2 p2, Vec2& closest);
 

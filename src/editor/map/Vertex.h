@@ -6,7 +6,7 @@
 
 namespace ottra::editor::map {
 
-/// A corner of a region or of a mesh piece, at whole world units. Copied freely; owned by the list that holds it.
+/// A corner of a region or of a mesh patch, at whole world units. Copied freely; owned by the list that holds it.
 class Vertex {
 public:
     /// The coordinates drop their fractions toward zero: 10.9 gives 10, -10.9 gives -10.

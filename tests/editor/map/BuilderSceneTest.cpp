@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(BuilderSceneTest, TheKeysBuildPiecesMeshesAndClouds) {
+TEST_F(BuilderSceneTest, TheKeysBuildPatchesMeshesAndClouds) {
     EXPECT_EQ(Status(), "Press R to build the regions");
     PressKey("R");
     ASSERT_EQ(Meshes().DebugMeshBuilders().size(), 4U);
@@ -58,9 +58,9 @@ TEST_F(BuilderSceneTest, TheKeysBuildPiecesMeshesAndClouds) {
 
     PressKey("E");
     RunFrames();
-    const Ref<SceneObject> firstPiece = SceneObject::Find("MeshExport")->FindChild("Chapter_0/mesh_0");
-    ASSERT_TRUE(firstPiece);
-    EXPECT_FALSE(firstPiece->GetComponent<MeshRenderer>()->GetMesh().indices.empty());
+    const Ref<SceneObject> firstPatch = SceneObject::Find("MeshExport")->FindChild("Chapter_0/mesh_0");
+    ASSERT_TRUE(firstPatch);
+    EXPECT_FALSE(firstPatch->GetComponent<MeshRenderer>()->GetMesh().indices.empty());
 
     PressKey("C");
     RunFrames();
@@ -101,7 +101,7 @@ TEST_F(BuilderSceneTest, DraggingAPointMovesItAndRebuildsTheRegions) {
 TEST_F(BuilderSceneTest, LooksTidy) {
     Shot("start", 1280, 720);
     PressKey("R");
-    Shot("pieces", 1280, 720);
+    Shot("patches", 1280, 720);
     PressKey("C");
     Shot("clouds", 1920, 1080);
 
@@ -113,7 +113,7 @@ TEST_F(BuilderSceneTest, LooksTidy) {
     PressKey("Right");
     PressKey("Right");
     Send(platform::WheelTurned{3});
-    Shot("one-piece", 2560, 1440);
+    Shot("one-patch", 2560, 1440);
 }
 
 }  // namespace

@@ -126,9 +126,9 @@ TEST_F(MapComponentsTest, TilesWithoutPicturesAreOutlinedButNeverTextured) {
 
     EXPECT_EQ(Context().GetDrawUtils()->GetTextureMaterial(nullptr), nullptr);
     map.RebuildMeshes();
-    const Ref<SceneObject> piece = SceneObject::Find("Export")->FindChild("Chapter_0/mesh_0");
-    ASSERT_TRUE(piece);
-    EXPECT_FALSE(piece->GetComponent<Drawable>()->SharedMaterial());
+    const Ref<SceneObject> patch = SceneObject::Find("Export")->FindChild("Chapter_0/mesh_0");
+    ASSERT_TRUE(patch);
+    EXPECT_FALSE(patch->GetComponent<Drawable>()->SharedMaterial());
 }
 
 TEST_F(MapComponentsTest, ATextureMaterialIsMadeOncePerPicture) {

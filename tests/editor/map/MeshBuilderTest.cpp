@@ -129,9 +129,9 @@ bool SameTile(const MapImage& a, const MapImage& b) {
     return a.rect.X() == b.rect.X() && a.rect.Y() == b.rect.Y();
 }
 
-/// Checks that each piece's triangles cover it exactly (their areas add up to the piece's), and that the pieces of a
-/// tile cover the region's part in it: the areas agree but for the rounding of the corners to whole units, where the
-/// outline crosses the tile's edges, and sample points inside the part lie in one triangle, those outside in none.
+/// Checks that each patch's triangles cover it exactly (their areas add up to the patch's), and that the patches of a
+/// tile cover what the region has in it: the areas agree but for the rounding of the corners to whole units, where the
+/// outline crosses the tile's edges, and sample points inside the region lie in one triangle, those outside in none.
 void ExpectExactCover(const PolygonComplex& region, const std::vector<MapImage>& tiles, const MeshBuilder& builder) {
     const std::vector<Vec2> outline = Outline(region);
     const double rounding = 0.75 * Perimeter(outline);  // A corner moves less than 0.71 units.
@@ -139,25 +139,25 @@ void ExpectExactCover(const PolygonComplex& region, const std::vector<MapImage>&
     for (const MapImage& tile : tiles) {
         double area = 0;
         std::vector<std::array<Vec2, 3>> triangles;
-        for (const MapMesh& piece : builder.Meshes()) {
-            if (!SameTile(piece.GetMapImage(), tile)) {
+        for (const MapMesh& patch : builder.Meshes()) {
+            if (!SameTile(patch.GetMapImage(), tile)) {
                 continue;
             }
-            ASSERT_EQ(piece.Indexes().size() % 3, 0U);
-            double pieceArea = 0;
-            for (std::size_t i = 0; i < piece.Indexes().size(); i += 3) {
-                const std::array<Vec2, 3> corners{piece.Vertexes()[piece.Indexes()[i]].Pos(),
-                                                  piece.Vertexes()[piece.Indexes()[i + 1]].Pos(),
-                                                  piece.Vertexes()[piece.Indexes()[i + 2]].Pos()};
-                pieceArea += std::abs(SignedArea({corners.begin(), corners.end()}));
+            ASSERT_EQ(patch.Indexes().size() % 3, 0U);
+            double patchArea = 0;
+            for (std::size_t i = 0; i < patch.Indexes().size(); i += 3) {
+                const std::array<Vec2, 3> corners{patch.Vertexes()[patch.Indexes()[i]].Pos(),
+                                                  patch.Vertexes()[patch.Indexes()[i + 1]].Pos(),
+                                                  patch.Vertexes()[patch.Indexes()[i + 2]].Pos()};
+                patchArea += std::abs(SignedArea({corners.begin(), corners.end()}));
                 triangles.push_back(corners);
             }
-            std::vector<Vec2> pieceOutline;
-            for (const Vertex& vertex : piece.Vertexes()) {
-                pieceOutline.push_back(vertex.Pos());
+            std::vector<Vec2> patchOutline;
+            for (const Vertex& vertex : patch.Vertexes()) {
+                patchOutline.push_back(vertex.Pos());
             }
-            EXPECT_DOUBLE_EQ(pieceArea, std::abs(SignedArea(pieceOutline)));
-            area += pieceArea;
+            EXPECT_DOUBLE_EQ(patchArea, std::abs(SignedArea(patchOutline)));
+            area += patchArea;
         }
         EXPECT_NEAR(area, std::abs(SignedArea(CutToRect(outline, tile.rect))), rounding)
             << "tile at " << tile.rect.X() << " " << tile.rect.Y();
@@ -191,15 +191,15 @@ TEST(MapMeshBuilderTest, AConcaveRegionAcrossTileBordersIsCoveredExactly) {
     ExpectExactCover(*region, tiles, builder);
 }
 
-TEST(MapMeshBuilderTest, ATileThatCutsTheRegionInTwoGivesTwoPieces) {
+TEST(MapMeshBuilderTest, ATileThatCutsTheRegionInTwoGivesTwoPatches) {
     // A U whose arms reach up into the middle row, and whose bottom lies in the lowest row.
     const auto region = Region({{100, 1000}, {100, 100}, {1900, 100}, {1900, 1000}},
                                {{1500, 1000}, {1500, 300}, {500, 300}, {500, 1000}});
     const std::vector<MapImage> tiles = Tiles(1);
     const MeshBuilder builder(region, tiles);
     int inMiddleRow = 0;
-    for (const MapMesh& piece : builder.Meshes()) {
-        inMiddleRow += SameTile(piece.GetMapImage(), tiles[1]) ? 1 : 0;
+    for (const MapMesh& patch : builder.Meshes()) {
+        inMiddleRow += SameTile(patch.GetMapImage(), tiles[1]) ? 1 : 0;
     }
     EXPECT_EQ(inMiddleRow, 2);
     EXPECT_EQ(builder.DebugMaxIndex(), 3);  // The top row misses the region and gives nothing.
@@ -219,9 +219,9 @@ TEST(MapMeshBuilderTest, TextureCoordinatesAreRelativeToTheTile) {
     const std::vector<MapImage> tiles = Tiles(1);
     const MeshBuilder two(acrossRows, tiles);
     ASSERT_EQ(two.DebugMaxIndex(), 2);
-    for (const MapMesh& piece : two.Meshes()) {
-        const bool isLower = SameTile(piece.GetMapImage(), tiles[0]);
-        for (const Vertex& vertex : piece.Vertexes()) {
+    for (const MapMesh& patch : two.Meshes()) {
+        const bool isLower = SameTile(patch.GetMapImage(), tiles[0]);
+        for (const Vertex& vertex : patch.Vertexes()) {
             if (vertex.y() == 512) {
                 EXPECT_FLOAT_EQ(vertex.UV().y, isLower ? 1 : 0);
             }
@@ -235,8 +235,8 @@ TEST(MapMeshBuilderTest, TheBandFadesWithDistanceFromTheLeftBoundary) {
     const std::vector<MapImage> tiles{Tiles(2)[0], Tiles(2)[3]};
     const MeshBuilder builder(region, tiles);
     std::vector<std::pair<int, float>> alphaByX;
-    for (const MapMesh& piece : builder.Meshes()) {
-        for (const Vertex& vertex : piece.Vertexes()) {
+    for (const MapMesh& patch : builder.Meshes()) {
+        for (const Vertex& vertex : patch.Vertexes()) {
             if (vertex.x() < 2063) {
                 alphaByX.emplace_back(vertex.x(), vertex.Alpha());
             }
@@ -245,8 +245,8 @@ TEST(MapMeshBuilderTest, TheBandFadesWithDistanceFromTheLeftBoundary) {
     EXPECT_THAT(alphaByX,
                 testing::UnorderedElementsAre(std::pair(2033, 0.0f), std::pair(2033, 0.0f), std::pair(2048, 0.5f),
                                               std::pair(2048, 0.5f), std::pair(2048, 0.5f), std::pair(2048, 0.5f)));
-    for (const MapMesh& piece : builder.Meshes()) {
-        for (const Vertex& vertex : piece.Vertexes()) {
+    for (const MapMesh& patch : builder.Meshes()) {
+        for (const Vertex& vertex : patch.Vertexes()) {
             if (vertex.x() >= 2063) {
                 EXPECT_EQ(vertex.Alpha(), 1) << vertex.x();
             }
@@ -254,7 +254,7 @@ TEST(MapMeshBuilderTest, TheBandFadesWithDistanceFromTheLeftBoundary) {
     }
 }
 
-TEST(MapMeshBuilderTest, ARegionOutsideTheTilesGivesNoPiece) {
+TEST(MapMeshBuilderTest, ARegionOutsideTheTilesGivesNoPatch) {
     EXPECT_EQ(MeshBuilder(Region({{5000, 0}, {5000, 500}}, {{5500, 500}, {5500, 0}}), Tiles(2)).DebugMaxIndex(), 0);
     EXPECT_EQ(MeshBuilder(Region({}, {}), Tiles(1)).CalcCentre(), Vec2());
 }
