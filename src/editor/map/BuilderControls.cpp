@@ -49,6 +49,7 @@ void BuilderControls::Describe(Schema<BuilderControls>& schema) {
     schema.Required("meshContainer", &BuilderControls::_meshContainer);
     schema.Required("cloudContainer", &BuilderControls::_cloudContainer);
     schema.Required("status", &BuilderControls::_status);
+    schema.Required("keys", &BuilderControls::_keys);
 }
 
 void BuilderControls::OnStart() {
@@ -119,6 +120,9 @@ void BuilderControls::TakeKeys() {
     }
     if (Input::WasKeyPressed("L") && _cloudContainer) {
         _cloudContainer->SetActive(!_cloudContainer->IsActiveSelf());
+    }
+    if (Input::WasKeyPressed("H") && _keys) {
+        _keys->SetActive(!_keys->IsActiveSelf());
     }
 }
 

@@ -46,6 +46,7 @@ private:
     Ref<SceneObject> _meshContainer;
     Ref<SceneObject> _cloudContainer;
     Ref<Label> _status;
+    Ref<SceneObject> _keys;  ///< The list of keys, which H hides.
     Ref<Point> _dragged;
     /// The six inspection switches of every region's builder, in the order of the keys 1 to 6.
     std::array<bool, 6> _switches{true, false, false, true, false, true};

@@ -100,6 +100,10 @@ TEST_F(BuilderSceneTest, DraggingAPointMovesItAndRebuildsTheRegions) {
 
 TEST_F(BuilderSceneTest, LooksTidy) {
     Shot("start", 1280, 720);
+    PressKey("H");
+    Shot("no-list", 1280, 720);
+    EXPECT_FALSE(SceneObject::Find("Keys"));
+    PressKey("H");
     PressKey("R");
     Shot("patches", 1280, 720);
     PressKey("C");
