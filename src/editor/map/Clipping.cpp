@@ -72,6 +72,8 @@ Geometry MakePolygon(std::span<const double> flatXy) {
 
 std::vector<std::vector<IntPoint>> Intersect(std::span<const IntPoint> subject, std::span<const IntPoint> clip) {
     ClipperLib::Clipper clipper;
+    // An outline that touches itself at a corner cannot be triangulated; split there, it becomes two that can.
+    clipper.StrictlySimple(true);
     clipper.AddPath(ToPath(subject), ClipperLib::ptSubject, true);
     clipper.AddPath(ToPath(clip), ClipperLib::ptClip, true);
     ClipperLib::Paths solution;

@@ -206,6 +206,15 @@ TEST(MapMeshBuilderTest, ATileThatCutsTheRegionInTwoGivesTwoPatches) {
     ExpectExactCover(*region, tiles, builder);
 }
 
+TEST(MapMeshBuilderTest, AnOutlineThatTouchesItselfIsCoveredAsTwoPatches) {
+    // Two triangles that meet at one corner: a curve dragged onto its neighbour makes such regions.
+    const auto region = Region({{0, 0}, {0, 400}, {500, 200}}, {{1000, 400}, {1000, 0}, {500, 200}});
+    const std::vector<MapImage> tiles = Tiles(1);
+    const MeshBuilder builder(region, tiles);
+    EXPECT_EQ(builder.DebugMaxIndex(), 2);
+    ExpectExactCover(*region, tiles, builder);
+}
+
 TEST(MapMeshBuilderTest, TextureCoordinatesAreRelativeToTheTile) {
     const auto inside = Region({{512, 100}, {512, 356}}, {{1536, 356}, {1536, 100}});
     const MeshBuilder one(inside, Tiles(1));
