@@ -1,9 +1,11 @@
 #include "editor/level/MainPanel.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 #include "base/Assert.h"
 #include "base/EnumNames.h"
+#include "conf/Conf.h"
 #include "editor/level/TalonOrderEdidPanel.h"
 #include "editor/level/TextFields.h"
 #include "engine/schema/Schema.h"
@@ -176,6 +178,7 @@ void MainPanel::Describe(Schema<MainPanel>& schema) {
     schema.Required("boosts", &MainPanel::_boosts);
     schema.Required("isShowGrid", &MainPanel::_isShowGrid);
     schema.Required("karmaField", &MainPanel::_karmaField);
+    schema.Required("messagePopup", &MainPanel::_messagePopup);
     schema.Handler("OnPlayClickBtn", &MainPanel::OnPlayClickBtn);
 }
 
@@ -188,6 +191,12 @@ void MainPanel::Init(std::shared_ptr<ILevelEditor> level) {
 }
 
 void MainPanel::OnPlayClickBtn() {
+    const int levelCount = DI::Get<conf::IConf>()->Levels().Count();
+    if (_level->LevelNumber() < 1 || _level->LevelNumber() > levelCount) {
+        _messagePopup->Create(true, fmt::format("Level {} has no row in the levels table, so the game cannot play it",
+                                                _level->LevelNumber()));
+        return;
+    }
     if (const Ref<profile::IDifficultyManager> difficulty = DI::Get<profile::IDifficultyManager>()) {
         if (const std::optional<int> karma = fields::ParseInt(_karmaField->Text())) {
             difficulty->SetForcedKarma(*karma);

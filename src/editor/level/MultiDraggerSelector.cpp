@@ -51,11 +51,17 @@ void MultiDraggerSelector::OnMeClick() {
     _editorTable->RemoveMultidragger();
 }
 
+void MultiDraggerSelector::OnFrame() {
+    if (const Camera* camera = MainCamera(); camera != nullptr && Input::WasMousePressed()) {
+        _pressPos = camera->ScreenToWorld(Input::MousePosition());
+    }
+}
+
 Ref<game::IDragBody> MultiDraggerSelector::OnDragBegin() {
-    const Camera* camera = MainCamera();
-    const Vec2 point = camera != nullptr ? camera->ScreenToWorld(Input::MousePosition()) : Vec2{};
-    _startPos = point;
-    _secondPos = point;
+    // From the press, not from where the pointer has gone by the time it counts as a drag: the band starts where the
+    // developer put the pointer down.
+    _startPos = _pressPos;
+    _secondPos = _pressPos;
     return this;
 }
 
