@@ -67,6 +67,11 @@ std::string Script() {
         "tap TalonOrder/Viewport/Rows/Template/Face\ntap _K\ntap Order\n"
         "tap Mode/List\ntap SCROLL\n"
         "tap Save\nframes 20\n"
+        // A copy may not go onto its own number, goes at once onto a free one, and asks before it overwrites.
+        "tap Clone\ntap CloneTo/Panel/Number\ntype 275\ntap Export\nexpect texts Incorrect level number\nframes 200\n"
+        "tap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
+        "tap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
+        "expect texts Level 276 is already exist\ntap ConfirmButton\nframes 20\n"
         "tap Next\nframes 20\nexpect texts 276\ntap Prev\nframes 20\nexpect texts 275\n"
         "tap PlayButton\nwait scene Game\nwait Ok\ntap Ok\nframes 300\nexpect cards QUEST_ITEM\n";
     // Every command gets a few frames, so that lists open and popups settle.
@@ -92,6 +97,7 @@ TEST(LevelEditorJourney, ALevelOfEveryKindIsLaidOutByMouseAndKeyboardStoredLoade
 
     const auto text = platform::ReadWholeFile(levels.Path() / "275.json");
     ASSERT_TRUE(text);
+    EXPECT_EQ(platform::ReadWholeFile(levels.Path() / "276.json"), text);
     const auto saved = ottra::level::ParseLevel(275, *text);
     ASSERT_TRUE(saved);
     std::set<model::eCard> kinds;
@@ -116,9 +122,10 @@ TEST(LevelEditorJourney, ALevelOfEveryKindIsLaidOutByMouseAndKeyboardStoredLoade
     EXPECT_EQ(of(model::eCard::CAT)->Cat().NeededClewsCount(), 3);
     EXPECT_EQ(of(model::eCard::LOCK)->Lock().Parts().size(), 2U);
     EXPECT_EQ(of(model::eCard::NORMAL)->Bloodsuckers().front().To<ottra::level::BloodsuckerBomb>()->StepsCount, 7);
-    // Mirrored in x: the row's left and right ends swapped, and then dragged up together by one snap step or more.
+    // Mirrored in x, the row's ends swapped; dragged by one of them, the whole row went up by 250 in steps of 10.
     EXPECT_GT(of(model::eCard::NORMAL)->PosX(), of(model::eCard::CAT)->PosX());
-    EXPECT_GT(of(model::eCard::NORMAL)->PosY(), of(model::eCard::LADDER)->PosY() + 500);
+    EXPECT_EQ(of(model::eCard::NORMAL)->PosY(), 520);
+    EXPECT_EQ(of(model::eCard::CAT)->PosY(), 520);
 }
 
 }  // namespace
