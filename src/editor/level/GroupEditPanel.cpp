@@ -1,8 +1,9 @@
 #include "editor/level/GroupEditPanel.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/core.h>
 #include <numbers>
 #include <ranges>
 

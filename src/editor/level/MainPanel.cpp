@@ -1,7 +1,8 @@
 #include "editor/level/MainPanel.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "base/Assert.h"
 #include "base/EnumNames.h"
@@ -86,15 +87,10 @@ void GameMode::OnValueChangedLevelMode(int entry) {
 
 std::string GameMode::LevelModeToStr(eLevelMode mode) {
     switch (mode) {
-        case eLevelMode::NORMAL:
-            return "NORM";
-        case eLevelMode::SCROLLING_TO_RIGHT:
-            return "SCROLL";
-        case eLevelMode::VIRTUAL_TABLE:
-            return "MULTI";
-        default:
-            Assert::Check(false, "Not found case label {}", ToString(mode));
-            return "";
+        case eLevelMode::NORMAL: return "NORM";
+        case eLevelMode::SCROLLING_TO_RIGHT: return "SCROLL";
+        case eLevelMode::VIRTUAL_TABLE: return "MULTI";
+        default: Assert::Check(false, "Not found case label {}", ToString(mode)); return "";
     }
 }
 

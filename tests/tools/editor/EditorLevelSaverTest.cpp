@@ -39,7 +39,8 @@ protected:
     /// "true " and the error's text, or "false " and it.
     std::string Save() {
         std::string answer;
-        _saver->SaveLevel([&](bool isSuccess, const std::string& error) { answer = (isSuccess ? "true " : "false ") + error; });
+        _saver->SaveLevel(
+            [&](bool isSuccess, const std::string& error) { answer = (isSuccess ? "true " : "false ") + error; });
         EXPECT_TRUE(RunUntil([&] { return !answer.empty(); }));
         return answer;
     }
@@ -54,7 +55,8 @@ protected:
 
     test::TempFolder _state;
     test::TempFolder _levels;
-    server::Server _server{{.stateFolder = _state.Path(), .builtData = _platform.builtData, .levelsFolder = _levels.Path()}};
+    server::Server _server{
+        {.stateFolder = _state.Path(), .builtData = _platform.builtData, .levelsFolder = _levels.Path()}};
     std::shared_ptr<EditorLevelSaver> _saver = std::make_shared<EditorLevelSaver>();
     Lifetime _listener;
     int _begun = 0;

@@ -21,10 +21,11 @@ TEST(EditorRules, PositionsSnapToTheNearestStepWithTiesToTheEvenOne) {
         Vec2 pos;
         Vec2 snapped;
     };
-    for (const Case& c : {Case{eCardDragRounding::_10, {24, 25}, {20, 20}}, Case{eCardDragRounding::_10, {35, -25}, {40, -20}},
-                          Case{eCardDragRounding::_10, {-35, 0}, {-40, 0}}, Case{eCardDragRounding::_20, {31, -49}, {40, -40}},
-                          Case{eCardDragRounding::_5, {2.5f, 7.5f}, {0, 10}}, Case{eCardDragRounding::_1, {0.5f, 1.5f}, {0, 2}},
-                          Case{eCardDragRounding::NONE, {31, -49}, {31, -49}}}) {
+    for (const Case& c :
+         {Case{eCardDragRounding::_10, {24, 25}, {20, 20}}, Case{eCardDragRounding::_10, {35, -25}, {40, -20}},
+          Case{eCardDragRounding::_10, {-35, 0}, {-40, 0}}, Case{eCardDragRounding::_20, {31, -49}, {40, -40}},
+          Case{eCardDragRounding::_5, {2.5f, 7.5f}, {0, 10}}, Case{eCardDragRounding::_1, {0.5f, 1.5f}, {0, 2}},
+          Case{eCardDragRounding::NONE, {31, -49}, {31, -49}}}) {
         EXPECT_EQ(CardDragRounding::Round(c.pos, CardDragRounding::StepOf(c.rounding)), c.snapped)
             << ToString(c.rounding) << " " << c.pos.x << " " << c.pos.y;
     }

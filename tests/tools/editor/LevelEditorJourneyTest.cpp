@@ -39,8 +39,9 @@ constexpr CardStep CARDS[] = {
     {"LADDER", "", 470, 480},
     {"GOLDEN", "tap Golden/Face\ntap _K\n", 535, 480},
     // Text that does not parse changes nothing: the angle stays 0 until a number comes.
-    {"QUEST_ITEM", "tap Quest/Item\ntap ITEM_4\ntap Rot/Angle\ntype 1e99\nkey Return\ntap Rot/Angle\ntype 30\nkey Return\n",
-     620, 480},
+    {"QUEST_ITEM",
+     "tap Quest/Item\ntap ITEM_4\ntap Rot/Angle\ntype 1e99\nkey Return\ntap Rot/Angle\ntype 30\nkey Return\n", 620,
+     480},
     {"DOVE", "", 705, 480},
     {"LETTER", "tap Letter/Back\n", 770, 480},
     {"LOCK", "tap AddPart\ntap Lock/Parts/Template/Part\ntap Lock_symbol_Heart\n", 850, 480},
