@@ -28,6 +28,7 @@ function(ottra_test folder)
 endfunction()
 
 set(OTTRA_TEST_LIBRARIES_backend tool_server)
+set(OTTRA_TEST_LIBRARIES_tools_editor tool_drive)  # Its journey runs the editor through the driver.
 
 foreach(folder IN LISTS OTTRA_MODULES)
     set(floor ${OTTRA_FLOOR_${folder}})
@@ -37,7 +38,7 @@ foreach(folder IN LISTS OTTRA_MODULES)
     ottra_test(${folder} floor_${floor} ${OTTRA_TEST_LIBRARIES_${folder}})
 endforeach()
 foreach(folder IN LISTS OTTRA_TOOLS)
-    ottra_test(tools/${folder} tool_${folder})
+    ottra_test(tools/${folder} tool_${folder} ${OTTRA_TEST_LIBRARIES_tools_${folder}})
 endforeach()
 
 # A journey is a script for the driver.

@@ -39,19 +39,12 @@ Vec2 CardDragRounding::Round(Vec2 pos, std::optional<int> step) {
 
 std::optional<int> CardDragRounding::StepOf(eCardDragRounding rounding) {
     switch (rounding) {
-        case eCardDragRounding::NONE:
-            return std::nullopt;
-        case eCardDragRounding::_1:
-            return 1;
-        case eCardDragRounding::_5:
-            return 5;
-        case eCardDragRounding::_10:
-            return 10;
-        case eCardDragRounding::_20:
-            return 20;
-        default:
-            Assert::Check(false, "Not found case label {}", ToString(rounding));
-            return std::nullopt;
+        case eCardDragRounding::NONE: return std::nullopt;
+        case eCardDragRounding::_1: return 1;
+        case eCardDragRounding::_5: return 5;
+        case eCardDragRounding::_10: return 10;
+        case eCardDragRounding::_20: return 20;
+        default: Assert::Check(false, "Not found case label {}", ToString(rounding)); return std::nullopt;
     }
 }
 

@@ -161,8 +161,8 @@ void PropBloodsuckers::UpdateCard() {
         } else {
             (*editor)->UpdateBloodsucker(nullptr, 0);
         }
-        const auto button = std::ranges::find_if(
-            _insButtons, [kind](const sInsBloodsuckerButtons& one) { return one.Type == kind; });
+        const auto button =
+            std::ranges::find_if(_insButtons, [kind](const sInsBloodsuckerButtons& one) { return one.Type == kind; });
         if (button == _insButtons.end()) {
             Assert::Check(false, "Not found bloodsucker {}", ToString(kind));
         } else {
@@ -177,18 +177,10 @@ void PropBloodsuckers::InsBloodsucker(model::eBloodsucker kind) {
     }
     _card->RemoveBloodsuckers();
     switch (kind) {
-        case model::eBloodsucker::BOMB:
-            _card->AddBloodsucker(ottra::level::BloodsuckerBomb{});
-            break;
-        case model::eBloodsucker::CAT_CLEW:
-            _card->AddBloodsucker(ottra::level::BloodsuckerCatClew{});
-            break;
-        case model::eBloodsucker::LEAVES:
-            _card->AddBloodsucker(ottra::level::BloodsuckerLeaves{});
-            break;
-        default:
-            Assert::Check(false, "Not found case label {}", ToString(kind));
-            break;
+        case model::eBloodsucker::BOMB: _card->AddBloodsucker(ottra::level::BloodsuckerBomb{}); break;
+        case model::eBloodsucker::CAT_CLEW: _card->AddBloodsucker(ottra::level::BloodsuckerCatClew{}); break;
+        case model::eBloodsucker::LEAVES: _card->AddBloodsucker(ottra::level::BloodsuckerLeaves{}); break;
+        default: Assert::Check(false, "Not found case label {}", ToString(kind)); break;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "editor/level/EditorCardView.h"
 
-#include <cmath>
 #include <fmt/core.h>
+
+#include <cmath>
 #include <set>
 
 #include "base/Assert.h"
@@ -164,9 +165,7 @@ void EditorCardView::DrawKind() {
                 skin.ApplyCard(*_sprite, _card->Normal().Suit(), _card->Normal().Face());
             }
             break;
-        case model::eCard::WILD:
-            _sprite->SetSprite(_wildSprite);
-            break;
+        case model::eCard::WILD: _sprite->SetSprite(_wildSprite); break;
         case model::eCard::CARDS_TO_TALON:
             _sprite->SetSprite(_cardToTalonSprite);
             showCount(fmt::format("+{}", _card->ToTalon().CardsCount()));
@@ -205,9 +204,7 @@ void EditorCardView::DrawKind() {
             UpdateLockParts();
             break;
         }
-        case model::eCard::LADDER:
-            _sprite->SetSprite(_ladderSprite);
-            break;
+        case model::eCard::LADDER: _sprite->SetSprite(_ladderSprite); break;
         case model::eCard::GOLDEN:
             if (_card->Golden().IsBack()) {
                 skin.ApplyShirt(*_sprite);
@@ -215,9 +212,7 @@ void EditorCardView::DrawKind() {
                 skin.ApplyGoldenCard(*_sprite, _card->Golden().Face());
             }
             break;
-        case model::eCard::QUEST_ITEM:
-            _sprite->SetSprite(_questItemSprite);
-            break;
+        case model::eCard::QUEST_ITEM: _sprite->SetSprite(_questItemSprite); break;
         case model::eCard::DOVE:
             if (_card->Dove().IsBack()) {
                 skin.ApplyShirt(*_sprite);
@@ -232,9 +227,7 @@ void EditorCardView::DrawKind() {
                 _sprite->SetSprite(_letterSprite);
             }
             break;
-        default:
-            Assert::Check(false, "Not found case label {}", ToString(_card->Type()));
-            break;
+        default: Assert::Check(false, "Not found case label {}", ToString(_card->Type())); break;
     }
 }
 

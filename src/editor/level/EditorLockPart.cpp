@@ -39,7 +39,8 @@ void EditorLockPart::UpdatePart(int index, int count, const model::ILockPart* pa
         Object().SetActive(false);
         return;
     }
-    GetTransform().SetLocalPosition({0, static_cast<float>(count - 1) * 0.5f * SIZE - static_cast<float>(index) * SIZE});
+    GetTransform().SetLocalPosition(
+        {0, static_cast<float>(count - 1) * 0.5f * SIZE - static_cast<float>(index) * SIZE});
     Object().SetActive(true);
     _top->Object().SetActive(isTop);
     _bottom->Object().SetActive(isBottom);
@@ -52,21 +53,11 @@ void EditorLockPart::UpdatePart(int index, int count, const model::ILockPart* pa
         _text->SetText(FaceText(face->Face()));
     } else if (const auto* suit = part->To<model::LockPartSuit>()) {
         switch (suit->Suit()) {
-            case model::eSuit::HEART:
-                _icon->SetSprite(_lockSymbolHeart);
-                break;
-            case model::eSuit::DIAMOND:
-                _icon->SetSprite(_lockSymbolDimond);
-                break;
-            case model::eSuit::CLOVER:
-                _icon->SetSprite(_lockSymbolClub);
-                break;
-            case model::eSuit::PIKE:
-                _icon->SetSprite(_lockSymbolSpade);
-                break;
-            default:
-                _icon->SetSprite(nullptr);
-                break;
+            case model::eSuit::HEART: _icon->SetSprite(_lockSymbolHeart); break;
+            case model::eSuit::DIAMOND: _icon->SetSprite(_lockSymbolDimond); break;
+            case model::eSuit::CLOVER: _icon->SetSprite(_lockSymbolClub); break;
+            case model::eSuit::PIKE: _icon->SetSprite(_lockSymbolSpade); break;
+            default: _icon->SetSprite(nullptr); break;
         }
     }
 }

@@ -15,7 +15,7 @@ namespace ottra::editor::level::GameEditor {
 /// areas, where cards are seen on every screen, and on request a grid every 20 units over them.
 class FieldGrid final : public Drawable {
 public:
-    static constexpr float GRID_STEP = 20;       ///< Table units between grid lines, whatever the snap step.
+    static constexpr float GRID_STEP = 20;         ///< Table units between grid lines, whatever the snap step.
     static constexpr float GRID_MAJOR_STEP = 100;  ///< Every line at a multiple of it is drawn solid.
 
     static void Describe(Schema<FieldGrid>& schema);

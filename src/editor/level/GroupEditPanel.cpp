@@ -1,8 +1,9 @@
 #include "editor/level/GroupEditPanel.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/core.h>
 #include <numbers>
 #include <ranges>
 
@@ -113,7 +114,7 @@ float GroupEditPanel::NormalizeAngle(float angle) {
         const double rest = std::fmod(a + 180, 360);
         return static_cast<float>(rest == 0 ? -180 : rest + 180);
     }
-    return angle;
+    return angle + 0.0f;  // A mirrored 0 is 0, not -0.
 }
 
 float GroupEditPanel::TypedOrZero(TextInput& input) {

@@ -74,7 +74,8 @@ void LevelPanel::OnLevelPrevClick() {
 }
 
 void LevelPanel::OnSaveClick() {
-    _levelSaver->SaveLevel(Guard([this](bool isSuccess, const std::string& error) { ShowSaveError(isSuccess, error); }));
+    _levelSaver->SaveLevel(
+        Guard([this](bool isSuccess, const std::string& error) { ShowSaveError(isSuccess, error); }));
 }
 
 void LevelPanel::OnCloneClick() {
@@ -90,19 +91,20 @@ void LevelPanel::OnCloneTo(std::optional<int> levelNumber) {
         _messagePopup->Create(true, "Incorrect level number");
         return;
     }
-    _levelSaver->IsExistLevel(number, Guard([this, number](bool isExist) {
-        if (!isExist) {
-            CloneTo(number);
-            return;
-        }
-        _confirmPopup->Create(
-            fmt::format("Level {} is already exist\nIf you press confirm level will be rewritten forever", number),
-            Guard([this, number](bool isConfirmed) {
-                if (isConfirmed) {
-                    CloneTo(number);
-                }
-            }));
-    }));
+    _levelSaver->IsExistLevel(
+        number, Guard([this, number](bool isExist) {
+            if (!isExist) {
+                CloneTo(number);
+                return;
+            }
+            _confirmPopup->Create(
+                fmt::format("Level {} is already exist\nIf you press confirm level will be rewritten forever", number),
+                Guard([this, number](bool isConfirmed) {
+                    if (isConfirmed) {
+                        CloneTo(number);
+                    }
+                }));
+        }));
 }
 
 void LevelPanel::CloneTo(int levelNumber) {

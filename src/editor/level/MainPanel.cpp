@@ -1,9 +1,12 @@
 #include "editor/level/MainPanel.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/Assert.h"
 #include "base/EnumNames.h"
+#include "conf/Conf.h"
 #include "editor/level/TalonOrderEdidPanel.h"
 #include "editor/level/TextFields.h"
 #include "engine/schema/Schema.h"
@@ -84,15 +87,10 @@ void GameMode::OnValueChangedLevelMode(int entry) {
 
 std::string GameMode::LevelModeToStr(eLevelMode mode) {
     switch (mode) {
-        case eLevelMode::NORMAL:
-            return "NORM";
-        case eLevelMode::SCROLLING_TO_RIGHT:
-            return "SCROLL";
-        case eLevelMode::VIRTUAL_TABLE:
-            return "MULTI";
-        default:
-            Assert::Check(false, "Not found case label {}", ToString(mode));
-            return "";
+        case eLevelMode::NORMAL: return "NORM";
+        case eLevelMode::SCROLLING_TO_RIGHT: return "SCROLL";
+        case eLevelMode::VIRTUAL_TABLE: return "MULTI";
+        default: Assert::Check(false, "Not found case label {}", ToString(mode)); return "";
     }
 }
 
@@ -176,6 +174,7 @@ void MainPanel::Describe(Schema<MainPanel>& schema) {
     schema.Required("boosts", &MainPanel::_boosts);
     schema.Required("isShowGrid", &MainPanel::_isShowGrid);
     schema.Required("karmaField", &MainPanel::_karmaField);
+    schema.Required("messagePopup", &MainPanel::_messagePopup);
     schema.Handler("OnPlayClickBtn", &MainPanel::OnPlayClickBtn);
 }
 
@@ -188,6 +187,12 @@ void MainPanel::Init(std::shared_ptr<ILevelEditor> level) {
 }
 
 void MainPanel::OnPlayClickBtn() {
+    const int levelCount = DI::Get<conf::IConf>()->Levels().Count();
+    if (_level->LevelNumber() < 1 || _level->LevelNumber() > levelCount) {
+        _messagePopup->Create(true, fmt::format("Level {} has no row in the levels table, so the game cannot play it",
+                                                _level->LevelNumber()));
+        return;
+    }
     if (const Ref<profile::IDifficultyManager> difficulty = DI::Get<profile::IDifficultyManager>()) {
         if (const std::optional<int> karma = fields::ParseInt(_karmaField->Text())) {
             difficulty->SetForcedKarma(*karma);

@@ -8,6 +8,7 @@
 #include "editor/level/CardDragRounding.h"
 #include "editor/level/Document.h"
 #include "editor/level/EditorLevelSettings.h"
+#include "editor/level/EditorPopups.h"
 #include "engine/scene/Component.h"
 
 namespace ottra {
@@ -110,7 +111,8 @@ public:
     static void Describe(Schema<MainPanel>& schema);
 
     void Init(std::shared_ptr<ILevelEditor> level);
-    /// Raised by the play button, after the karma for the play-test is set.
+    /// Raised by the play button, after the karma for the play-test is set. A level that the levels table lacks is
+    /// refused with a message, since the game cannot run it.
     const Event<>& OnClickPlayBtn() const { return _onClickPlayBtn; }
     void OnPlayClickBtn();
 
@@ -120,6 +122,7 @@ private:
     Ref<Boosts> _boosts;
     Ref<IsShowGrid> _isShowGrid;
     Ref<TextInput> _karmaField;
+    Ref<Popup::MessagePopup> _messagePopup;
     std::shared_ptr<ILevelEditor> _level;
     Event<> _onClickPlayBtn;
 };

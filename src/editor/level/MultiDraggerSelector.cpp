@@ -51,11 +51,17 @@ void MultiDraggerSelector::OnMeClick() {
     _editorTable->RemoveMultidragger();
 }
 
+void MultiDraggerSelector::OnFrame() {
+    if (const Camera* camera = MainCamera(); camera != nullptr && Input::WasMousePressed()) {
+        _pressPos = camera->ScreenToWorld(Input::MousePosition());
+    }
+}
+
 Ref<game::IDragBody> MultiDraggerSelector::OnDragBegin() {
-    const Camera* camera = MainCamera();
-    const Vec2 point = camera != nullptr ? camera->ScreenToWorld(Input::MousePosition()) : Vec2{};
-    _startPos = point;
-    _secondPos = point;
+    // From the press, not from where the pointer has gone by the time it counts as a drag: the band starts where the
+    // developer put the pointer down.
+    _startPos = _pressPos;
+    _secondPos = _pressPos;
     return this;
 }
 
@@ -78,8 +84,8 @@ bool MultiDraggerSelector::IsSelected(const ICardEditor& card, Vec2 start, Vec2 
     const Vec2 high(std::max(start.x, second.x), std::max(start.y, second.y));
     int inside = 0;
     for (const Vec2& corner : CORNERS) {
-        const Vec2 point =
-            Vec2(card.PosX(), card.PosY()) + Rotated(Vec2(card.SizeX() * corner.x, card.SizeY() * corner.y), card.Rot());
+        const Vec2 point = Vec2(card.PosX(), card.PosY()) +
+                           Rotated(Vec2(card.SizeX() * corner.x, card.SizeY() * corner.y), card.Rot());
         inside += point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y ? 1 : 0;
     }
     return isInverse ? inside > 0 : inside == 4;

@@ -37,11 +37,13 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    void OnFrame() override;
     void Draw(Painter& painter) override;
 
     int _sortingOrder = -1000;  ///< Below every card's.
     DIVar<game::IInputEventSystem> _inputEventSystem;
     DIVar<EditorTable> _editorTable;
+    Vec2 _pressPos{};  ///< Where the pointer last went down, in the world.
     std::optional<Vec2> _startPos;
     std::optional<Vec2> _secondPos;
 };

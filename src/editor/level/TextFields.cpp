@@ -56,8 +56,7 @@ int FaceEntry(model::eCardFace face) {
 }
 
 model::eCardFace FaceOfEntry(int entry) {
-    return entry >= 0 && entry < model::FACES_COUNT ? static_cast<model::eCardFace>(entry)
-                                                     : model::eCardFace::UNKNOWN;
+    return entry >= 0 && entry < model::FACES_COUNT ? static_cast<model::eCardFace>(entry) : model::eCardFace::UNKNOWN;
 }
 
 }  // namespace ottra::editor::level::fields

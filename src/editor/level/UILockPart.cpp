@@ -87,16 +87,11 @@ DropdownOption UILockPart::GetOptionFromPart(const model::ILockPart& part) const
     }
     if (const auto* suit = part.To<model::LockPartSuit>()) {
         switch (suit->Suit()) {
-            case model::eSuit::HEART:
-                return {.text = "", .picture = _lockSymbolHeart};
-            case model::eSuit::DIAMOND:
-                return {.text = "", .picture = _lockSymbolDimond};
-            case model::eSuit::CLOVER:
-                return {.text = "", .picture = _lockSymbolClub};
-            case model::eSuit::PIKE:
-                return {.text = "", .picture = _lockSymbolSpade};
-            default:
-                break;
+            case model::eSuit::HEART: return {.text = "", .picture = _lockSymbolHeart};
+            case model::eSuit::DIAMOND: return {.text = "", .picture = _lockSymbolDimond};
+            case model::eSuit::CLOVER: return {.text = "", .picture = _lockSymbolClub};
+            case model::eSuit::PIKE: return {.text = "", .picture = _lockSymbolSpade};
+            default: break;
         }
     } else if (const auto* face = part.To<model::LockPartFace>()) {
         return {.text = FaceText(face->Face()), .picture = nullptr};
