@@ -53,12 +53,12 @@ Routine MessagePopup::Show() {
 }
 
 void MessagePopup::OnSubstrateButtonClick() {
+    StopAllRoutines();
+    _fade.Skip();
     Close();
 }
 
 void MessagePopup::Close() {
-    StopAllRoutines();
-    _fade.Skip();
     if (const std::function<void()> clbk = std::exchange(_clbk, nullptr)) {
         clbk();
     }

@@ -74,7 +74,11 @@ std::string Script() {
         "tap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
         "expect texts Level 276 is already exist\ntap ConfirmButton\nframes 20\n"
         "tap Next\nframes 20\nexpect texts 276\ntap Prev\nframes 20\nexpect texts 275\n"
-        "tap PlayButton\nwait scene Game\nwait Ok\ntap Ok\nframes 300\nexpect cards QUEST_ITEM\n";
+        "tap PlayButton\nwait scene Game\nwait Ok\ntap Ok\nframes 300\nexpect cards QUEST_ITEM\n"
+        // Back in the editor the held level shows at once, and its edits reach only the new scene's panels.
+        "load LevelEditor\nwait Number/Input\nexpect texts 275\n"
+        "drag 430 110 850 210\nexpect texts Selected: 6\ntap MirrorY\ntap Order\ntap Talon/Count\ntype -1\nkey Return\n"
+        "tap Add\nexpect texts Selected: 6\n";
     // Every command gets a few frames, so that lists open and popups settle.
     std::string paced;
     std::istringstream lines(script);
