@@ -8,6 +8,7 @@ pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_image vorbisfile gles
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CIPHERS REQUIRED IMPORTED_TARGET libcrypto zlib libzip)
+pkg_check_modules(POLYGONS REQUIRED IMPORTED_TARGET polyclipping geos)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 
 # fmt's own target would define a macro that the precompiled header was not built with.

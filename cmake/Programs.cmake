@@ -25,7 +25,7 @@ ottra_tool(sim    LIBRARIES floor_4 tool_bot)
 ottra_tool(pack   LIBRARIES floor_4)
 ottra_tool(server LIBRARIES floor_4 PkgConfig::SERVER)
 ottra_tool(game   LIBRARIES floor_6 NAME ottra)
-ottra_tool(drive  LIBRARIES floor_6 tool_bot)
+ottra_tool(drive  LIBRARIES floor_6 tool_bot tool_editor)
 ottra_tool(editor LIBRARIES floor_6 tool_server)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)

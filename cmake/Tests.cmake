@@ -31,6 +31,7 @@ set(OTTRA_TEST_LIBRARIES_backend tool_server)
 set(OTTRA_TEST_LIBRARIES_social tool_server)
 set(OTTRA_TEST_LIBRARIES_analytics tool_server)
 set(OTTRA_TEST_LIBRARIES_app tool_server)
+set(OTTRA_TEST_LIBRARIES_tools_editor tool_drive)  # Its journey runs the editor through the driver.
 
 foreach(folder IN LISTS OTTRA_MODULES)
     set(floor ${OTTRA_FLOOR_${folder}})
@@ -40,7 +41,7 @@ foreach(folder IN LISTS OTTRA_MODULES)
     ottra_test(${folder} floor_${floor} ${OTTRA_TEST_LIBRARIES_${folder}})
 endforeach()
 foreach(folder IN LISTS OTTRA_TOOLS)
-    ottra_test(tools/${folder} tool_${folder})
+    ottra_test(tools/${folder} tool_${folder} ${OTTRA_TEST_LIBRARIES_tools_${folder}})
 endforeach()
 
 # A journey is a script for the driver.

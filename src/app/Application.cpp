@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Components.h"
+#include "app/loading/CompleteLoading.h"
 #include "core/DI.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -18,9 +19,12 @@ constexpr double SHORTEST_FRAME = 1.0 / 250;  ///< For a driver that does not wa
 constexpr double STILL_FRAME = 1.0 / 60;      ///< While the picture does not change.
 constexpr double HIDDEN_FRAME = 1.0 / 5;
 
-ComponentRegistry AllComponents() {
+ComponentRegistry AllComponents(const ToolEntry& entry) {
     ComponentRegistry registry;
     RegisterComponents(registry);
+    if (entry.registerComponents) {
+        entry.registerComponents(registry);
+    }
     return registry;
 }
 
@@ -30,9 +34,14 @@ Application::ServiceRelease::~ServiceRelease() {
     DI::UnBindAll();
 }
 
-Application::Application(const platform::PlatformOptions& options, std::string_view firstScene)
-    : _platform(options), _engine(AllComponents()) {
+Application::Application(const platform::PlatformOptions& options, std::string_view firstScene, const ToolEntry& entry)
+    : _platform(options), _engine(AllComponents(entry)) {
+    LoadingCmd_CompleteLoading::SetToolExit(entry.leaveLoading);
     _engine.Scenes().Load(firstScene);
+}
+
+Application::~Application() {
+    LoadingCmd_CompleteLoading::SetToolExit(nullptr);
 }
 
 void Application::Run() {

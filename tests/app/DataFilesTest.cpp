@@ -8,6 +8,8 @@
 #include "base/EnumNames.h"
 #include "base/Text.h"
 #include "conf/areas/Wheels.h"
+#include "editor/level/Components.h"
+#include "editor/map/Components.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/resources/Resources.h"
 #include "engine/schema/LayoutLibrary.h"
@@ -18,11 +20,18 @@
 namespace ottra {
 namespace {
 
+/// The game's components and the editors'.
+void RegisterEverything(ComponentRegistry& registry) {
+    app::RegisterComponents(registry);
+    editor::level::RegisterComponents(registry);
+    editor::map::RegisterComponents(registry);
+}
+
 /// Builds every file without waking anything, which checks its components, fields, references, handlers, sprites,
 /// clips and strings.
 class DataFilesTest : public test::EngineTest {
 protected:
-    DataFilesTest() : EngineTest(app::RegisterComponents) {
+    DataFilesTest() : EngineTest(RegisterEverything) {
         Instantiate("kit/UiServices");  // Among them the string table.
         RunFrames();
     }

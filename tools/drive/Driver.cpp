@@ -38,7 +38,7 @@ void LogWatch::ThrowOnFault() const {
 }
 
 Driver::Driver(const DriverOptions& options, const LogWatch& log)
-    : _log(log), _application(options.platform, options.firstScene) {
+    : _log(log), _application(options.platform, options.firstScene, options.tool) {
     RunFrames(2);
 }
 

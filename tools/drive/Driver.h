@@ -20,6 +20,8 @@ public:
 struct DriverOptions {
     platform::PlatformOptions platform;
     std::string firstScene{app::Application::FIRST_SCENE};
+    /// What `--editor` adds to the game.
+    app::ToolEntry tool{};
 };
 
 /// Keeps what the game logs while this lives.

@@ -2,9 +2,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "drive/Script.h"
+#include "editor/LevelEditorSession.h"
+#include "editor/map/Components.h"
+#include "editor/map/MapBuilderEntry.h"
 
 namespace {
 
@@ -13,6 +17,8 @@ using namespace ottra;
 struct Options {
     drive::DriverOptions driver;
     std::string script;
+    std::string editor;  ///< Empty for the game.
+    std::filesystem::path levels = "data/levels";
 };
 
 void AddOptions(CLI::App& commandLine, Options& options) {
@@ -28,6 +34,10 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option_function<std::string>("--time", readTime, "Where the wall clock starts")
         ->type_name("ISO8601");
     commandLine.add_option("--scene", options.driver.firstScene, "The scene to begin with")->type_name("NAME");
+    commandLine.add_option("--editor", options.editor, "Runs an editor in place of the game")
+        ->check(CLI::IsMember({"level", "map"}))
+        ->type_name("MODE");
+    commandLine.add_option("--levels", options.levels, "The level editor's folder of levels")->type_name("DIR");
     commandLine.add_option("script", options.script, "One command a line; standard input by default")
         ->check(CLI::ExistingFile);
 }
@@ -55,6 +65,15 @@ int main(int argc, char** argv) {
     }
 
     return app::RunProgram([&options] {
+        std::unique_ptr<editor::LevelEditorSession> levelEditor;
+        if (options.editor == "level") {
+            levelEditor = std::make_unique<editor::LevelEditorSession>(options.driver.platform, options.levels);
+            options.driver.tool = levelEditor->Entry();
+        }
+        if (options.editor == "map") {
+            options.driver.tool = {.registerComponents = editor::map::RegisterComponents,
+                                   .leaveLoading = editor::map::EnterMapBuilder};
+        }
         std::ifstream file(options.script);
         const bool hasPassed = drive::RunScript(options.driver, options.script.empty() ? std::cin : file, std::cout);
         return hasPassed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -44,7 +44,7 @@ Server::Routes::Routes(const ServerOptions& options)
       _stateFiles(options.stateFolder),
       _database(options.stateFolder / "state.db"),
       _logins(_database, _players, _settings.Text("backend_game_key")),
-      _content(_database, ArchiveToServe(options), _settings.Text("data_archive_key")),
+      _content(_database, ArchiveToServe(options), _settings.Text("data_archive_key"), options.levelsFolder),
       _reports(_database, _settings.Text("analytics_hash_key")) {
     _http.Post("/user", HandlerFor(&Routes::LogIn));
     _http.Put("/request", HandlerFor(&Routes::RequestMessage));

@@ -18,6 +18,9 @@ struct ServerOptions {
     int port = 0;  ///< 0 takes a free one.
     /// The game's own data, for its keys and its archive. Empty means next to the executable.
     std::filesystem::path builtData{};
+    /// When set, the level server reads and writes the files "1.json", "2.json", ... of this folder, and neither the
+    /// database nor the archive. Made if need be.
+    std::filesystem::path levelsFolder{};
 };
 
 /// The other end of all the game's protocols, on the loopback interface only: for tests and the level editor.

@@ -15,6 +15,11 @@ constexpr float FADE_SECONDS = 0.3f;
 /// The number that the level start is reported with: a first run always begins at the beginning.
 constexpr int FIRST_LEVEL = 1;
 
+std::function<void()>& ToolExit() {
+    static std::function<void()> leave;
+    return leave;
+}
+
 DateTime UtcNow() {
     return RealTimeSystemSimple::Inst()->TimeUtc();
 }
@@ -51,6 +56,10 @@ void LoadingCmd_CompleteLoading::LeaveLoadingScene(bool isShowIntro) {
     SceneLoader::Inst()->LoadScene(GAME_SCENE);
 }
 
+void LoadingCmd_CompleteLoading::SetToolExit(std::function<void()> leave) {
+    ToolExit() = std::move(leave);
+}
+
 void LoadingCmd_CompleteLoading::Exec_w() {
     pr_LoadingManager().GetCoroutineManager().StartCoroutine(WaitAndLeave());
 }
@@ -63,6 +72,10 @@ Routine LoadingCmd_CompleteLoading::WaitAndLeave() {
 
 void LoadingCmd_CompleteLoading::Leave() {
     CompleteCommand();
+    if (const std::function<void()> leave = ToolExit()) {
+        CameraFade::Inst()->FadeIn(FADE_SECONDS, leave);
+        return;
+    }
     const bool isShowIntro = DI::Get<profile::IProfile>()->IsShowIntro();
     CameraFade::Inst()->FadeIn(FADE_SECONDS, [isShowIntro] { LeaveLoadingScene(isShowIntro); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/loading/StartupCmd.h"
 #include "base/DateTime.h"
 #include "core/DI.h"
@@ -26,6 +28,8 @@ public:
     /// Behind the cover: the map for a player who has seen the intro, else straight into the first level, counting
     /// the start, drawing its karma and opening its economy record.
     static void LeaveLoadingScene(bool isShowIntro);
+    /// A tool's way out of the start-up, taken in place of `LeaveLoadingScene`; empty for the game.
+    static void SetToolExit(std::function<void()> leave);
 
 private:
     void Exec_w() override;

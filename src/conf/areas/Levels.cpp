@@ -27,7 +27,7 @@ const Table& Keyed(const Table& table) {
 }  // namespace
 
 const ConfLevel& ConfLevels::GetLevel(int levelId) const {
-    if (levelId < 1 || levelId > Count(_levels)) {
+    if (levelId < 1 || levelId > Count()) {
         throw ConfError({"levels"}, fmt::format("there is no level {}", levelId));
     }
     return _levels[levelId - 1];

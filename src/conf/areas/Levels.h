@@ -46,6 +46,8 @@ public:
 
     /// Throws `ConfError` for a level without a row.
     const ConfLevel& GetLevel(int levelId) const;
+    /// The levels have rows from 1 to this.
+    int Count() const { return static_cast<int>(_levels.size()); }
 
 private:
     std::vector<ConfLevel> _levels;

@@ -25,6 +25,12 @@ void DropdownItem::Describe(Schema<DropdownItem>& schema) {
     schema.Field("mark", &DropdownItem::_mark);
 }
 
+void DropdownItem::OnPointerClick(const PointerEvent& event) {
+    if (const Ref<Dropdown> dropdown = Object().GetComponentInParent<Dropdown>()) {
+        static_cast<IPointerClickHandler&>(*dropdown).OnPointerClick(event);
+    }
+}
+
 void DropdownItem::Show(const DropdownOption& option, bool isMarked) {
     _label->SetText(option.text);
     _picture->SetSprite(option.picture);

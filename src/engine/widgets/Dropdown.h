@@ -22,14 +22,17 @@ struct DropdownOption {
     SpritePtr picture;
 };
 
-/// Shows one option of a `Dropdown`: the chosen one on the closed box, or any in a row of its list.
-class DropdownItem final : public Component {
+/// Shows one option of a `Dropdown`: the chosen one on the closed box, or any in a row of its list. It hands its clicks
+/// to the dropdown itself, because a press on a row is taken by the list's scroll view first.
+class DropdownItem final : public Component, public IPointerClickHandler {
 public:
     static void Describe(Schema<DropdownItem>& schema);
 
     void Show(const DropdownOption& option, bool isMarked);
 
 private:
+    void OnPointerClick(const PointerEvent& event) override;
+
     Ref<Label> _label;
     Ref<Image> _picture;
     Ref<SceneObject> _mark;  ///< May be empty.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/TextInput.h"
@@ -69,6 +70,26 @@ TEST_F(WidgetTest, ADropdownSetFromCodeRaisesNothing) {
     RunFrames();
     EXPECT_EQ(dropdown.Value(), 2);
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(WidgetTest, ATapOnARowOfAnOpenDropdownChoosesIt) {
+    SceneObject& canvas = Build(R"(<object><Canvas/><object name="Box" from="kit/Dropdown"/></object>)");
+    auto& dropdown = *canvas.FindChild("Box")->GetComponent<Dropdown>();
+    std::vector<int> changes;
+    dropdown.OnChanged().Subscribe(&_listener, [&](int value) { changes.push_back(value); });
+    dropdown.SetTexts({"One", "Two", "Three"});
+    RunFrames();
+    const Camera& camera = *Camera::ForLayer(canvas.Layer());
+    Tap(camera.WorldToScreen(dropdown.GetTransform().Position()));
+    RunFrames();
+    ASSERT_TRUE(dropdown.IsOpen());
+    const Ref<SceneObject> row = dropdown.Object().FindChild("Popup/List/Viewport/Rows/Three");
+    ASSERT_TRUE(row);
+    Tap(camera.WorldToScreen(row->GetTransform().Position()));
+    RunFrames();
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(dropdown.Value(), 2);
+    EXPECT_THAT(changes, testing::ElementsAre(2));
 }
 
 }  // namespace

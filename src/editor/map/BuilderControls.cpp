@@ -1,0 +1,203 @@
+#include "editor/map/BuilderControls.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "editor/map/CloudsGenerator.h"
+#include "editor/map/FieldGrid.h"
+#include "editor/map/Map.h"
+#include "editor/map/MapEditorContext.h"
+#include "editor/map/Point.h"
+#include "editor/map/Polygon.h"
+#include "editor/map/PolygonManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/schema/Schema.h"
+#include "engine/text/Label.h"
+
+namespace ottra::editor::map {
+namespace {
+
+constexpr std::array<const char*, 6> SWITCH_KEYS{"1", "2", "3", "4", "5", "6"};
+
+Map* TheMap() {
+    MapEditorContext* context = MapEditorContext::Inst();
+    return context ? context->GetMap() : nullptr;
+}
+
+PolygonManager* Curves() {
+    MapEditorContext* context = MapEditorContext::Inst();
+    return context ? context->GetPolygonManager() : nullptr;
+}
+
+void SetSwitches(MeshBuilder& builder, const std::array<bool, 6>& switches) {
+    builder.SetDebugIsShowSrcPolygon(switches[0]);
+    builder.SetDebugIsShowSrcImages(switches[1]);
+    builder.SetDebugIsShowPolygon(switches[2]);
+    builder.SetDebugIsShowTriangleLines(switches[3]);
+    builder.SetDebugIsShowTriangles(switches[4]);
+    builder.SetDebugIsShowImagedTriangles(switches[5]);
+}
+
+}  // namespace
+
+void BuilderControls::Describe(Schema<BuilderControls>& schema) {
+    schema.Required("camera", &BuilderControls::_camera);
+    schema.Required("clouds", &BuilderControls::_clouds);
+    schema.Required("meshContainer", &BuilderControls::_meshContainer);
+    schema.Required("cloudContainer", &BuilderControls::_cloudContainer);
+    schema.Required("status", &BuilderControls::_status);
+    schema.Required("keys", &BuilderControls::_keys);
+}
+
+void BuilderControls::OnStart() {
+    ShowStatus();
+}
+
+void BuilderControls::OnFrame() {
+    TakeKeys();
+    DragPoints();
+    ShowStatus();
+}
+
+void BuilderControls::Rebuild() {
+    Map* map = TheMap();
+    if (!map) {
+        return;
+    }
+    map->Rebuild();
+    ShowPatch(_patch);
+}
+
+void BuilderControls::ShowPatch(std::optional<int> index) {
+    _patch = index;
+    if (Map* map = TheMap()) {
+        for (MeshBuilder& builder : map->DebugMeshBuilders()) {
+            SetSwitches(builder, _switches);
+            builder.SetDebugIndex(_patch);
+        }
+    }
+}
+
+void BuilderControls::TakeKeys() {
+    if (Input::WasKeyPressed("R")) {
+        Rebuild();
+    }
+    if (Input::WasKeyPressed("E") && TheMap()) {
+        TheMap()->RebuildMeshes();
+    }
+    if (Input::WasKeyPressed("C") && _clouds) {
+        _clouds->Rebuild();
+    }
+    for (int number = 0; number < Count(SWITCH_KEYS); ++number) {
+        if (Input::WasKeyPressed(SWITCH_KEYS[static_cast<std::size_t>(number)])) {
+            ToggleSwitch(number);
+        }
+    }
+    if (Input::WasKeyPressed("Right")) {
+        StepPatch(1);
+    }
+    if (Input::WasKeyPressed("Left")) {
+        StepPatch(-1);
+    }
+    if (Input::WasKeyPressed("A")) {
+        ShowPatch(ALL_PATCHES);
+    }
+    if (Input::WasKeyPressed("N")) {
+        ShowPatch(std::nullopt);
+    }
+    MapEditorContext* context = MapEditorContext::Inst();
+    if (Input::WasKeyPressed("G") && context && context->GetFieldGrid()) {
+        context->GetFieldGrid()->SetShow(!context->GetFieldGrid()->IsShow());
+    }
+    if (Input::WasKeyPressed("P") && Curves()) {
+        Curves()->SetShowDebugInfo(!Curves()->IsShowDebugInfo());
+    }
+    if (Input::WasKeyPressed("M") && _meshContainer) {
+        _meshContainer->SetActive(!_meshContainer->IsActiveSelf());
+    }
+    if (Input::WasKeyPressed("L") && _cloudContainer) {
+        _cloudContainer->SetActive(!_cloudContainer->IsActiveSelf());
+    }
+    if (Input::WasKeyPressed("H") && _keys) {
+        _keys->SetActive(!_keys->IsActiveSelf());
+    }
+}
+
+void BuilderControls::ToggleSwitch(int number) {
+    bool& isOn = _switches[static_cast<std::size_t>(number)];
+    isOn = !isOn;
+    ShowPatch(_patch);
+}
+
+void BuilderControls::StepPatch(int step) {
+    const Map* map = TheMap();
+    int most = 0;
+    for (const MeshBuilder& builder : map ? map->DebugMeshBuilders() : std::span<const MeshBuilder>()) {
+        most = std::max(most, builder.DebugMaxIndex());
+    }
+    if (most == 0) {
+        return;
+    }
+    // From all patches or none, the first step goes to the first or the last patch.
+    int index = _patch && *_patch < most ? *_patch + step : (step > 0 ? 0 : most - 1);
+    index = (index % most + most) % most;
+    ShowPatch(index);
+}
+
+void BuilderControls::DragPoints() {
+    if (!_camera) {
+        return;
+    }
+    const Vec2 mouse = Input::MousePosition();
+    if (Input::WasMousePressed() && Curves()) {
+        float nearest = GRAB_RADIUS;
+        for (Polygon* curve : Curves()->Polygons()) {
+            for (Point* point : curve->Points()) {
+                const float distance = Distance(_camera->WorldToScreen(point->Pos()), mouse);
+                if (distance <= nearest) {
+                    nearest = distance;
+                    _dragged = point;
+                }
+            }
+        }
+    }
+    if (_dragged && Input::IsMouseHeld()) {
+        const Vec2 world = _camera->ScreenToWorld(mouse);
+        _dragged->SetX(world.x);
+        _dragged->SetY(world.y);
+    }
+    if (_dragged && Input::WasMouseReleased()) {
+        _dragged = nullptr;
+        Rebuild();
+    }
+}
+
+void BuilderControls::ShowStatus() {
+    if (!_status) {
+        return;
+    }
+    const Map* map = TheMap();
+    const std::span<const Map::sPoly> regions = map ? map->Poligons() : std::span<const Map::sPoly>();
+    int patches = 0;
+    if (map) {
+        for (const MeshBuilder& builder : map->DebugMeshBuilders()) {
+            patches += builder.DebugMaxIndex();
+        }
+    }
+    const std::string shown = !_patch                  ? "no patch"
+                              : *_patch >= ALL_PATCHES ? "every patch"
+                                                       : fmt::format("patch {} of each region", *_patch + 1);
+    std::string status = regions.empty()
+                             ? std::string("Press R to build the regions")
+                             : fmt::format("{} region{}, {} patch{}, showing {}", regions.size(),
+                                           regions.size() == 1 ? "" : "s", patches, patches == 1 ? "" : "es", shown);
+    if (status != _shownStatus) {
+        _status->SetText(status);
+        _shownStatus = std::move(status);
+    }
+}
+
+}  // namespace ottra::editor::map

@@ -1,0 +1,63 @@
+#include "editor/map/Map.h"
+
+#include <fmt/format.h>
+
+#include "editor/map/MapEditorContext.h"
+#include "editor/map/MapImageBank.h"
+#include "editor/map/MeshBuilderResouces.h"
+#include "editor/map/PolygonManager.h"
+#include "engine/schema/Schema.h"
+
+namespace ottra::editor::map {
+
+void Map::Describe(Schema<Map>& schema) {
+    schema.Inherit<Drawable>();
+    schema.Required("mapSourceMaterial", &Map::_mapSourceMaterial);
+    schema.Required("exportContainer", &Map::_exportContainer);
+}
+
+void Map::Rebuild() {
+    _poligons.clear();
+    _meshBuilders.clear();
+    MapEditorContext* context = Context();
+    if (!context || !context->GetPolygonManager() || !context->GetMapImageBank()) {
+        return;
+    }
+    for (const auto& region : context->GetPolygonManager()->GetAllPolygons()) {
+        float xMin = 0;
+        float xMax = 0;
+        region->GetMaxMinXFromPoly(xMin, xMax);
+        std::vector<MapImage> images = context->GetMapImageBank()->GetImagesByXRange(xMin, xMax);
+        _poligons.push_back({region, images});
+        _meshBuilders.emplace_back(region, std::move(images));
+    }
+}
+
+void Map::RebuildMeshes() {
+    if (!_exportContainer) {
+        return;
+    }
+    ClearContainer(*_exportContainer);
+    for (std::size_t i = 0; i < _meshBuilders.size(); ++i) {
+        SceneObject& chapter = SceneObject::Create(fmt::format("{}{}", PREFIX_NAME, i), _exportContainer);
+        _meshBuilders[i].CreateMeshObjects(chapter, _mapSourceMaterial);
+    }
+}
+
+void Map::ClearContainer(SceneObject& container) {
+    std::vector<SceneObject*> children;
+    for (SceneObject& child : container.Children()) {
+        children.push_back(&child);
+    }
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->Destroy();
+    }
+}
+
+void Map::OnRenderObject(DrawUtils& drawUtils) {
+    for (const MeshBuilder& builder : _meshBuilders) {
+        builder.DrawClippedPolygons(drawUtils);
+    }
+}
+
+}  // namespace ottra::editor::map

@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/Components.h"
+#include "base/Numbers.h"
+#include "editor/map/CloudsGenerator.h"
+#include "editor/map/Components.h"
+#include "editor/map/FieldGrid.h"
+#include "editor/map/Map.h"
+#include "editor/map/MapEditorContext.h"
+#include "editor/map/Point.h"
+#include "editor/map/Polygon.h"
+#include "editor/map/PolygonManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
+
+namespace ottra::editor::map {
+namespace {
+
+void RegisterAll(ComponentRegistry& registry) {
+    app::RegisterComponents(registry);
+    RegisterComponents(registry);
+}
+
+/// The builder's own scene, with its sample tiles, curves and clouds.
+class BuilderSceneTest : public test::EngineTest {
+protected:
+    BuilderSceneTest() : EngineTest(RegisterAll) {
+        // In the editor the start-up brings these, and they outlive its scenes.
+        _engine.Scenes().KeepAcrossLoads(Instantiate("kit/UiServices"));
+        LoadScene("MapBuilder");
+        RunFrames(2);
+    }
+
+    static MapEditorContext& Context() { return *MapEditorContext::Inst(); }
+    static Map& Meshes() { return *Context().GetMap(); }
+    static Camera& View() { return *SceneObject::Find("SceneCamera")->GetComponent<Camera>(); }
+    static std::string Status() { return std::string(SceneObject::Find("Status")->GetComponent<Label>()->Text()); }
+
+    void Shot(const std::string& name, int width, int height) {
+        Resize(width, height);
+        RunSeconds(1);  // The large tiles load on their own thread.
+        const auto folder = _platform.builtData.parent_path() / "shots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(_engine.GetRenderer().Screenshot().SavePng(
+            folder / fmt::format("mapbuilder-{}-{}x{}.png", name, width, height)));
+    }
+};
+
+TEST_F(BuilderSceneTest, TheKeysBuildPatchesMeshesAndClouds) {
+    EXPECT_EQ(Status(), "Press R to build the regions");
+    PressKey("R");
+    ASSERT_EQ(Meshes().DebugMeshBuilders().size(), 4U);
+    EXPECT_THAT(Status(), testing::StartsWith("4 regions,"));
+
+    PressKey("E");
+    RunFrames();
+    const Ref<SceneObject> firstPatch = SceneObject::Find("MeshExport")->FindChild("Chapter_0/mesh_0");
+    ASSERT_TRUE(firstPatch);
+    EXPECT_FALSE(firstPatch->GetComponent<MeshRenderer>()->GetMesh().indices.empty());
+
+    PressKey("C");
+    RunFrames();
+    const Ref<SceneObject> cloud = SceneObject::Find("CloudExport")->FindChild("Chapter_3/mesh");
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(Layers::Name(cloud->Layer()), "clouds");
+}
+
+TEST_F(BuilderSceneTest, TheFieldGridReachesPastTheRightmostPoint) {
+    EXPECT_EQ(Context().GetFieldGrid()->MaxRightX(), 3980);
+    EXPECT_EQ(Context().GetFieldGrid()->ShownColumns(), 2);
+}
+
+TEST_F(BuilderSceneTest, TheWheelZoomsWithinItsLimits) {
+    const float before = View().OrthographicSize();
+    Send(platform::WheelTurned{1});
+    RunFrames();
+    EXPECT_FLOAT_EQ(View().OrthographicSize(), before - 100);
+    for (int notch = 0; notch < 40; ++notch) {
+        Send(platform::WheelTurned{1});
+    }
+    RunFrames();
+    EXPECT_FLOAT_EQ(View().OrthographicSize(), 512);
+}
+
+TEST_F(BuilderSceneTest, DraggingAPointMovesItAndRebuildsTheRegions) {
+    PressKey("R");
+    Point& point = *SceneObject::Find("Spit")->GetComponentInChildren<Point>();
+    const Vec2 from = View().WorldToScreen(point.Pos());
+    Press(from);
+    MoveMouse(from + Vec2(40, 0));
+    Release(from + Vec2(40, 0));
+    EXPECT_NEAR(point.X(), 3820 + 40 * View().OrthographicSize() * 2 / 720, 1);
+    const std::vector<Vertex>& outline = Meshes().Poligons().back().Polygons->MainPoly();
+    EXPECT_EQ(outline.back().x(), TruncateToInt(point.X()));  // The curve's foot closes the region.
+}
+
+TEST_F(BuilderSceneTest, LooksTidy) {
+    Shot("start", 1280, 720);
+    PressKey("H");
+    Shot("no-list", 1280, 720);
+    EXPECT_FALSE(SceneObject::Find("Keys"));
+    PressKey("H");
+    PressKey("R");
+    Shot("patches", 1280, 720);
+    PressKey("C");
+    Shot("clouds", 1920, 1080);
+
+    PressKey("L");  // Hides the clouds again.
+    PressKey("6");
+    PressKey("2");
+    PressKey("3");
+    PressKey("5");
+    PressKey("Right");
+    PressKey("Right");
+    Send(platform::WheelTurned{3});
+    Shot("one-patch", 2560, 1440);
+}
+
+}  // namespace
+}  // namespace ottra::editor::map
