@@ -8,6 +8,10 @@ namespace ottra::drive {
 /// Every card of the level that a view shows: `id`, `place`, `kind`, `face` (null while its back shows), `playable` (a
 /// tap would move it now) and `x`, `y` (where a tap reaches it, or else its centre; from the top left).
 Json LookAtCards();
+/// Where the table, once at rest, disagrees with the level's model, one text each: a card of the model without one
+/// view of it in its place, at its place's pose and facing as the model says; a view of a card that the model lacks; the
+/// model still locked. Empty when all agree; during flights it lists what is still on its way.
+Json LookAtStrays();
 /// The highest opened level; null before the profile is there.
 Json LookAtLevel();
 Json LookAtGold();

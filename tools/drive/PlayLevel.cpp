@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/MoveChooser.h"
+#include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
+#include "drive/TableCommands.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
@@ -84,7 +86,8 @@ std::optional<Vec2> AnswerPopup(const Window& window) {
 
 }  // namespace
 
-void PlayLevel(Driver& driver, Arguments& /*arguments*/, Json& answer) {
+void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
+    const bool isChecked = arguments.TakeIf("checked");
     if (!FindTable()) {
         throw DriveError("No level is on screen");
     }
@@ -107,6 +110,9 @@ void PlayLevel(Driver& driver, Arguments& /*arguments*/, Json& answer) {
             }
         } else {
             popupSince.reset();
+            if (isChecked && table && IsReady()) {
+                SettleTable(driver);
+            }
             point = table && IsReady() ? NextTap(*table) : std::nullopt;
         }
         if (point) {
