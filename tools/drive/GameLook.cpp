@@ -18,8 +18,10 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
+#include "game/managers/GameStateManager.h"
 #include "game/view/cards/Card.h"
 #include "game/view/containers/CardContainer.h"
+#include "game/view/hud/IEndComboButton.h"
 #include "game/view/places/Placement.h"
 #include "model/engine/Context.h"
 #include "model/engine/cards/Card.h"
@@ -154,6 +156,11 @@ Json LookAtStrays() {
     if (!wrapper || !table) {
         return strays;
     }
+    // An ended level's cards leave the table as its end animations please, the talon's flying off after a win.
+    const Ref<game::GameStateManager> state = Engine::Get().Scenes().FindComponent<game::GameStateManager>();
+    if (state && state->IsGameComplete()) {
+        return strays;
+    }
     if (wrapper->Locker().IsLock()) {
         strays.push_back("the model is locked");
     }
@@ -194,6 +201,27 @@ Json LookAtStrays() {
         }
     }
     return strays;
+}
+
+std::optional<Vec2> CardTapPoint(int cardId) {
+    SceneObject* view = FindCardView(cardId);
+    if (!view) {
+        return std::nullopt;
+    }
+    if (const auto point = FindTapPoint(*view)) {
+        return point;
+    }
+    const ModelBase::Context* table = FindTable();
+    if (!table || PlaceOf(*table, cardId) != model::eCardPlace::TALON) {
+        return std::nullopt;
+    }
+    SceneObject* button = nullptr;
+    Engine::Get().Scenes().Walk(
+        [&](SceneObject& object) {
+            button = button ? button : (object.FindComponent<game::IEndComboButton>() ? &object : nullptr);
+        },
+        eInactive::SKIP);
+    return button ? FindTapPoint(*button) : std::nullopt;
 }
 
 Json LookAtCards() {

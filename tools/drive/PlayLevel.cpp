@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/MoveChooser.h"
+#include "cutscene/CutSceneManager.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "drive/GameLook.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "drive/TableCommands.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr double GIVE_UP_SECONDS = 600;       ///< Virtual.
 constexpr double POPUP_PATIENCE_SECONDS = 5;  ///< Virtual; a popup that the bot does not answer may be closing.
 constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
+constexpr std::string_view CUT_SCENE_SKIP = "Skip";
 
 enum class eResult { NONE, WON, LOST };
 
@@ -74,8 +77,17 @@ std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     if (!move) {
         return EndButtonPoint();
     }
-    SceneObject* card = FindCardView(TappedCard(table, *move));
-    return card ? FindTapPoint(*card) : std::nullopt;
+    return CardTapPoint(TappedCard(table, *move));
+}
+
+/// The skip button of a cut scene that opens the level, once it takes taps; absent too while no scene plays.
+std::optional<Vec2> CutSceneSkip() {
+    const Ref<CutSceneManager> scene = Engine::Get().Scenes().FindComponent<CutSceneManager>();
+    return scene ? FindTapPoint(CUT_SCENE_SKIP) : std::nullopt;
+}
+
+bool IsCutScenePlaying() {
+    return static_cast<bool>(Engine::Get().Scenes().FindComponent<CutSceneManager>());
 }
 
 /// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on.
@@ -101,7 +113,10 @@ void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
         }
         const model::ModelBase::Context* table = FindTable();
         std::optional<Vec2> point;
-        if (const Ref<WindowManager> windows = WindowManager::Inst(); windows && !windows->OpenWindows().empty()) {
+        if (IsCutScenePlaying()) {
+            point = CutSceneSkip();
+        } else if (const Ref<WindowManager> windows = WindowManager::Inst();
+                   windows && !windows->OpenWindows().empty()) {
             const Window& popup = *windows->OpenWindows().back();
             point = AnswerPopup(popup);
             popupSince = popupSince.value_or(clock.Seconds());

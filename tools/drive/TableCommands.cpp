@@ -62,9 +62,7 @@ void Turn(Driver& driver, Arguments& arguments, Json& answer) {
         const int cardId =
             move->kind == bot::Move::eKind::TALON ? table->Talon().TalonCards().back()->Id() : move->cardId;
         answer["card"] = cardId;
-        if (SceneObject* card = FindCardView(cardId)) {
-            point = FindTapPoint(*card);
-        }
+        point = CardTapPoint(cardId);
     } else {
         answer["card"] = nullptr;
         point = TapPointOf<game::IEndGameBtn>();
