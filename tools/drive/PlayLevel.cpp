@@ -28,7 +28,13 @@ namespace {
 
 constexpr double GIVE_UP_SECONDS = 600;       ///< Virtual.
 constexpr double POPUP_PATIENCE_SECONDS = 5;  ///< Virtual; a popup that the bot does not answer may be closing.
-constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
+/// The popups that come up while a level is played, with the button that the bot answers each with: it ends a level
+/// that it cannot play on, and takes note of a quest item found or a bomb gone off.
+constexpr std::pair<std::string_view, std::string_view> IN_LEVEL_ANSWERS[] = {
+    {"ConfirmEndLevelWindow", "ConfirmEndLevelWindow/Yes"},
+    {"FindQuestItemWindow", "FindQuestItemWindow/Ok"},
+    {"BombBlowHintWindow", "BombBlowHintWindow/Ok"},
+};
 constexpr std::string_view CUT_SCENE_SKIP = "Skip";
 
 enum class eResult { NONE, WON, LOST };
@@ -90,10 +96,14 @@ bool IsCutScenePlaying() {
     return static_cast<bool>(Engine::Get().Scenes().FindComponent<CutSceneManager>());
 }
 
-/// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on.
+/// Where to tap to answer the popup on top, if the bot answers it.
 std::optional<Vec2> AnswerPopup(const Window& window) {
-    return window.Object().FindComponent<windows::ConfirmEndLevelWindow>() ? FindTapPoint(END_LEVEL_ANSWER)
-                                                                           : std::nullopt;
+    for (const auto& [popup, answer] : IN_LEVEL_ANSWERS) {
+        if (window.Object().Name() == popup) {
+            return FindTapPoint(answer);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
