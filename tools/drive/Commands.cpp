@@ -33,7 +33,7 @@ constexpr Command COMMANDS[] = {
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
     {"play-level", "[checked]", PlayLevel},
-    {"turn", "[undo]", Turn},
+    {"turn", "[draw] [undo]", Turn},
     {"settle", "", Settle},
     {"play-to", "N", PlayTo},
     {"popup", "NAME", Popup},

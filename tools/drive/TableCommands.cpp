@@ -11,9 +11,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
+#include "game/managers/GameStateManager.h"
+#include "game/view/hud/IEndComboButton.h"
 #include "game/view/hud/IEndGameBtn.h"
 #include "game/view/hud/IUndoBtn.h"
 #include "model/engine/Context.h"
+#include "model/engine/table/Field.h"
 #include "model/engine/table/Talon.h"
 #include "ui/InputLock.h"
 
@@ -25,9 +28,18 @@ constexpr float SETTLE_SECONDS = 6;
 /// Virtual seconds: the turn releases the input long before the card lands.
 constexpr float INPUT_RELEASE_SECONDS = 2;
 
+bool IsLevelOver() {
+    const Ref<game::GameStateManager> state = Engine::Get().Scenes().FindComponent<game::GameStateManager>();
+    return !state || state->IsGameComplete();
+}
+
+/// The level has been dealt, no turn runs and nothing locks the interface.
 bool IsTableTakingTaps() {
     const Ref<game::ViewModelWrapper> wrapper = Engine::Get().Scenes().FindComponent<game::ViewModelWrapper>();
-    return wrapper && !wrapper->IsBusy() && InputLock::IsGuiEnabled();
+    const model::ModelBase::Context* table = FindTable();
+    const bool isDealt = table && !(table->Field().AllCards().empty() && table->Talon().TalonCards().empty() &&
+                                    table->Talon().UsedCards().empty());
+    return isDealt && wrapper && !wrapper->IsBusy() && InputLock::IsGuiEnabled();
 }
 
 template <typename T>
@@ -42,21 +54,28 @@ std::optional<Vec2> TapPointOf() {
 }  // namespace
 
 void SettleTable(Driver& driver) {
-    const bool isSettled = driver.RunUntil([] { return IsTableTakingTaps() && LookAtStrays().empty(); },
-                                           SETTLE_SECONDS);
+    const bool isSettled = driver.RunUntil(
+        [] { return IsLevelOver() || (IsTableTakingTaps() && LookAtStrays().empty()); }, SETTLE_SECONDS);
     if (!isSettled) {
         throw DriveError("The table did not come to rest with the model's cards: " + WriteJson(LookAtStrays()));
     }
 }
 
 void Turn(Driver& driver, Arguments& arguments, Json& answer) {
+    const bool isDraw = arguments.TakeIf("draw");
     const bool isUndone = arguments.TakeIf("undo");
     const model::ModelBase::Context* table = FindTable();
     if (!table) {
         throw DriveError("No level is on screen");
     }
     SettleTable(driver);
-    const std::optional<bot::Move> move = bot::ChooseMove(*table);
+    std::optional<bot::Move> move = bot::ChooseMove(*table);
+    if (isDraw) {
+        move.reset();
+        if (!table->Talon().TalonCards().empty()) {
+            move = bot::Move{.kind = bot::Move::eKind::TALON};
+        }
+    }
     std::optional<Vec2> point;
     if (move) {
         const int cardId =
@@ -64,8 +83,12 @@ void Turn(Driver& driver, Arguments& arguments, Json& answer) {
         answer["card"] = cardId;
         point = CardTapPoint(cardId);
     } else {
+        // A run still open hides the end button: its own button banks it first.
         answer["card"] = nullptr;
         point = TapPointOf<game::IEndGameBtn>();
+        if (!point) {
+            point = TapPointOf<game::IEndComboButton>();
+        }
     }
     if (!point) {
         throw DriveError("The bot's move cannot be tapped");
