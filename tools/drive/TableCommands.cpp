@@ -30,7 +30,7 @@ constexpr float INPUT_RELEASE_SECONDS = 2;
 
 bool IsLevelOver() {
     const Ref<game::GameStateManager> state = Engine::Get().Scenes().FindComponent<game::GameStateManager>();
-    return !state || state->IsGameComplete();
+    return state && state->IsGameComplete();
 }
 
 /// The level has been dealt, no turn runs and nothing locks the interface.
@@ -54,6 +54,10 @@ std::optional<Vec2> TapPointOf() {
 }  // namespace
 
 void SettleTable(Driver& driver) {
+    // The level's start, with its deal and boosts, or a popup may hold the input for long; only the landing is timed.
+    if (!driver.RunUntil([] { return IsLevelOver() || IsTableTakingTaps(); })) {
+        throw DriveError("The table takes no taps");
+    }
     const bool isSettled = driver.RunUntil(
         [] { return IsLevelOver() || (IsTableTakingTaps() && LookAtStrays().empty()); }, SETTLE_SECONDS);
     if (!isSettled) {

@@ -6,7 +6,8 @@
 namespace ottra::drive {
 
 /// Runs frames until the table has come to rest with the model's cards (the `strays` of `look` empty) and takes taps,
-/// or the level has ended. Fails, naming what disagrees, when that takes more than 6 virtual seconds.
+/// or the level has ended. Fails, naming what disagrees, when the cards take more than 6 virtual seconds to land
+/// once the table takes taps again, or when it takes none for 120.
 void SettleTable(Driver& driver);
 
 /// `turn [draw] [undo]`: the bot makes its next move by a tap (or presses the end button when it sees none), or with
