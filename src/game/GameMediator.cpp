@@ -91,9 +91,8 @@ Routine GameMediator::PlayOpeningCutScene() {
     }
     const int chapterId = _gameProgressManager->CurrentLevel().ChapterId();
     _isStepComplete = false;
-    CutSceneManager::Create(
-        fmt::format("CutScene_{}_1", chapterId), Guard([this](bool /*isShare*/) { _isStepComplete = true; }), false,
-        false);
+    CutSceneManager::Create(fmt::format("CutScene_{}_1", chapterId),
+                            Guard([this](bool /*isShare*/) { _isStepComplete = true; }), false, false);
     co_await Until{[this] { return _isStepComplete; }};
 }
 

@@ -1,12 +1,12 @@
 #include "drive/GameLook.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "base/EnumNames.h"
 #include "base/Numbers.h"

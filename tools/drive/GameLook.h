@@ -12,8 +12,8 @@ namespace ottra::drive {
 /// tap would move it now) and `x`, `y` (where a tap reaches it, or else its centre; from the top left).
 Json LookAtCards();
 /// Where the table, once at rest, disagrees with the level's model, one text each: a card of the model without one
-/// view of it in its place, at its place's pose and facing as the model says; a view of a card that the model lacks; the
-/// model still locked. Empty when all agree, and once the level has ended; during flights it lists what is still on
+/// view of it in its place, at its place's pose and facing as the model says; a view of a card that the model lacks;
+/// the model still locked. Empty when all agree, and once the level has ended; during flights it lists what is still on
 /// its way.
 Json LookAtStrays();
 /// Where a player taps to play that card, in the engine's window pixels: a point where a tap reaches it, or, for the
