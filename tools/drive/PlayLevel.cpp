@@ -6,19 +6,20 @@
 #include "cutscene/CutSceneManager.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
-#include "drive/GameLook.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "drive/TableCommands.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
+#include "game/view/hud/IEndComboButton.h"
 #include "game/view/hud/IEndGameBtn.h"
 #include "model/engine/Context.h"
 #include "model/engine/table/Talon.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
+#include "windows/level/FindQuestItemWindow.h"
 #include "windows/level/LevelMenuWindow.h"
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
@@ -28,13 +29,9 @@ namespace {
 
 constexpr double GIVE_UP_SECONDS = 600;       ///< Virtual.
 constexpr double POPUP_PATIENCE_SECONDS = 5;  ///< Virtual; a popup that the bot does not answer may be closing.
-/// The popups that come up while a level is played, with the button that the bot answers each with: it ends a level
-/// that it cannot play on, and takes note of a quest item found or a bomb gone off.
-constexpr std::pair<std::string_view, std::string_view> IN_LEVEL_ANSWERS[] = {
-    {"ConfirmEndLevelWindow", "ConfirmEndLevelWindow/Yes"},
-    {"FindQuestItemWindow", "FindQuestItemWindow/Ok"},
-    {"BombBlowHintWindow", "BombBlowHintWindow/Ok"},
-};
+constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
+constexpr std::string_view QUEST_ITEM_ANSWER = "FindQuestItemWindow/Ok";
+constexpr std::string_view BOMB_ANSWER = "BombBlowHintWindow/Ok";
 constexpr std::string_view CUT_SCENE_SKIP = "Skip";
 
 enum class eResult { NONE, WON, LOST };
@@ -67,43 +64,48 @@ int TappedCard(const model::ModelBase::Context& table, const bot::Move& move) {
     return move.kind == bot::Move::eKind::TALON ? table.Talon().TalonCards().back()->Id() : move.cardId;
 }
 
-std::optional<Vec2> EndButtonPoint() {
+/// Where to tap the first shown object that has a component of that kind.
+template <typename Kind>
+std::optional<Vec2> PointOf() {
     SceneObject* found = nullptr;
     Engine::Get().Scenes().Walk(
-        [&](SceneObject& object) {
-            found = found ? found : (object.FindComponent<game::IEndGameBtn>() ? &object : nullptr);
-        },
+        [&](SceneObject& object) { found = found ? found : (object.FindComponent<Kind>() ? &object : nullptr); },
         eInactive::SKIP);
     return found ? FindTapPoint(*found) : std::nullopt;
 }
 
-/// Where to tap for the next move; absent while the table is not ready for it.
+/// Where to tap for the next move; absent while the table is not ready for it. While a combo runs its bank button
+/// lies over the talon's top card: pressing it ends the combo and turns the talon, as a player would do.
 std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     const std::optional<bot::Move> move = bot::ChooseMove(table);
     if (!move) {
-        return EndButtonPoint();
+        return PointOf<game::IEndGameBtn>();
     }
-    return CardTapPoint(TappedCard(table, *move));
+    SceneObject* card = FindCardView(TappedCard(table, *move));
+    std::optional<Vec2> point = card ? FindTapPoint(*card) : std::nullopt;
+    if (!point && move->kind == bot::Move::eKind::TALON) {
+        point = PointOf<game::IEndComboButton>();
+    }
+    return point;
 }
 
-/// The skip button of a cut scene that opens the level, once it takes taps; absent too while no scene plays.
-std::optional<Vec2> CutSceneSkip() {
-    const Ref<CutSceneManager> scene = Engine::Get().Scenes().FindComponent<CutSceneManager>();
-    return scene ? FindTapPoint(CUT_SCENE_SKIP) : std::nullopt;
+/// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on, and takes
+/// note of a quest item found on the table and of a bomb gone off.
+std::optional<Vec2> AnswerPopup(const Window& window) {
+    if (window.Object().FindComponent<windows::ConfirmEndLevelWindow>()) {
+        return FindTapPoint(END_LEVEL_ANSWER);
+    }
+    if (window.Object().FindComponent<windows::FindQuestItemWindow>()) {
+        return FindTapPoint(QUEST_ITEM_ANSWER);
+    }
+    if (window.Object().FindComponent<windows::BombBlowHintWindow>()) {
+        return FindTapPoint(BOMB_ANSWER);
+    }
+    return std::nullopt;
 }
 
 bool IsCutScenePlaying() {
     return static_cast<bool>(Engine::Get().Scenes().FindComponent<CutSceneManager>());
-}
-
-/// Where to tap to answer the popup on top, if the bot answers it.
-std::optional<Vec2> AnswerPopup(const Window& window) {
-    for (const auto& [popup, answer] : IN_LEVEL_ANSWERS) {
-        if (window.Object().Name() == popup) {
-            return FindTapPoint(answer);
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -124,7 +126,8 @@ void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
         const model::ModelBase::Context* table = FindTable();
         std::optional<Vec2> point;
         if (IsCutScenePlaying()) {
-            point = CutSceneSkip();
+            // The chapter's opening, before the deal: skipped once its button takes taps.
+            point = FindTapPoint(CUT_SCENE_SKIP);
         } else if (const Ref<WindowManager> windows = WindowManager::Inst();
                    windows && !windows->OpenWindows().empty()) {
             const Window& popup = *windows->OpenWindows().back();
