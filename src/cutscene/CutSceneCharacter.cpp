@@ -19,6 +19,7 @@ void CutSceneCharacter::Describe(Schema<CutSceneCharacter>& schema) {
     schema.Required("name", &CutSceneCharacter::_name);
     schema.Field("showDelayTime", &CutSceneCharacter::_showDelayTime);
     schema.Required("selfImg", &CutSceneCharacter::_selfImg);
+    schema.Field("shadowImg", &CutSceneCharacter::_shadowImg);
     schema.Required("emotionImgTemplate", &CutSceneCharacter::_emotionImgTemplate);
     schema.Field("emotions", &CutSceneCharacter::_emotions);
 }
@@ -26,7 +27,10 @@ void CutSceneCharacter::Describe(Schema<CutSceneCharacter>& schema) {
 void CutSceneCharacter::OnWake() {
     _endPosition = GetTransform().LocalPosition();
     _startPosition = _endPosition + Vec2(_endPosition.x > 0 ? START_DISPLACEMENT : -START_DISPLACEMENT, 0);
-    _selfImg->SetColor({0, 0, 0, 0});
+    if (_shadowImg) {
+        _shadowColor = _shadowImg->GetColor();
+    }
+    ApplyColor({0, 0, 0, 0});
     if (SceneObject* parent = Object().Parent()) {
         if (Ref<CutSceneCharacterManager> manager = parent->GetComponent<CutSceneCharacterManager>()) {
             manager->Register(_name, this);
@@ -115,6 +119,9 @@ void CutSceneCharacter::TintTo(Color color) {
 
 void CutSceneCharacter::ApplyColor(Color color) {
     _selfImg->SetColor(color);
+    if (_shadowImg) {
+        _shadowImg->SetColor(_shadowColor.WithAlpha(_shadowColor.a * color.a));
+    }
     for (const std::shared_ptr<Face>& face : _faces) {
         ApplyFace(*face);
     }

@@ -70,6 +70,9 @@ private:
     std::string _name;
     float _showDelayTime = 0;  ///< Seconds between `Show` and the slide.
     Ref<Image> _selfImg;
+    /// Optional: follows the base picture's transparency in its own colour.
+    Ref<Image> _shadowImg;
+    Color _shadowColor;
     Ref<Image> _emotionImgTemplate;
     std::vector<Emotion> _emotions{{"Default", {}}, {"Happy", {}}, {"Sad", {}}, {"Surprised", {}}, {"Angry", {}}};
 

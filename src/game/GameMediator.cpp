@@ -1,7 +1,10 @@
 #include "game/GameMediator.h"
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "core/Error.h"
+#include "cutscene/CutSceneManager.h"
 #include "game/IModelLocker.h"
 #include "ui/InputLock.h"
 #include "ui/window/WindowManager.h"
@@ -52,6 +55,8 @@ Routine GameMediator::StartSequence() {
     if (_offerPopupManager) {
         _offerPopupManager->EnterToLevel(LevelId());
     }
+    co_await PlayOpeningCutScene();
+    CutSceneManager::UnlockCutScene();
     co_await AskConsent();
     co_await Until{[this] { return !IsBuzy(); }};
 
@@ -72,6 +77,23 @@ Routine GameMediator::StartSequence() {
     co_await PlayChosenBoosts();
     InputLock::UnLockAll(LOCKER);
     _onLevelStartComplete.Raise();
+}
+
+bool GameMediator::IsOpeningCutSceneDue() const {
+    const profile::ILevelsProgressLevel level = _gameProgressManager->CurrentLevel();
+    const bool opensChapter = (level.IsFirstChapterLevel() && level.LevelId() != 1) || level.LevelId() == 2;
+    return opensChapter && !CutSceneManager::IsLocked();
+}
+
+Routine GameMediator::PlayOpeningCutScene() {
+    if (!IsOpeningCutSceneDue()) {
+        co_return;
+    }
+    const int chapterId = _gameProgressManager->CurrentLevel().ChapterId();
+    _isStepComplete = false;
+    CutSceneManager::Create(fmt::format("CutScene_{}_1", chapterId),
+                            Guard([this](bool /*isShare*/) { _isStepComplete = true; }), false, false);
+    co_await Until{[this] { return _isStepComplete; }};
 }
 
 model::LevelStart GameMediator::MakeLevelStart(std::shared_ptr<level::ILevel> level, int levelId) {

@@ -70,6 +70,9 @@ private:
 
     // The start sequence.
     Routine StartSequence();
+    /// The chapter's opening plays before its first level, and before level 2, unless a replay has just asked not to.
+    bool IsOpeningCutSceneDue() const;
+    Routine PlayOpeningCutScene();
     Routine AskConsent();
     Routine DealLevel(std::shared_ptr<level::ILevel> level);
     Routine ShowUI();

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "cutscene/CutSceneManager.h"
 #include "game/GameMediator.h"
 #include "ui/strings/StringManager.h"
 #include "windows/level/FindQuestItemWindow.h"
@@ -172,10 +173,14 @@ void GameMediator::OnRestartPlay(std::vector<model::eBoost> chosenBoosts, bool h
             _gameProgressManager->GetWritable(transaction).UseBoosts(std::move(chosenBoosts));
         }
     }
+    // A replay does not show the chapter's opening again.
+    CutSceneManager::LockCutScene();
     if (_resultWindow) {
         _resultWindow->Close();
     }
-    PayAndReplay();
+    if (!PayAndReplay()) {
+        CutSceneManager::UnlockCutScene();
+    }
 }
 
 void GameMediator::OnRestartCancel() {

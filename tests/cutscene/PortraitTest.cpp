@@ -52,6 +52,12 @@ TEST_F(PortraitTest, EachWaitsAThousandUnitsOutOnItsOwnSideAndOnlyTheNamedOneCom
     RunSeconds(0.5f);
     const Ref<Image> nemBody = nem.Object().FindDescendant("Body")->GetComponent<Image>();
     EXPECT_EQ(nemBody->GetColor(), CutSceneCharacter::DARK_COLOR);
+    // The shadow keeps its own colour, and is as opaque as the layout made it while the portrait is.
+    const Ref<Image> nemShadow = nem.Object().FindDescendant("Shadow")->GetComponent<Image>();
+    const Ref<Image> tolverShadow = tolver.Object().FindDescendant("Shadow")->GetComponent<Image>();
+    EXPECT_NEAR(nemShadow->GetColor().a, 0x73 / 255.0f, 1e-3f);
+    EXPECT_LT(nemShadow->GetColor().r, 0.2f);
+    EXPECT_EQ(tolverShadow->GetColor().a, 0);
     EXPECT_EQ(sorbeck.GetTransform().LocalScale(), Vec2(1));
     EXPECT_EQ(nem.GetTransform().LocalScale(), Vec2(CutSceneCharacter::DARK_SCALE));
     EXPECT_EQ(sorbeck.Object().SiblingIndex(), static_cast<int>(sorbeck.Object().Parent()->Children().size()) - 1);
@@ -59,6 +65,7 @@ TEST_F(PortraitTest, EachWaitsAThousandUnitsOutOnItsOwnSideAndOnlyTheNamedOneCom
     _stage->HideAllCharacters();
     RunSeconds(0.5f);
     EXPECT_EQ(nem.GetTransform().LocalPosition(), nem.StartPosition());
+    EXPECT_EQ(nemShadow->GetColor().a, 0);
 }
 
 TEST_F(PortraitTest, AFaceFadesInOnceAndEveryReplacedFaceIsRemoved) {

@@ -81,6 +81,29 @@ TEST_F(ScreenTest, TheTableFitsItsViewportTopToTopAfterEveryChangeOfScreen) {
     EXPECT_LT(Distance(topOnInterface(), {500, 600}), 0.1f);
 }
 
+TEST_F(ScreenTest, ATableNarrowerThanATallViewportRestsOnItsBottomEdge) {
+    // The viewport is 1000 by 1300 and the table 2000 by 1000: the width sets the scale and 800 units are spare.
+    Build(R"(
+        <object name="Game">
+          <GameUIResolution viewports="@Lying @Standing"/>
+          <GameResolutionManager uiResolution="@" camera="@Eye" leftUp="@TableA" rightDown="@TableB"/>
+          <object name="Eye"><Camera layers="Default"/></object>
+          <object name="TableA" at="-1000 500"/>
+          <object name="TableB" at="1000 -500"/>
+          <object name="Lying"><GameViewport type="HORIZONTAL_WIDE" leftUp="@A" rightDown="@B"/></object>
+          <object name="Standing"><GameViewport type="VERTICAL_WIDE" leftUp="@C" rightDown="@D" fitToBottom="true"/></object>
+          <object name="A" at="-1800 800"/><object name="B" at="1800 -200"/>
+          <object name="C" at="-500 900"/><object name="D" at="500 -400"/>
+        </object>)");
+    const auto onInterface = [](Vec2 world) {
+        return Camera::ForLayer(Layers::Id("UI"))->ScreenToWorld(Camera::Main()->WorldToScreen(world));
+    };
+    Resize(810, 1440);
+    RunFrames(3);
+    EXPECT_LT(Distance(onInterface({1000, -500}), {500, -400}), 0.1f);
+    EXPECT_LT(Distance(onInterface({-1000, 500}), {-500, 100}), 0.1f);
+}
+
 TEST_F(ScreenTest, AnObjectTakesItsOrientationsPlaceAndIsLeftAloneByAMereResize) {
     SceneObject& object = Show(R"(
         <object at="10 20"><OrientationContainer><vertical at="30 40" active="false"/></OrientationContainer></object>)");

@@ -96,12 +96,16 @@ PORTRAIT_IN_SCENE = """      <object from="cutscenes/portraits/{key}" anchor="bo
 """
 
 PORTRAIT = """{header}<object name="{key}" size="{width} {height}" pivot="0.5 0">
-  <CutSceneCharacter name="{key}" selfImg="@Picture/Body" emotionImgTemplate="@Picture/Face">
+  <CutSceneCharacter name="{key}" selfImg="@Picture/Body" shadowImg="@Picture/Shadow" emotionImgTemplate="@Picture/Face">
     <emotions>
       <emotion name="Default"/>
 {emotions}    </emotions>
   </CutSceneCharacter>
   <object name="Picture" stretch="both" pivot="0.5 0" scale="{scale:g}">
+    <!-- A soft shadow down and away from the viewer keeps a darkened portrait standing out from the backdrop. -->
+    <object name="Shadow" stretch="both" margin="14 -14 -14 14">
+      <Image sprite="Portrait_{key}" color="#1A294273" raycastTarget="false"/>
+    </object>
     <object name="Body" stretch="both"><Image sprite="Portrait_{key}" raycastTarget="false"/></object>
     <object name="Face" anchor="bottom" at="0 {face_y:g}" size="{face} {face}" active="false">
       <Image raycastTarget="false"/>

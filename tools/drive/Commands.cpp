@@ -10,6 +10,7 @@
 #include "drive/PlayTo.h"
 #include "drive/PopupCommand.h"
 #include "drive/RunCommands.h"
+#include "drive/TableCommands.h"
 
 namespace ottra::drive {
 namespace {
@@ -31,7 +32,9 @@ constexpr Command COMMANDS[] = {
     {"resize", "W H", Resize},
     {"focus", "on | off", Focus},
     {"monkey", "N", Monkey},
-    {"play-level", "", PlayLevel},
+    {"play-level", "[checked]", PlayLevel},
+    {"turn", "[draw] [undo]", Turn},
+    {"settle", "", Settle},
     {"play-to", "N", PlayTo},
     {"popup", "NAME", Popup},
     {"load", "SCENE", Load},
@@ -41,9 +44,9 @@ constexpr Command COMMANDS[] = {
 };
 
 constexpr LookMember LOOK_MEMBERS[] = {
-    {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
-    {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
-    {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
+    {"scene", LookAtScene},   {"windows", LookAtWindows}, {"locks", LookAtLocks}, {"buttons", LookAtButtons},
+    {"texts", LookAtTexts},   {"cards", LookAtCards},     {"level", LookAtLevel}, {"gold", LookAtGold},
+    {"pearls", LookAtPearls}, {"strays", LookAtStrays},
 };
 
 }  // namespace

@@ -46,10 +46,19 @@ void GameResolutionManager::OnLateFrame() {
 
 void GameResolutionManager::FitCamera() {
     const float ratio = Ratio();
+    const Ref<GameViewport> viewport = Viewport();
     const Vec2 leftUp = _leftUpWorldMarker->LocalPosition();
-    const Vec2 top((leftUp.x + _rightDownWorldMarker->LocalPosition().x) / 2, leftUp.y);
+    const Vec2 rightDown = _rightDownWorldMarker->LocalPosition();
     _gameCamera->SetOrthographicSize(ratio * INTERFACE_HALF_HEIGHT);
-    _gameCamera->GetTransform().SetPosition(top - ratio * Viewport()->CentreUp());
+    if (viewport->IsFitToBottom()) {
+        // The edges that meet are the bottom ones, so the piles stay beside the buttons under them however tall
+        // the screen is; what the table does not fill is left above it.
+        const Vec2 bottom((leftUp.x + rightDown.x) / 2, rightDown.y);
+        _gameCamera->GetTransform().SetPosition(bottom - ratio * Vec2(viewport->Centre().x, viewport->RightDown().y));
+        return;
+    }
+    const Vec2 top((leftUp.x + rightDown.x) / 2, leftUp.y);
+    _gameCamera->GetTransform().SetPosition(top - ratio * viewport->CentreUp());
 }
 
 }  // namespace ottra

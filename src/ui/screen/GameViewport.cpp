@@ -22,6 +22,7 @@ void GameViewport::Describe(Schema<GameViewport>& schema) {
     schema.Required("leftUp", &GameViewport::_leftUpMarker);
     schema.Required("rightDown", &GameViewport::_rightDownMarker);
     schema.Field("rightDownCut", &GameViewport::_rightDownCutMarker);
+    schema.Field("fitToBottom", &GameViewport::_isFitToBottom);
 }
 
 Vec2 GameViewport::RightDownCutWorld() const {

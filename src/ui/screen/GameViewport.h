@@ -34,11 +34,16 @@ public:
     /// The alternative corner, if the layout has one.
     Vec2 RightDownCutWorld() const;
 
+    /// Where the table lies when the rectangle is taller than the table needs: against the bottom edge, or else
+    /// against the top edge.
+    bool IsFitToBottom() const { return _isFitToBottom; }
+
 private:
     Ref<Transform> _leftUpMarker;
     Ref<Transform> _rightDownMarker;
     Ref<Transform> _rightDownCutMarker;
     eGameViewport _gameViewportType = eGameViewport::VERTICAL;
+    bool _isFitToBottom = false;
     DIVar<ICoordConverter> _coordConverter;
 };
 

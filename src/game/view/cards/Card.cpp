@@ -55,8 +55,11 @@ void Card::SetPos(Vec2 pos) {
     GetTransform().SetPosition(pos);
 }
 
+float Card::Rot() const {
+    return GetTransform().Rotation();
+}
+
 void Card::SetRot(float degrees) {
-    _rot = degrees;
     GetTransform().SetRotation(degrees);
 }
 

@@ -39,7 +39,8 @@ public:
     int Id() const final { return _id; }
     Vec2 Pos() const final;
     void SetPos(Vec2 pos) final;
-    float Rot() const final { return _rot; }
+    /// As the card stands on the screen, also while a container that turns holds it.
+    float Rot() const final;
     void SetRot(float degrees) final;
     float Scale() const final;
     void SetScale(float scale) final;
@@ -98,7 +99,6 @@ private:
     Ref<ICardDragBehaviour> _dragBehaviour;
     std::optional<float> _debugGizmoWidth;
     std::optional<float> _debugGizmoHeight;
-    float _rot = 0;  ///< Degrees.
     eCardEnable _cardEnable = eCardEnable::ENABLE;
     int _sortingOrder = 0;
     bool _isShirt = false;
