@@ -38,6 +38,29 @@ TEST(Aes, OneClassThrowsWhereTheOtherGivesNothing) {
     EXPECT_EQ(QuietAes::DecryptString(AES_OF_PLAIN, "wrong"), "");
 }
 
+TEST(Aes, AnyBytesEitherOpenOrFailAsEachClassSays) {
+    QMSimpleRandom random;
+    for (std::size_t size = 0; size <= 80; ++size) {
+        Bytes bytes(size);
+        for (std::uint8_t& byte : bytes) {
+            byte = static_cast<std::uint8_t>(random.GetUint_max(256));
+        }
+        std::optional<Bytes> strict;
+        try {
+            strict = StrictAes::DecryptBinary(bytes, "pass");
+        } catch (const CryptoError&) {
+        }
+        EXPECT_EQ(QuietAes::DecryptBinary(bytes, "pass"), strict) << size;
+        if (size == 0 || size % 16 != 0) {
+            EXPECT_FALSE(strict) << size;
+        }
+        try {
+            DESEncryptor::Decrypt(bytes, "key", true);
+        } catch (const CryptoError&) {
+        }
+    }
+}
+
 TEST(TripleDes, AgreesWithOpenSsl) {
     // openssl enc -des-ede -K <MD5 of "key">
     const Bytes cipher = DESEncryptor::Encrypt(AsBytes(PLAIN), "key", true);
