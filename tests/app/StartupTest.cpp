@@ -80,11 +80,15 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
         }
     }
     EXPECT_THAT(codes, ElementsAre("45a1", "07ed"));
+    EXPECT_THAT(LabelText("Version"), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.07ed"))
+        << "before the archive is open the version has no suffix";
 
     // The bar only moves forward, through the commands, and is full before the screen is left.
     std::set<int> percents;
     int lastPercent = 0;
+    std::string version;
     while (SceneObject::Find("Percent")) {
+        version = LabelText("Version");
         const int percent = std::stoi(LabelText("Percent"));
         EXPECT_GE(percent, lastPercent);
         lastPercent = percent;
@@ -93,6 +97,8 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     }
     EXPECT_EQ(lastPercent, 100);
     EXPECT_GT(percents.size(), 4u);
+    EXPECT_THAT(version, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+ \\([0-9]+\\)\\.[0-9a-f]{4}"))
+        << "the archive's version in parentheses, and the last command's code";
 
     const int frames = FramesUntil("Game");
     ASSERT_GT(frames, 0);
