@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "crypto/Aes.h"
 #include "crypto/BaseN.h"
 #include "crypto/DESEncryptor.h"
@@ -85,12 +87,24 @@ TEST(Skip32, MatchesThePublishedVectorAndUndoesItself) {
 
 TEST(Skip32, RefusesKeysAndBlocksOfTheWrongShape) {
     const Skip32Cipher cipher(Bytes(10));
-    EXPECT_THROW(Skip32Cipher(Bytes(9)), std::invalid_argument);
-    EXPECT_THROW(Skip32Cipher("0099887766554433221x", Skip32CipherKeyFormat::HexString), std::invalid_argument);
-    EXPECT_THROW(Skip32Cipher("AAAA", Skip32CipherKeyFormat::Base64), std::invalid_argument);
-    EXPECT_THROW(cipher.Encrypt(Bytes(5)), std::invalid_argument);
-    EXPECT_THROW(cipher.Encrypt(Bytes(5), 2), std::invalid_argument);
-    EXPECT_THROW(cipher.Decrypt(Bytes(3), 0), std::invalid_argument);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { static_cast<void>(Skip32Cipher(Bytes(9))); }, "Key must be 10 bytes"},
+        {[] { static_cast<void>(Skip32Cipher("", Skip32CipherKeyFormat::Base64)); }, "Key must not be null or empty"},
+        {[] { static_cast<void>(Skip32Cipher("00998877", Skip32CipherKeyFormat::HexString)); },
+         "Hexadecimal key strings must be 20 characters"},
+        {[] { static_cast<void>(Skip32Cipher("0099887766554433221x", Skip32CipherKeyFormat::HexString)); },
+         "Key must resolve to 10 bytes"},
+        {[] { static_cast<void>(Skip32Cipher("AAAA", Skip32CipherKeyFormat::Base64)); },
+         "Key must resolve to 10 bytes"},
+        {[&] { static_cast<void>(cipher.Encrypt(Bytes(5))); }, "Value must be 4 bytes"},
+        {[&] { static_cast<void>(cipher.Encrypt(Bytes(5), 2)); },
+         "Start must be less than or equal to value.Length - 4"},
+        {[&] { static_cast<void>(cipher.Decrypt(Bytes(3), 0)); },
+         "Start must be less than or equal to value.Length - 4"},
+    };
+    for (const auto& [call, text] : cases) {
+        EXPECT_THAT(call, testing::ThrowsMessage<std::invalid_argument>(text));
+    }
 }
 
 }  // namespace
