@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/Components.h"
+#include "app/loading/LoadingScreen.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
 #include "core/Error.h"
@@ -125,6 +126,27 @@ TEST_F(StartupTest, APopupOpenAtTheEndHoldsTheLoadingScreenUntilItCloses) {
     const int closedAt = _frames;
     ASSERT_GT(FramesUntil("Game"), 0);
     EXPECT_LE(_frames - closedAt, 60) << "it goes on at once, without waiting its 3 s again";
+}
+
+TEST_F(StartupTest, ASecondStarterRemovesItselfAndTheStartUpRunsOnce) {
+    Launch();
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (SceneObject::Find("Version") && LabelText("Version").ends_with(".07ed")) {
+            break;
+        }
+    }
+    const Ref<SceneObject> second = &SceneObject::Create("SecondStarter");
+    second->AddComponent<app::FirstInitInitiator>();
+    RunFrames();
+    EXPECT_FALSE(second);
+
+    // The first command's code would come back with a second start.
+    while (SceneObject::Find("Version")) {
+        EXPECT_THAT(LabelText("Version"), testing::Not(testing::EndsWith(".45a1")));
+        Step();
+    }
+    EXPECT_GT(FramesUntil("Game"), 0);
 }
 
 TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {
