@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/Components.h"
+#include "app/loading/LoadingScreen.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
 #include "core/Error.h"
@@ -80,11 +81,15 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
         }
     }
     EXPECT_THAT(codes, ElementsAre("45a1", "07ed"));
+    EXPECT_THAT(LabelText("Version"), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.07ed"))
+        << "before the archive is open the version has no suffix";
 
     // The bar only moves forward, through the commands, and is full before the screen is left.
     std::set<int> percents;
     int lastPercent = 0;
+    std::string version;
     while (SceneObject::Find("Percent")) {
+        version = LabelText("Version");
         const int percent = std::stoi(LabelText("Percent"));
         EXPECT_GE(percent, lastPercent);
         lastPercent = percent;
@@ -93,6 +98,8 @@ TEST_F(StartupTest, AFirstRunGoesStraightToTheTableWithTheBarFollowingTheQueue) 
     }
     EXPECT_EQ(lastPercent, 100);
     EXPECT_GT(percents.size(), 4u);
+    EXPECT_THAT(version, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+ \\([0-9]+\\)\\.[0-9a-f]{4}"))
+        << "the archive's version in parentheses, and the last command's code";
 
     const int frames = FramesUntil("Game");
     ASSERT_GT(frames, 0);
@@ -119,6 +126,27 @@ TEST_F(StartupTest, APopupOpenAtTheEndHoldsTheLoadingScreenUntilItCloses) {
     const int closedAt = _frames;
     ASSERT_GT(FramesUntil("Game"), 0);
     EXPECT_LE(_frames - closedAt, 60) << "it goes on at once, without waiting its 3 s again";
+}
+
+TEST_F(StartupTest, ASecondStarterRemovesItselfAndTheStartUpRunsOnce) {
+    Launch();
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (SceneObject::Find("Version") && LabelText("Version").ends_with(".07ed")) {
+            break;
+        }
+    }
+    const Ref<SceneObject> second = &SceneObject::Create("SecondStarter");
+    second->AddComponent<app::FirstInitInitiator>();
+    RunFrames();
+    EXPECT_FALSE(second);
+
+    // The first command's code would come back with a second start.
+    while (SceneObject::Find("Version")) {
+        EXPECT_THAT(LabelText("Version"), testing::Not(testing::EndsWith(".45a1")));
+        Step();
+    }
+    EXPECT_GT(FramesUntil("Game"), 0);
 }
 
 TEST_F(StartupTest, APlayerWhoHasSeenTheIntroGoesToTheMap) {

@@ -38,6 +38,20 @@ TEST_F(DITest, AsksTheGlobalTableAndThenTheScenesInPushOrder) {
     EXPECT_FALSE(DI::Get<Service>());
 }
 
+TEST_F(DITest, APopTakesOutOnlyTheFirstAppearanceAndAnEmptyBindingIsPassedOver) {
+    DIContextContainer twice;
+    const DIContextContainer never;
+    twice.Bind(MakeService(1));
+    DI::Bind(std::shared_ptr<Service>());
+    DI::Push(twice);
+    DI::Push(twice);
+    DI::Pop(never);
+    DI::Pop(twice);
+    EXPECT_EQ(DI::Get<Service>()->number, 1);
+    DI::Pop(twice);
+    EXPECT_FALSE(DI::Get<Service>());
+}
+
 TEST_F(DITest, BindingTwiceWarnsAndReplaces) {
     const test::LogCapture log;
     DI::Bind(MakeService(1));

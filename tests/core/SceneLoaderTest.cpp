@@ -79,6 +79,47 @@ TEST_F(SceneLoaderTest, AChangeLocksInputKeepsTheServicesAndRefusesASecond) {
     EXPECT_THAT(_log.Warnings(), ElementsAre(EndsWith("Attempt to double load the scene")));
 }
 
+TEST_F(SceneLoaderTest, TheOldSceneGoesTwoFramesAfterTheLoadIsReadyAndTheNewOneComesTwoFramesLater) {
+    const Ref<SceneObject> oldRoot = &*_engine.Scenes().Active().Roots().begin();
+    const auto progress = SceneLoader::Inst()->LoadScene("Next");
+    // Each is the frame after which it was seen; -1 is the call itself. A destroyed object's `Ref` turns false at
+    // the end of that frame.
+    std::optional<int> ready, destroyed, active;
+    const auto look = [&](int frame) {
+        if (!ready && progress->pr_Progress() == 1) {
+            ready = frame;
+        }
+        if (!destroyed && !oldRoot) {
+            destroyed = frame;
+        }
+        if (!active && _engine.Scenes().Active().Name() == "Next") {
+            active = frame;
+        }
+    };
+    look(-1);
+    for (int frame = 0; frame < 60 && !active; ++frame) {
+        RunFrames();
+        look(frame);
+    }
+    ASSERT_TRUE(ready && destroyed && active);
+    EXPECT_EQ(*destroyed - *ready, 2);
+    EXPECT_GE(*active - *ready, 4);
+}
+
+TEST_F(SceneLoaderTest, ALoadAskedForDuringAChangeRunsBeforeTheChangesCallbackAndOnlyTheLastCounts) {
+    std::vector<std::string> calls;
+    SceneLoader::Inst()->LoadScene("Next", [&] { calls.emplace_back("changed"); });
+    SceneLoader::Inst()->LoadSceneSync("B", [&] { calls.emplace_back("before B"); });
+    SceneLoader::Inst()->LoadSceneSync("A", [&] { calls.emplace_back("before A"); });
+    RunFrames(2);
+    EXPECT_THAT(calls, testing::IsEmpty());
+
+    ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }, 1));
+    RunFrames(2);
+    EXPECT_THAT(calls, ElementsAre("before A", "changed"));
+    EXPECT_EQ(_engine.Scenes().Active().Name(), "A");
+}
+
 TEST_F(SceneLoaderTest, AMissingSceneLeavesTheGameAsItWas) {
     EXPECT_ANY_THROW(SceneLoader::Inst()->LoadScene("Nowhere"));
     EXPECT_TRUE(InputLock::IsGuiEnabled());

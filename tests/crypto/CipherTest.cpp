@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "crypto/Aes.h"
 #include "crypto/BaseN.h"
 #include "crypto/DESEncryptor.h"
@@ -38,6 +40,29 @@ TEST(Aes, OneClassThrowsWhereTheOtherGivesNothing) {
     EXPECT_EQ(QuietAes::DecryptString(AES_OF_PLAIN, "wrong"), "");
 }
 
+TEST(Aes, AnyBytesEitherOpenOrFailAsEachClassSays) {
+    QMSimpleRandom random;
+    for (std::size_t size = 0; size <= 80; ++size) {
+        Bytes bytes(size);
+        for (std::uint8_t& byte : bytes) {
+            byte = static_cast<std::uint8_t>(random.GetUint_max(256));
+        }
+        std::optional<Bytes> strict;
+        try {
+            strict = StrictAes::DecryptBinary(bytes, "pass");
+        } catch (const CryptoError&) {
+        }
+        EXPECT_EQ(QuietAes::DecryptBinary(bytes, "pass"), strict) << size;
+        if (size == 0 || size % 16 != 0) {
+            EXPECT_FALSE(strict) << size;
+        }
+        try {
+            DESEncryptor::Decrypt(bytes, "key", true);
+        } catch (const CryptoError&) {
+        }
+    }
+}
+
 TEST(TripleDes, AgreesWithOpenSsl) {
     // openssl enc -des-ede -K <MD5 of "key">
     const Bytes cipher = DESEncryptor::Encrypt(AsBytes(PLAIN), "key", true);
@@ -62,12 +87,24 @@ TEST(Skip32, MatchesThePublishedVectorAndUndoesItself) {
 
 TEST(Skip32, RefusesKeysAndBlocksOfTheWrongShape) {
     const Skip32Cipher cipher(Bytes(10));
-    EXPECT_THROW(Skip32Cipher(Bytes(9)), std::invalid_argument);
-    EXPECT_THROW(Skip32Cipher("0099887766554433221x", Skip32CipherKeyFormat::HexString), std::invalid_argument);
-    EXPECT_THROW(Skip32Cipher("AAAA", Skip32CipherKeyFormat::Base64), std::invalid_argument);
-    EXPECT_THROW(cipher.Encrypt(Bytes(5)), std::invalid_argument);
-    EXPECT_THROW(cipher.Encrypt(Bytes(5), 2), std::invalid_argument);
-    EXPECT_THROW(cipher.Decrypt(Bytes(3), 0), std::invalid_argument);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { static_cast<void>(Skip32Cipher(Bytes(9))); }, "Key must be 10 bytes"},
+        {[] { static_cast<void>(Skip32Cipher("", Skip32CipherKeyFormat::Base64)); }, "Key must not be null or empty"},
+        {[] { static_cast<void>(Skip32Cipher("00998877", Skip32CipherKeyFormat::HexString)); },
+         "Hexadecimal key strings must be 20 characters"},
+        {[] { static_cast<void>(Skip32Cipher("0099887766554433221x", Skip32CipherKeyFormat::HexString)); },
+         "Key must resolve to 10 bytes"},
+        {[] { static_cast<void>(Skip32Cipher("AAAA", Skip32CipherKeyFormat::Base64)); },
+         "Key must resolve to 10 bytes"},
+        {[&] { static_cast<void>(cipher.Encrypt(Bytes(5))); }, "Value must be 4 bytes"},
+        {[&] { static_cast<void>(cipher.Encrypt(Bytes(5), 2)); },
+         "Start must be less than or equal to value.Length - 4"},
+        {[&] { static_cast<void>(cipher.Decrypt(Bytes(3), 0)); },
+         "Start must be less than or equal to value.Length - 4"},
+    };
+    for (const auto& [call, text] : cases) {
+        EXPECT_THAT(call, testing::ThrowsMessage<std::invalid_argument>(text));
+    }
 }
 
 }  // namespace

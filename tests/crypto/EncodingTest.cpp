@@ -15,12 +15,23 @@ TEST(Checksums, MatchTheirCheckValues) {
     EXPECT_EQ(Crc8::Calculate("123456789", 0), 0xA1);
     EXPECT_EQ(Crc16::Calculate("123456789", Crc16::START), 0x2918);
     EXPECT_EQ(Crc16::Calculate("abc", Crc16::START), 0x54AD);
+    EXPECT_EQ(Crc16::Calculate("", Crc16::START), 0xFFFF);
+    EXPECT_EQ(Crc16::CalculateBytes("abc", Crc16::START), (Bytes{0xAD, 0x54}));
     EXPECT_EQ(ToHex(Crc32::CalculateBytes("123456789", Crc32::START)), "2639f4cb");
     EXPECT_EQ(Crc32::Calculate("", Crc32::START), 0u);
     EXPECT_EQ(Crc64::Calculate("123456789", Crc64::START), 0x62EC59E3F1A4F00Au);
     EXPECT_EQ(Crc64::Calculate("123456789", 0), 0x93BF20A0F4B68CB8u);
     EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(Sha256({})), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+TEST(Checksums, TheSixteenBitTableIsTheLeftShiftedOneOf0x1189) {
+    // From 0, one byte b gives the table's entry b.
+    const std::pair<std::uint8_t, std::uint16_t> entries[] = {{1, 0x1189},  {2, 0x2312},  {8, 0x8C48},  {15, 0xF8F7},
+                                                              {16, 0x0919}, {17, 0x1890}, {32, 0x1232}, {128, 0x48C8}};
+    for (const auto& [index, entry] : entries) {
+        EXPECT_EQ(Crc16::Calculate(Bytes{index}, 0), entry) << int{index};
+    }
 }
 
 TEST(BaseN, MatchesTheVectorsOfRfc4648) {

@@ -22,5 +22,16 @@ TEST(QMSimpleRandom, KeepsTheSequenceThatDealsDependOn) {
     EXPECT_EQ(random.GetUint(), 2422818384u);
 }
 
+TEST(QMSimpleRandom, TheLargestDrawsRoundUpToOne) {
+    // With these words the first draw is 0xFFFF0000 plus the upper half of u.
+    const std::pair<std::uint32_t, float> cases[] = {{0xFF7F0000, 0.99999994f}, {0xFF800000, 1.0f}};
+    for (const auto& [u, expected] : cases) {
+        QMSimpleRandom random;
+        random.SetSeed(u, 0xFFFF0000);
+        EXPECT_EQ(random.CloneMe().GetUint(), 0xFFFF0000 + (u >> 16));
+        EXPECT_EQ(random.GetFloat_01(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace ottra

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "core/CheatsDefine.h"
@@ -83,6 +85,37 @@ TEST_F(LoaderTest, EveryKindOfFailureEndsInTheErrorCallback) {
     EXPECT_NEAR(Time::Now() - start, 0.5, 0.05);
     EXPECT_FALSE(_loader.IsNetworkError());
     EXPECT_FALSE(_platform.http.IsBusy());
+}
+
+TEST_F(LoaderTest, LoadsRunSideBySideAndNoFrameWaitsForTheNetwork) {
+    const ScriptedServer silent({{.manner = ScriptedServer::eManner::SILENT}});
+    const ScriptedServer cutOff({{.body = "half of this never comes", .manner = ScriptedServer::eManner::CUT_OFF}});
+    const RoutineHandle patient = _loader.Load(silent.Address(), std::nullopt, {}, nullptr, OnError(), 20.0f);
+    _jsonLoader.Load(silent.Address(), std::nullopt, {}, nullptr, OnError());
+    _loader.Load(cutOff.Address(), std::nullopt, {}, nullptr, OnError());
+    _loader.Load(ScriptedServer::RefusingAddress(), std::nullopt, {}, nullptr, OnError());
+
+    std::chrono::steady_clock::duration longestFrame{};
+    const auto timeFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        RunFrames();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+    };
+    // The traffic itself takes real time; then frames may race ahead.
+    const double start = Time::Now();
+    for (int i = 0; i < 600 && _outcomes.size() < 2; ++i) {
+        _platform.http.Poll(FRAME_SECONDS);
+        timeFrame();
+    }
+    EXPECT_LT(Time::Now() - start, 4.5);
+    while (patient.IsRunning() && Time::Now() - start < 30) {
+        timeFrame();
+    }
+
+    EXPECT_NEAR(Time::Now() - start, 20, 0.1);
+    ASSERT_EQ(_outcomes.size(), 4u);
+    EXPECT_THAT(std::vector(_outcomes.begin() + 2, _outcomes.end()), ElementsAre("error: TimeOut", "error: TimeOut"));
+    EXPECT_LT(longestFrame, std::chrono::seconds(1));  // A silent server would hold a blocking frame for seconds.
 }
 
 TEST_F(LoaderTest, WithoutAnAddressOrAnErrorCallbackItRaisesTheEventAtOnceAndLogsNothing) {
