@@ -12,6 +12,8 @@
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
 #include "windows/system/ProgressWindows.h"
 
 namespace ottra::app {
@@ -28,8 +30,9 @@ constexpr const char* SCENE = R"(
       <object name="Sync"><GameRequests/><OttraUserProfile/></object>
     </scene>)";
 
-/// The backend holds another profile, at level 30 with 900 coins, and takes the upload that settles the conflict.
-std::vector<Answer> ConflictThenSuccess(const std::shared_ptr<conf::Conf>& conf) {
+/// The backend holds another profile, at level 30 with 900 coins, reports it for that many requests and takes the
+/// next upload.
+std::vector<Answer> ConflictThenSuccess(const std::shared_ptr<conf::Conf>& conf, int conflicts) {
     profile::ProfileManager cloud(conf);
     {
         const auto transaction = cloud.CreateSaveTransaction(false);
@@ -38,14 +41,17 @@ std::vector<Answer> ConflictThenSuccess(const std::shared_ptr<conf::Conf>& conf)
     }
     const Json document = cloud.Profile().Serialize();
     const auto zipped = Zip::ZipData(AsBytes(WriteJson(document)));
-    return {Success(backend::SyncProfileResult{
-                .result = eSyncResult::CONFLICT_FOUND_PROFILE, .revision = 3, .profile = zipped}),
-            Success(backend::SyncProfileResult{.result = eSyncResult::SUCCESS})};
+    std::vector<Answer> answers(conflicts,
+                                Success(backend::SyncProfileResult{
+                                    .result = eSyncResult::CONFLICT_FOUND_PROFILE, .revision = 3, .profile = zipped}));
+    answers.push_back(Success(backend::SyncProfileResult{.result = eSyncResult::SUCCESS}));
+    return answers;
 }
 
 class ProfileConflictTest : public test::EngineTest {
 protected:
-    ProfileConflictTest() : EngineTest(RegisterComponents) {
+    explicit ProfileConflictTest(int conflicts = 1)
+        : EngineTest(RegisterComponents), _server(ConflictThenSuccess(_conf, conflicts)) {
         ProvideScene("Sync", SCENE);
         LoadScene("Sync");
         backend::UdidGeneratorDevice::Create();
@@ -75,7 +81,7 @@ protected:
 
     std::shared_ptr<conf::Conf> _conf = test::MakeConf();
     std::shared_ptr<profile::ProfileManager> _profiles = std::make_shared<profile::ProfileManager>(_conf);
-    test::ScriptedServer _server{ConflictThenSuccess(_conf)};
+    test::ScriptedServer _server;
 };
 
 TEST_F(ProfileConflictTest, ChoosingTheDevicesProgressShowsBothSidesAndFreesInputAfterTheUpload) {
@@ -112,6 +118,33 @@ TEST_F(ProfileConflictTest, AFreshDeviceTakesTheBackendsProgressWithoutAskingAnd
     EXPECT_FALSE(wasAsked);
     EXPECT_EQ(_profiles->Profile().VirtualGoods().Gold(), 900);
     EXPECT_EQ(_profiles->Profile().GameProgress().MaxOpenedLevelId(), 30);
+}
+
+class RepeatedConflictTest : public ProfileConflictTest {
+protected:
+    RepeatedConflictTest() : ProfileConflictTest(2) {}
+};
+
+TEST_F(RepeatedConflictTest, ASaveWhileThePlayerDecidesAsksNoSecondTime) {
+    {
+        const auto transaction = _profiles->CreateSaveTransaction(false);
+        transaction.GameProgress().SetMaxOpenedLevelId(7);
+    }
+    StartSync();
+    ASSERT_TRUE(RunUntil([] { return SceneObject::Find("SyncGameWindow") != nullptr; }));
+    _profiles->InitiateSaveProfile(false);                                  // Its upload meets the same disagreement.
+    ASSERT_TRUE(RunUntil([&] { return _server.Requests().size() == 2; }));  // The start-up question and the upload.
+    RunSeconds(1);
+    EXPECT_EQ(
+        std::ranges::count_if(WindowManager::Inst()->OpenWindows(),
+                              [](const Ref<Window>& window) { return window->Object().Name() == "SyncGameWindow"; }),
+        1);
+
+    SceneObject::Find("SyncGameWindow")->GetComponent<windows::SyncGameWindow>()->OnUseDeviceClick();
+    ASSERT_TRUE(RunUntil([] { return !InputLock::IsGuiLockWith(OttraUserProfileMobileBehaviour::LOCK); }));
+    RunSeconds(1);
+    EXPECT_EQ(SceneObject::Find("SyncGameWindow"), nullptr);
+    EXPECT_EQ(_profiles->Profile().GameProgress().MaxOpenedLevelId(), 7);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/CoroutineManager.h"
 #include "core/Error.h"
 #include "core/loading/Loading.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/InputLock.h"
 #include "windows/system/ProgressWindows.h"
 
@@ -26,15 +27,23 @@ void OttraUserProfileMobileBehaviour::OnProfileConflict(
     }
     const auto& device = *profileConflict.localProfile;
     const auto& cloud = *profileConflict.cloudProfile;
+    const std::array<int, 4> shown{device.GameProgress().MaxOpenedLevelId(), device.VirtualGoods().Gold(),
+                                   cloud.GameProgress().MaxOpenedLevelId(), cloud.VirtualGoods().Gold()};
+    // A save made while the player decides meets the same disagreement again. The popup already asks that question,
+    // so its answer settles the newest report instead of a second popup asking it once more.
+    if (_choice && _choice->isOpen && _choice->shown == shown && SceneObject::Find("SyncGameWindow")) {
+        _choice->useLocal = profileConflict.UseLocalProfile;
+        _choice->useCloud = profileConflict.UseCloudProfile;
+        return;
+    }
+    _choice = std::make_shared<Choice>(Choice{shown, profileConflict.UseLocalProfile, profileConflict.UseCloudProfile});
     windows::SyncGameWindow::Create(
-        {device.GameProgress().MaxOpenedLevelId(), device.VirtualGoods().Gold(),
-         cloud.GameProgress().MaxOpenedLevelId(), cloud.VirtualGoods().Gold()},
-        [useLocal = profileConflict.UseLocalProfile,
-         useCloud = profileConflict.UseCloudProfile](windows::SyncGameWindow::eResult result) {
-            if (result == windows::SyncGameWindow::eResult::USE_CLOUD) {
-                useCloud();
-            } else {
-                useLocal();
+        {shown[0], shown[1], shown[2], shown[3]}, [choice = _choice](windows::SyncGameWindow::eResult result) {
+            choice->isOpen = false;
+            const Action answer =
+                result == windows::SyncGameWindow::eResult::USE_CLOUD ? choice->useCloud : choice->useLocal;
+            if (answer) {
+                answer();
             }
         });
 }

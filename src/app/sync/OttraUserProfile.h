@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,15 @@ private:
     void OnProfileConflict(const backend::IProfileConflict<profile::IProfile>& profileConflict) override;
     void OnProfileConflictResolvingStarted() override;
     void OnProfileConflictResolvingComplete(bool isNeedToReboot) override;
+
+    /// What the open choice popup shows and the answers it gives.
+    struct Choice {
+        std::array<int, 4> shown;
+        Action useLocal;
+        Action useCloud;
+        bool isOpen = true;
+    };
+    std::shared_ptr<Choice> _choice;
 };
 
 /// On a social network's page the same account may not play on two devices at once.
