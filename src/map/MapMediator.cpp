@@ -93,6 +93,7 @@ Routine MapMediator::Arrival() {
     if (_gameProgressManager->CurrentChapterConf() != nullptr && _buildingManager) {
         _buildingManager->TryToOpenNextChapter();
     }
+    _isStartCompleted = true;
     _onMapStartCompleted.Raise();
 }
 

@@ -50,6 +50,8 @@ public:
 
     const dOnStartLevel& OnStartLevel() const override { return _onStartLevel; }
     const Event<>& OnMapStartCompleted() const override { return _onMapStartCompleted; }
+    /// Whether this scene's arrival has ended, so that `OnMapStartCompleted` has been raised.
+    bool IsStartCompleted() const { return _isStartCompleted; }
     void PushMapMediatorBehaviourModifier(IMapMediatorBehaviourModifier* modifier) override;
     void PopMapMediatorBehaviourModifier(IMapMediatorBehaviourModifier* modifier) override;
 
@@ -126,6 +128,7 @@ private:
     std::vector<IMapMediatorBehaviourModifier*> _modifiers;  ///< Each once, in the order pushed.
     dOnStartLevel _onStartLevel;
     Event<> _onMapStartCompleted;
+    bool _isStartCompleted = false;
     // What the arrival's steps wait for: a popup's or a manager's answer.
     bool _isOfferPending = false;
     bool _isStepPending = false;

@@ -9,12 +9,14 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
+#include "game/view/hud/IEndComboButton.h"
 #include "game/view/hud/IEndGameBtn.h"
 #include "model/engine/Context.h"
 #include "model/engine/table/Talon.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
+#include "windows/level/FindQuestItemWindow.h"
 #include "windows/level/LevelMenuWindow.h"
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr double GIVE_UP_SECONDS = 600;       ///< Virtual.
 constexpr double POPUP_PATIENCE_SECONDS = 5;  ///< Virtual; a popup that the bot does not answer may be closing.
 constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
+constexpr std::string_view QUEST_ITEM_ANSWER = "FindQuestItemWindow/Ok";
 
 enum class eResult { NONE, WON, LOST };
 
@@ -56,30 +59,41 @@ int TappedCard(const model::ModelBase::Context& table, const bot::Move& move) {
     return move.kind == bot::Move::eKind::TALON ? table.Talon().TalonCards().back()->Id() : move.cardId;
 }
 
-std::optional<Vec2> EndButtonPoint() {
+/// Where to tap the first shown object that has a component of that kind.
+template <typename Kind>
+std::optional<Vec2> PointOf() {
     SceneObject* found = nullptr;
     Engine::Get().Scenes().Walk(
-        [&](SceneObject& object) {
-            found = found ? found : (object.FindComponent<game::IEndGameBtn>() ? &object : nullptr);
-        },
+        [&](SceneObject& object) { found = found ? found : (object.FindComponent<Kind>() ? &object : nullptr); },
         eInactive::SKIP);
     return found ? FindTapPoint(*found) : std::nullopt;
 }
 
-/// Where to tap for the next move; absent while the table is not ready for it.
+/// Where to tap for the next move; absent while the table is not ready for it. While a combo runs its bank button
+/// lies over the talon's top card: pressing it ends the combo and turns the talon, as a player would do.
 std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     const std::optional<bot::Move> move = bot::ChooseMove(table);
     if (!move) {
-        return EndButtonPoint();
+        return PointOf<game::IEndGameBtn>();
     }
     SceneObject* card = FindCardView(TappedCard(table, *move));
-    return card ? FindTapPoint(*card) : std::nullopt;
+    std::optional<Vec2> point = card ? FindTapPoint(*card) : std::nullopt;
+    if (!point && move->kind == bot::Move::eKind::TALON) {
+        point = PointOf<game::IEndComboButton>();
+    }
+    return point;
 }
 
-/// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on.
+/// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on, and takes
+/// note of a quest item found on the table.
 std::optional<Vec2> AnswerPopup(const Window& window) {
-    return window.Object().FindComponent<windows::ConfirmEndLevelWindow>() ? FindTapPoint(END_LEVEL_ANSWER)
-                                                                           : std::nullopt;
+    if (window.Object().FindComponent<windows::ConfirmEndLevelWindow>()) {
+        return FindTapPoint(END_LEVEL_ANSWER);
+    }
+    if (window.Object().FindComponent<windows::FindQuestItemWindow>()) {
+        return FindTapPoint(QUEST_ITEM_ANSWER);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
