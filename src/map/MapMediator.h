@@ -27,6 +27,7 @@
 #include "social/ISocialManagers.h"
 #include "ui/gestures/CameraScroll.h"
 #include "windows/wheel/WheelManager.h"
+#include "windows/wheel/WheelReward.h"
 
 namespace ottra {
 class Hint;
@@ -82,6 +83,8 @@ private:
     Routine SubscriptionOffer();
     Routine CompleteCurrentLevel();
     Routine WheelLogic(int next);
+    /// Through the transaction that the won level holds open across both wheels.
+    void TakeWheelRewards(const std::vector<windows::WheelReward>& rewards);
     Routine Refresh(bool isMoveAvatar);
     Routine AutoOpen();
 
@@ -132,6 +135,8 @@ private:
     // What the arrival's steps wait for: a popup's or a manager's answer.
     bool _isOfferPending = false;
     bool _isStepPending = false;
+    /// Open from a won level's completion until its wheels have answered; abandoned if the map goes first.
+    profile::IProfileTransaction _completion;
     bool _isLeaving = false;   ///< The scene fades out into a level.
     bool _isStarting = false;  ///< A start routine runs: a second tap starts no second one.
 };
