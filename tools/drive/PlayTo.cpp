@@ -22,6 +22,7 @@
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
 #include "windows/map/MapPopups.h"
+#include "windows/wheel/WheelWindows.h"
 
 namespace ottra::drive {
 namespace {
@@ -36,6 +37,7 @@ constexpr std::string_view FORWARD_BUTTONS[] = {"Next", "Play", "Continue", "Ok"
 constexpr std::string_view ARRIVED_BUTTONS[] = {"Next", "Continue", "Ok",  "Collect", "Claim",
                                                 "Spin", "Skip",     "Yes", "Close"};
 constexpr std::string_view SKIP_BUTTON[] = {"Skip"};
+constexpr std::string_view ROYAL_WHEEL_ANSWER = "PurchaseWheelWindow/Close";
 
 const profile::IGameProgressManager& Progress() {
     const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
@@ -178,8 +180,17 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
         }
         const std::vector<TapTarget> buttons = ButtonsInReach();
         std::optional<Vec2> point;
-        if (isPopupOpen && windows->OpenWindows().back()->Object().FindComponent<windows::NoWayWindow>()) {
+        const SceneObject* top = isPopupOpen ? &windows->OpenWindows().back()->Object() : nullptr;
+        if (top && top->FindComponent<windows::NoWayWindow>()) {
             point = AnswerNoWay();
+        }
+        if (top && top->FindComponent<windows::PurchaseWheelWindow>()) {
+            // The royal wheel's spin is sold: it is left by its cross, once that shows.
+            point = FindTapPoint(ROYAL_WHEEL_ANSWER);
+            if (!point) {
+                driver.RunFrames();
+                continue;
+            }
         }
         if (!hasArrived) {
             point = point ? point : ForwardButton(buttons);
