@@ -188,7 +188,7 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             // The royal wheel's spin is sold: it is left by its cross, once that shows.
             point = FindTapPoint(ROYAL_WHEEL_ANSWER);
             if (!point) {
-                driver.RunFrames();
+                driver.RunFrames(SETTLE_FRAMES);
                 continue;
             }
         }
@@ -199,7 +199,7 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             point = point ? point : ForwardButton(buttons, ARRIVED_BUTTONS);
         } else if (isOnMap) {
             point = ForwardButton(buttons, SKIP_BUTTON);
-            if (!point && ++quietFrames >= SETTLED_FRAMES) {
+            if (!point && (quietFrames += SETTLE_FRAMES) >= SETTLED_FRAMES) {
                 break;
             }
         }
@@ -210,10 +210,9 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             quietFrames = 0;
             driver.Tap(*point);
             ++taps;
-            driver.RunFrames(SETTLE_FRAMES);
-        } else {
-            driver.RunFrames();
         }
+        // Looking for buttons costs more than a frame: what comes next is given the time to come.
+        driver.RunFrames(SETTLE_FRAMES);
     }
     const std::vector<std::string>& warnings = driver.GetLog().Warnings();
     if (warnings.size() > warningsBefore) {
