@@ -8,6 +8,7 @@
 #include "ui/CameraFade.h"
 #include "ui/InputLock.h"
 #include "ui/widgets/Hint.h"
+#include "ui/window/WindowManager.h"
 #include "windows/map/MapPopups.h"
 
 namespace ottra::map {
@@ -66,10 +67,21 @@ Routine BuildingManager::Build(std::string buildingId) {
     }
     co_await Seconds{BUILD_WAIT};
     InputLock::UnLockAll(LOCK);
-    Building::GlobalUpdateBuildings(1.0f);
-    _isRunning = false;
-    if (_gameProgressManager->IsAllBuildingsBuilt()) {
-        TryToOpenNextChapter();
+    ShowPrize({_gameProgressManager->GetCurrentChapterBuildingConf(buildingId)}, [this] {
+        Building::GlobalUpdateBuildings(1.0f);
+        _isRunning = false;
+        if (_gameProgressManager->IsAllBuildingsBuilt()) {
+            TryToOpenNextChapter();
+        }
+    });
+}
+
+void BuildingManager::ShowPrize(std::vector<const conf::IConfBuilding*> bought, std::function<void()> then) {
+    std::erase(bought, nullptr);
+    if (WindowManager::Inst() && !bought.empty()) {
+        windows::GetMapPrizeWindow::Create(std::move(bought), Guard(std::move(then)));
+    } else {
+        then();
     }
 }
 
@@ -93,6 +105,10 @@ void BuildingManager::OnNoWayAnswer(windows::NoWayWindow::eResult result) {
         return;
     }
     // The popup answers with a way only when the pearls or the gold cover it.
+    std::vector<const conf::IConfBuilding*> bought;
+    for (const std::string& id : _gameProgressManager->NotBuildBuildingsInCurrentChapter()) {
+        bought.push_back(_gameProgressManager->GetCurrentChapterBuildingConf(id));
+    }
     {
         profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
         if (!transaction) {
@@ -108,17 +124,19 @@ void BuildingManager::OnNoWayAnswer(windows::NoWayWindow::eResult result) {
             progress.TryToBuildAllBuildingsWithCoins(paid);
         }
     }
-    StartRoutine(BuildAll());
+    StartRoutine(BuildAll(std::move(bought)));
 }
 
-Routine BuildingManager::BuildAll() {
+Routine BuildingManager::BuildAll(std::vector<const conf::IConfBuilding*> bought) {
     _isRunning = true;
     InputLock::LockAll(LOCK);
     Building::GlobalUpdateBuildings(1.0f);
     co_await Seconds{BUILD_WAIT};
     InputLock::UnLockAll(LOCK);
-    _isRunning = false;
-    TryToOpenNextChapter();
+    ShowPrize(std::move(bought), [this] {
+        _isRunning = false;
+        TryToOpenNextChapter();
+    });
 }
 
 Routine BuildingManager::ChapterTransition() {

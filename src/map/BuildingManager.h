@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/DI.h"
 #include "engine/scene/Component.h"
@@ -40,7 +42,9 @@ private:
     Routine Build(std::string buildingId);
     void OnNoWayAnswer(windows::NoWayWindow::eResult result);
     /// Raises every building just paid for, then moves on to the next chapter.
-    Routine BuildAll();
+    Routine BuildAll(std::vector<const conf::IConfBuilding*> bought);
+    /// The prize of what was just built, then `then`; at once without a window manager, as in a scene of its own.
+    void ShowPrize(std::vector<const conf::IConfBuilding*> bought, std::function<void()> then);
     Routine ChapterTransition();
     Routine ClosingCutScene(int chapterId);
 

@@ -4,9 +4,11 @@
 
 #include "engine/schema/Schema.h"
 #include "map/CoinsPanel.h"
+#include "social/ISpinWheelManager.h"
 #include "ui/InputLock.h"
 #include "ui/widgets/Hint.h"
 #include "windows/system/NoticeWindows.h"
+#include "windows/wheel/WheelWindows.h"
 
 // The map's arrival sequence: what happens each time the player comes to the map.
 
@@ -54,6 +56,8 @@ void MapMediator::OnDestroy() {
     // The input locks outlive the scene: none of the map's may stay behind it.
     InputLock::UnLockAll(LOCK_TMP);
     InputLock::UnLockAll(LOCK);
+    // Cut off during its wheels, a completion is not saved halfway.
+    _completion.Abandon();
 }
 
 Routine MapMediator::Arrival() {
@@ -93,6 +97,7 @@ Routine MapMediator::Arrival() {
     if (_gameProgressManager->CurrentChapterConf() != nullptr && _buildingManager) {
         _buildingManager->TryToOpenNextChapter();
     }
+    _isStartCompleted = true;
     _onMapStartCompleted.Raise();
 }
 
@@ -167,20 +172,19 @@ Routine MapMediator::CompleteCurrentLevel() {
     } else if (!_gameProgressManager->CurrentLevel().IsLastChapterLevel() && cur < _levelsMediator->LevelCount()) {
         next = cur + 1;
     }
-    {
-        profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
-        if (transaction) {
-            const auto progress = _gameProgressManager->GetWritable(transaction);
-            progress.MoveCurrentLevelToCompleted();
-            // Past the last chapter's end no level opens: the replayed level only keeps its stars.
-            if (next != cur && !_levelsMediator->LevelExist(next)) {
-                next = cur;
-            }
-            progress.ChangeCurrentLevel(next);
-            _offerManager->TryActivateOffer(transaction, _gameProgressManager->MaxOpenedLevelId());
+    _completion = _profileManager->CreateSaveTransaction(true);
+    if (_completion) {
+        const auto progress = _gameProgressManager->GetWritable(_completion);
+        progress.MoveCurrentLevelToCompleted();
+        // Past the last chapter's end no level opens: the replayed level only keeps its stars.
+        if (next != cur && !_levelsMediator->LevelExist(next)) {
+            next = cur;
         }
+        progress.ChangeCurrentLevel(next);
+        _offerManager->TryActivateOffer(_completion, _gameProgressManager->MaxOpenedLevelId());
     }
     co_await WheelLogic(next);
+    _completion.Dispose();
     co_await Refresh(cur != next);
 }
 
@@ -194,7 +198,32 @@ Routine MapMediator::WheelLogic(int next) {
     _wheelOnMapManager->ActivateWheel(next);
     co_await Seconds{1};
     InputLock::UnLockAll(LOCK);
-    _wheelOnMapManager->CompleteWheel(next);
+    _isStepPending = true;
+    windows::WheelWindow::Create(
+        next, true, Guard([this, next](std::vector<windows::WheelReward> rewards) {
+            TakeWheelRewards(rewards);
+            const auto finish = [this, next](std::vector<windows::WheelReward> paid) {
+                TakeWheelRewards(paid);
+                _isStepPending = false;
+                _wheelOnMapManager->CompleteWheel(next);
+            };
+            // Without a seller of spins there is no paid wheel to offer.
+            if (const Ref<managers::ISpinWheelManager> spins = DI::Get<managers::ISpinWheelManager>()) {
+                spins->BuySpin(next, Guard(finish));
+            } else {
+                finish({});
+            }
+        }));
+    co_await Until{[this] { return !_isStepPending; }};
+}
+
+void MapMediator::TakeWheelRewards(const std::vector<windows::WheelReward>& rewards) {
+    if (!_completion) {
+        return;
+    }
+    for (const windows::WheelReward& reward : rewards) {
+        reward.TakeReward(_completion);
+    }
 }
 
 Routine MapMediator::Refresh(bool isMoveAvatar) {

@@ -27,6 +27,7 @@
 #include "social/ISocialManagers.h"
 #include "ui/gestures/CameraScroll.h"
 #include "windows/wheel/WheelManager.h"
+#include "windows/wheel/WheelReward.h"
 
 namespace ottra {
 class Hint;
@@ -50,6 +51,8 @@ public:
 
     const dOnStartLevel& OnStartLevel() const override { return _onStartLevel; }
     const Event<>& OnMapStartCompleted() const override { return _onMapStartCompleted; }
+    /// Whether this scene's arrival has ended, so that `OnMapStartCompleted` has been raised.
+    bool IsStartCompleted() const { return _isStartCompleted; }
     void PushMapMediatorBehaviourModifier(IMapMediatorBehaviourModifier* modifier) override;
     void PopMapMediatorBehaviourModifier(IMapMediatorBehaviourModifier* modifier) override;
 
@@ -80,6 +83,8 @@ private:
     Routine SubscriptionOffer();
     Routine CompleteCurrentLevel();
     Routine WheelLogic(int next);
+    /// Through the transaction that the won level holds open across both wheels.
+    void TakeWheelRewards(const std::vector<windows::WheelReward>& rewards);
     Routine Refresh(bool isMoveAvatar);
     Routine AutoOpen();
 
@@ -126,9 +131,12 @@ private:
     std::vector<IMapMediatorBehaviourModifier*> _modifiers;  ///< Each once, in the order pushed.
     dOnStartLevel _onStartLevel;
     Event<> _onMapStartCompleted;
+    bool _isStartCompleted = false;
     // What the arrival's steps wait for: a popup's or a manager's answer.
     bool _isOfferPending = false;
     bool _isStepPending = false;
+    /// Open from a won level's completion until its wheels have answered; abandoned if the map goes first.
+    profile::IProfileTransaction _completion;
     bool _isLeaving = false;   ///< The scene fades out into a level.
     bool _isStarting = false;  ///< A start routine runs: a second tap starts no second one.
 };

@@ -7,6 +7,7 @@
 #include "museum/scene/MuseumCheatBtn.h"
 #include "museum/scene/MuseumCoinTarget.h"
 #include "museum/scene/MuseumDIContent.h"
+#include "museum/scene/MuseumExitHandler.h"
 #include "museum/scene/MuseumFirstWindow.h"
 #include "museum/scene/MuseumHarvestingCoin.h"
 #include "museum/scene/MuseumMediator.h"
@@ -34,6 +35,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MuseumCoinTarget>("MuseumCoinTarget");
     registry.Add<MuseumFirstWindow>("MuseumFirstWindow");
     registry.Add<MuseumCheatBtn>("MuseumCheatBtn");
+    registry.Add<MuseumExitHandler>("MuseumExitHandler");
 }
 
 }  // namespace ottra::museum

@@ -2,10 +2,11 @@
 
 #include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "base/Assert.h"
-#include "base/Log.h"
 #include "game/IAddCards.h"
 #include "ui/InputLock.h"
 #include "ui/window/WindowManager.h"
+#include "windows/offers/OfferWindows.h"
+#include "windows/shopwindows/ShopWindows.h"
 
 namespace ottra::managers {
 
@@ -24,16 +25,35 @@ ShopManager::ShopManager(bool isSubscriptions) {
 }
 
 void ShopManager::BuyMoney(Callback clbk) {
-    Log::Warning("ShopManager.BuyMoney: this build has no shop popup");
-    if (clbk) {
-        clbk();
-    }
+    // A tapped product is bought while the shop stays open; only its closing answers the caller.
+    windows::ShopWindow::Create([this, clbk = std::move(clbk)](windows::ShopWindow::eResult result,
+                                                               const std::shared_ptr<windows::ShopItem>& item) {
+        if (result == windows::ShopWindow::eResult::BUY) {
+            if (item) {
+                OnTryToBuy(iap::Purchase(item->StoreId(), item->ProductType()));
+            }
+        } else if (clbk) {
+            clbk();
+        }
+    });
 }
 
 void ShopManager::OpenOfferWindow(Callback clbk) {
-    Log::Warning("ShopManager.OpenOfferWindow: this build has no offer popup");
-    if (clbk) {
-        clbk();
+    const profile::eOfferType offer = _offerManager->OfferType();
+    auto answer = [this, offer, clbk = std::move(clbk)](windows::OfferPopup::eResult result) {
+        if (result == windows::OfferPopup::eResult::BUY) {
+            if (const std::shared_ptr<windows::ShopItem> item = _shopItems->GetOffer(offer)) {
+                OnTryToBuy(iap::Purchase(item->StoreId(), item->ProductType()));
+            }
+        }
+        if (clbk) {
+            clbk();
+        }
+    };
+    if (offer == profile::eOfferType::LANTREE_OFFER) {
+        windows::OfferWindow::Create(std::move(answer));
+    } else {
+        windows::SpecialOfferWindow::Create(std::move(answer));
     }
 }
 
@@ -88,10 +108,8 @@ void ShopManager::Fail(const iap::IPurchaseProduct&, iap::ePurchaseFailReason) {
     InputLock::UnLockAll(SHOP_MANAGER);
 }
 
-void ShopManager::OpenPurchaseWindow(const conf::IConfItem&, Callback clbk) {
-    if (clbk) {
-        clbk();
-    }
+void ShopManager::OpenPurchaseWindow(const conf::IConfItem& item, Callback clbk) {
+    windows::GetResourcesWindow::Create(std::make_shared<windows::ShopItem>(item), std::move(clbk));
 }
 
 }  // namespace ottra::managers

@@ -1,7 +1,8 @@
 #include "shop/SubscriptionManager.h"
 
 #include "base/Assert.h"
-#include "base/Log.h"
+#include "ui/InputLock.h"
+#include "windows/offers/OfferWindows.h"
 
 namespace ottra::managers {
 
@@ -45,10 +46,40 @@ void SubscriptionManager::IncrementPlayedGames() {
 }
 
 void SubscriptionManager::BuySubscription(ISubscriptionManager::Callback clbk) {
-    Log::Warning("SubscriptionManager.BuySubscription: this build has no subscription popup");
-    if (clbk) {
-        clbk();
-    }
+    using eResult = windows::SubscribeWindow::eResult;
+    auto answer = std::make_shared<ISubscriptionManager::Callback>(std::move(clbk));
+    windows::SubscribeWindow::Create([this, answer](eResult result, const std::shared_ptr<windows::ShopItem>& item,
+                                                    Ref<windows::ISubscribeWindow> window) {
+        const auto answerOnce = [answer] {
+            if (const ISubscriptionManager::Callback done = std::exchange(*answer, nullptr)) {
+                done();
+            }
+        };
+        if (result == eResult::RESTORE_SUBSCRIPTION) {
+            // The popup stays open unless the restore finds a subscription.
+            InputLock::LockAll(LOCK, InputLock::eBackground::BACKGROUND_LOADING_ICON);
+            _purchaseManager->RestorePurchases([this, window, answerOnce](bool) {
+                InputLock::UnLockAll(LOCK);
+                if (IsSubscribed()) {
+                    if (window) {
+                        window->Close();
+                    }
+                    answerOnce();
+                }
+            });
+            return;
+        }
+        if (result == eResult::BUY && item) {
+            InputLock::LockAll(LOCK, InputLock::eBackground::BACKGROUND_LOADING_ICON);
+            _purchaseManager->Buy(iap::Purchase(item->StoreId(), item->ProductType()),
+                                  [] { InputLock::UnLockAll(LOCK); });
+        }
+        answerOnce();
+    });
+}
+
+void SubscriptionManager::OpenPurchaseWindow(const conf::IConfItem& /*item*/, Callback clbk) {
+    windows::SubscribeSuccessfullWindow::Create(std::move(clbk));
 }
 
 }  // namespace ottra::managers

@@ -20,6 +20,9 @@ public:
     bool IsCanBuySubscription() const override { return _conf->Global().IsCanBuySubscription(); }
     void BuySubscription(ISubscriptionManager::Callback clbk) override;
 
+protected:
+    void OpenPurchaseWindow(const conf::IConfItem& item, Callback clbk) override;
+
 private:
     int Level() const { return _gameProgressManager->CurrentLevel().LevelId(); }
     bool IsSubscribed() const { return _purchaseManager->IsAnySubscriptionActive(); }

@@ -9,6 +9,7 @@
 #include "drive/PlayLevel.h"
 #include "drive/PlayTo.h"
 #include "drive/PopupCommand.h"
+#include "drive/RestartCommand.h"
 #include "drive/RunCommands.h"
 #include "drive/TableCommands.h"
 
@@ -38,6 +39,7 @@ constexpr Command COMMANDS[] = {
     {"play-to", "N", PlayTo},
     {"popup", "NAME", Popup},
     {"load", "SCENE", Load},
+    {"restart", "", Restart},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},

@@ -37,8 +37,24 @@ void LogWatch::ThrowOnFault() const {
     }
 }
 
-Driver::Driver(const DriverOptions& options, const LogWatch& log)
-    : _log(log), _application(options.platform, options.firstScene, options.tool) {
+Driver::Driver(const DriverOptions& options, const LogWatch& log) : _log(log), _options(options) {
+    if (_options.platform.dataFolder.empty()) {
+        _dataFolder = std::make_unique<platform::TemporaryFolder>();
+        _options.platform.dataFolder = _dataFolder->Path();
+    }
+    _application.emplace(_options.platform, _options.firstScene, _options.tool);
+    RunFrames(2);
+}
+
+void Driver::Restart() {
+    DriverOptions options = _options;
+    options.platform.startTime = GetPlatform().clock.UtcNow();
+    const Vec2 size = Engine::Get().ScreenSize();
+    options.platform.window.width = RoundToInt(size.x);
+    options.platform.window.height = RoundToInt(size.y);
+    _application.reset();
+    _log.ThrowOnFault();  // Of shutting down.
+    _application.emplace(options.platform, options.firstScene, options.tool);
     RunFrames(2);
 }
 
@@ -89,7 +105,7 @@ void Driver::RunFrame() {
     WaitForTraffic();
     GetPlatform().virtualClock->Advance(FRAME_SECONDS);
 
-    Engine& engine = _application.GetEngine();
+    Engine& engine = _application->GetEngine();
     const auto start = Stopwatch::now();
     engine.RunFrame(FRAME_SECONDS);
     _stats.milliseconds.push_back(SecondsSince(start) * 1000);

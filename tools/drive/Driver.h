@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 
 #include "app/Application.h"
 #include "base/Lifetime.h"
+#include "platform/TemporaryFolder.h"
 
 namespace ottra::drive {
 
@@ -54,7 +57,7 @@ public:
     /// Runs the frame that loads the first scene, and the one that starts and draws it.
     Driver(const DriverOptions& options, const LogWatch& log);
 
-    platform::Platform& GetPlatform() { return _application.GetPlatform(); }
+    platform::Platform& GetPlatform() { return _application->GetPlatform(); }
     const LogWatch& GetLog() const { return _log; }
 
     void RunFrames(int count = 1);
@@ -70,12 +73,18 @@ public:
     /// Of the frames since the last call.
     FrameStats TakeFrameStats();
 
+    /// Closes the game as a player would and starts it again on the same files. The wall clock goes on from where it
+    /// stood; the window keeps its size.
+    void Restart();
+
 private:
     void RunFrame();
     void WaitForTraffic();
 
     const LogWatch& _log;
-    app::Application _application;
+    DriverOptions _options;
+    std::unique_ptr<platform::TemporaryFolder> _dataFolder;  ///< When the options name none; it outlives a restart.
+    std::optional<app::Application> _application;
     FrameStats _stats;
 };
 

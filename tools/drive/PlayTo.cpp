@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "core/DI.h"
 #include "drive/Arguments.h"
@@ -14,20 +15,29 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "map/Building.h"
+#include "map/MapMediator.h"
+#include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
+#include "windows/map/MapPopups.h"
+#include "windows/wheel/WheelWindows.h"
 
 namespace ottra::drive {
 namespace {
 
 constexpr double GIVE_UP_SECONDS = 600;  ///< Virtual, without a new level.
 constexpr int SETTLE_FRAMES = 20;        ///< After a tap that is not a move: a popup or page may be on its way.
+constexpr int SETTLED_FRAMES = 120;      ///< Of a quiet map after the arrival: what the last level began has ended.
 
 /// The buttons that move the game on, the most wanted first. Whatever offers to sell something is closed.
 constexpr std::string_view FORWARD_BUTTONS[] = {"Next", "Play", "Continue", "Ok",   "Collect", "Claim",
                                                 "Go",   "Spin", "Replay",   "Skip", "Yes",     "Close"};
+constexpr std::string_view ARRIVED_BUTTONS[] = {"Next", "Continue", "Ok",  "Collect", "Claim",
+                                                "Spin", "Skip",     "Yes", "Close"};
+constexpr std::string_view SKIP_BUTTON[] = {"Skip"};
+constexpr std::string_view ROYAL_WHEEL_ANSWER = "PurchaseWheelWindow/Close";
 
 const profile::IGameProgressManager& Progress() {
     const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
@@ -62,8 +72,9 @@ std::vector<TapTarget> ButtonsInReach() {
     return buttons;
 }
 
-std::optional<Vec2> ForwardButton(const std::vector<TapTarget>& buttons) {
-    for (const std::string_view name : FORWARD_BUTTONS) {
+std::optional<Vec2> ForwardButton(const std::vector<TapTarget>& buttons,
+                                  std::span<const std::string_view> names = FORWARD_BUTTONS) {
+    for (const std::string_view name : names) {
         const auto found =
             std::ranges::find_if(buttons, [&](const TapTarget& button) { return button.object->Name() == name; });
         if (found != buttons.end()) {
@@ -99,6 +110,27 @@ std::optional<Vec2> MapTap() {
     return FindTapPoint("Level_" + std::to_string(Progress().MaxOpenedLevelId()));
 }
 
+/// The answer to the offer to raise all of the chapter's missing buildings at once: with pearls when they reach, else
+/// with coins when those reach; otherwise the offer is closed.
+std::optional<Vec2> AnswerNoWay() {
+    const profile::IGameProgressManager& progress = Progress();
+    if (progress.NeededGoldToBuildAllBuildings() == 0) {
+        return FindTapPoint("NoWayWindow/Pearls");
+    }
+    const Ref<profile::ICoinsManager> coins = DI::Get<profile::ICoinsManager>();
+    if (coins && coins->Coins().Value() >= progress.NeededGoldToBuildAllBuildings()) {
+        return FindTapPoint("NoWayWindow/Coins");
+    }
+    return std::nullopt;
+}
+
+/// The map takes the bot's own taps only once its arrival has ended: before, a start could cut short what the arrival
+/// still has to do, such as closing the chapter.
+bool IsMapArrivalOver() {
+    const Ref<map::MapMediator> mediator = Engine::Get().Scenes().FindComponent<map::MapMediator>();
+    return mediator && mediator->IsStartCompleted();
+}
+
 std::string WhatIsShown() {
     return "scene " + WriteJson(LookAtScene()) + ", windows " + WriteJson(LookAtWindows()) + ", buttons " +
            WriteJson(LookAtButtons());
@@ -113,9 +145,11 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
     int reached = -1;
     int levels = 0;
     int taps = 0;
-    while (!DI::Get<profile::IGameProgressManager>() || !HasArrived(target)) {
-        if (const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
-            progress && progress->MaxOpenedLevelId() > reached) {
+    int quietFrames = 0;
+    const std::size_t warningsBefore = driver.GetLog().Warnings().size();
+    while (true) {
+        const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+        if (progress && progress->MaxOpenedLevelId() > reached) {
             reached = progress->MaxOpenedLevelId();
             giveUpAt = clock.Seconds() + GIVE_UP_SECONDS;
         }
@@ -123,28 +157,68 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             throw DriveError("No new level after level " + std::to_string(reached) + " in 10 minutes; " +
                              WhatIsShown());
         }
-        const Ref<WindowManager> windows = WindowManager::Inst();
-        const bool isPopupOpen = windows && !windows->OpenWindows().empty();
-        if (!InputLock::IsGuiEnabled()) {
+        if (!progress) {
             driver.RunFrames();
             continue;
         }
-        if (!isPopupOpen && FindTable()) {
+        const Ref<WindowManager> windows = WindowManager::Inst();
+        const bool isPopupOpen = windows && !windows->OpenWindows().empty();
+        const bool isOnMap = LookAtScene() == "Map";
+        const bool hasArrived = HasArrived(target);
+        const bool isArrivalOver = IsMapArrivalOver();
+        if (!InputLock::IsGuiEnabled() || (isOnMap && !isPopupOpen && !isArrivalOver)) {
+            quietFrames = 0;
+            driver.RunFrames();
+            continue;
+        }
+        if (!isPopupOpen && FindTable() && !hasArrived) {
             Json played;
             PlayLevel(driver, arguments, played);
             taps += played["taps"].get<int>();
             ++levels;
             continue;
         }
-        std::optional<Vec2> point = ForwardButton(ButtonsInReach());
-        if (!point && !isPopupOpen && LookAtScene() == "Map") {
+        const std::vector<TapTarget> buttons = ButtonsInReach();
+        std::optional<Vec2> point;
+        const SceneObject* top = isPopupOpen ? &windows->OpenWindows().back()->Object() : nullptr;
+        if (top && top->FindComponent<windows::NoWayWindow>()) {
+            point = AnswerNoWay();
+        }
+        if (top && top->FindComponent<windows::PurchaseWheelWindow>()) {
+            // The royal wheel's spin is sold: it is left by its cross, once that shows.
+            point = FindTapPoint(ROYAL_WHEEL_ANSWER);
+            if (!point) {
+                driver.RunFrames(SETTLE_FRAMES);
+                continue;
+            }
+        }
+        if (!hasArrived) {
+            point = point ? point : ForwardButton(buttons);
+        } else if (isPopupOpen) {
+            // There: what the arrival still shows is answered, such as the closing of a chapter, but no level starts.
+            point = point ? point : ForwardButton(buttons, ARRIVED_BUTTONS);
+        } else if (isOnMap) {
+            point = ForwardButton(buttons, SKIP_BUTTON);
+            if (!point && (quietFrames += SETTLE_FRAMES) >= SETTLED_FRAMES) {
+                break;
+            }
+        }
+        if (!point && !isPopupOpen && isOnMap && !hasArrived) {
             point = MapTap();
         }
         if (point) {
+            quietFrames = 0;
             driver.Tap(*point);
             ++taps;
         }
+        // Looking for buttons costs more than a frame: what comes next is given the time to come.
         driver.RunFrames(SETTLE_FRAMES);
+    }
+    const std::vector<std::string>& warnings = driver.GetLog().Warnings();
+    if (warnings.size() > warningsBefore) {
+        throw DriveError(
+            "The game warned on the way: " +
+            WriteJson(std::vector(warnings.begin() + static_cast<std::ptrdiff_t>(warningsBefore), warnings.end())));
     }
     answer["level"] = Progress().MaxOpenedLevelId();
     answer["levels"] = levels;

@@ -34,6 +34,7 @@
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "shop/ShopManager.h"
+#include "shop/SpinWheelManager.h"
 #include "shop/SubscriptionManager.h"
 #include "social/SocialManagers.h"
 #include "ui/GameVersion.h"
@@ -179,6 +180,7 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<managers::IShopManager>(shop);
     DI::Get<ICoinsManagerWritable>()->SetNoMoneyBehaviour(shop->NoMoneyBehaviour());
     DI::Bind<managers::ISubscriptionManager>(std::make_shared<managers::SubscriptionManager>());
+    DI::Bind<managers::ISpinWheelManager>(std::make_shared<managers::SpinWheelManager>());
     DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
     DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
     DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
