@@ -10,6 +10,7 @@
 #include "drive/PlayTo.h"
 #include "drive/PopupCommand.h"
 #include "drive/RunCommands.h"
+#include "drive/TutorialLook.h"
 
 namespace ottra::drive {
 namespace {
@@ -44,6 +45,7 @@ constexpr LookMember LOOK_MEMBERS[] = {
     {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
     {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
     {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
+    {"passes", LookAtPasses},   {"lessons", LookAtLessons},
 };
 
 }  // namespace
