@@ -24,8 +24,8 @@ void TutorialStage_10_Joker::OnShow(Ref<ITutorialPlayer> player) {
     player->CreateBlackAreaObserv(&_wildSpot, eScalePlace::FREE);
     player->CreateHintText("HintText_10", std::nullopt, eScalePlace::FREE);
     player->CreateAnimatedHandObserv(&_wildSpot, AnimatedHand::eState::LEFT, eScalePlace::FREE);
-    player->CreateLockAreaObserv(&_wildSpot, _wildBtn->Size(), nullptr, [this] { OnLockAreaClick(); },
-                                 eScalePlace::FREE);
+    player->CreateLockAreaObserv(
+        &_wildSpot, _wildBtn->Size(), nullptr, [this] { OnLockAreaClick(); }, eScalePlace::FREE);
 }
 
 void TutorialStage_10_Joker::OnLockAreaClick() {

@@ -1,6 +1,5 @@
 #include "tutorial/stages/level/TutorialStage_02_Talon.h"
 
-
 namespace ottra::tutorial {
 
 namespace {
