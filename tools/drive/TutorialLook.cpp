@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DI.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "profile/Profile.h"
 #include "tutorial/TutorialMediator.h"
 
@@ -26,11 +28,10 @@ Json LookAtPasses() {
 
 Json LookAtLessons() {
     Json lessons = Json::array();
-    if (const Ref<SceneObject> object = SceneObject::Find("Tutorial")) {
-        if (const Ref<tutorial::TutorialMediator> mediator = object->GetComponent<tutorial::TutorialMediator>()) {
-            for (const tutorial::ITutorialStage* stage : mediator->TutorialsActive()) {
-                lessons.push_back(ToString(stage->Tutotrial()));
-            }
+    if (const Ref<tutorial::TutorialMediator> mediator =
+            Engine::Get().Scenes().FindComponent<tutorial::TutorialMediator>()) {
+        for (const tutorial::ITutorialStage* stage : mediator->TutorialsActive()) {
+            lessons.push_back(ToString(stage->Tutotrial()));
         }
     }
     return lessons;
