@@ -8,7 +8,7 @@ namespace ottra::tutorial {
 
 class ITutorialMarkerQMButton;
 
-/// Which part of the screen an overlay element is sized like. The overlay reads each one's factor from a reference
+/// Which area of the screen an overlay element is sized like. The overlay reads each one's factor from a reference
 /// object of the scene; FREE is always 1.
 enum class eScalePlace { FREE, FIELD, UI, UI_XL, WINDOWS_UI };
 
@@ -16,7 +16,7 @@ constexpr auto EnumNames(eScalePlace) {
     return NamesInOrder<eScalePlace>("FREE", "FIELD", "UI", "UI_XL", "WINDOWS_UI");
 }
 
-/// One piece of a lesson's overlay: a hint, a hand, an arrow, a dark area, a lock area or a container.
+/// One element of a lesson's overlay: a hint, a hand, an arrow, a dark area, a lock area or a container.
 class IElement {
 public:
     virtual ~IElement() = default;
