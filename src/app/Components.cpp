@@ -20,6 +20,7 @@
 #include "profile/Components.h"
 #include "shop/Components.h"
 #include "social/Components.h"
+#include "tutorial/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -46,6 +47,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
+    tutorial::RegisterComponents(registry);
     registry.Add<OttraUserProfile>("OttraUserProfile");
     analytics::RegisterComponents(registry);
 }

@@ -12,6 +12,7 @@
 #include "drive/RestartCommand.h"
 #include "drive/RunCommands.h"
 #include "drive/TableCommands.h"
+#include "drive/TutorialLook.h"
 
 namespace ottra::drive {
 namespace {
@@ -46,9 +47,9 @@ constexpr Command COMMANDS[] = {
 };
 
 constexpr LookMember LOOK_MEMBERS[] = {
-    {"scene", LookAtScene},   {"windows", LookAtWindows}, {"locks", LookAtLocks}, {"buttons", LookAtButtons},
-    {"texts", LookAtTexts},   {"cards", LookAtCards},     {"level", LookAtLevel}, {"gold", LookAtGold},
-    {"pearls", LookAtPearls}, {"strays", LookAtStrays},
+    {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},   {"buttons", LookAtButtons},
+    {"texts", LookAtTexts},     {"cards", LookAtCards},     {"level", LookAtLevel},   {"gold", LookAtGold},
+    {"pearls", LookAtPearls},   {"strays", LookAtStrays},   {"passes", LookAtPasses}, {"lessons", LookAtLessons},
 };
 
 }  // namespace

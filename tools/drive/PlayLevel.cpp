@@ -33,6 +33,7 @@ constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
 constexpr std::string_view QUEST_ITEM_ANSWER = "FindQuestItemWindow/Ok";
 constexpr std::string_view BOMB_ANSWER = "BombBlowHintWindow/Ok";
 constexpr std::string_view CUT_SCENE_SKIP = "Skip";
+constexpr std::string_view LESSON_BUTTON = "LockArea/Button";
 
 enum class eResult { NONE, WON, LOST };
 
@@ -72,6 +73,11 @@ std::optional<Vec2> PointOf() {
         [&](SceneObject& object) { found = found ? found : (object.FindComponent<Kind>() ? &object : nullptr); },
         eInactive::SKIP);
     return found ? FindTapPoint(*found) : std::nullopt;
+}
+
+/// The button that a lesson lights and lets alone through its lock area, when one is shown.
+std::optional<Vec2> LessonButtonPoint() {
+    return FindTapPoint(LESSON_BUTTON);
 }
 
 /// Where to tap for the next move; absent while the table is not ready for it. While a combo runs its bank button
@@ -141,7 +147,10 @@ void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
             if (isChecked && table && IsReady()) {
                 SettleTable(driver);
             }
-            point = table && IsReady() ? NextTap(*table) : std::nullopt;
+            if (table && IsReady()) {
+                point = LessonButtonPoint();
+                point = point ? point : NextTap(*table);
+            }
         }
         if (point) {
             driver.Tap(*point);
