@@ -24,7 +24,7 @@ void CameraFade::OnWakeAsInstance() {
 }
 
 void CameraFade::FadeIn(float time, std::function<void()> onFadeIn) {
-    m_CanvasGroup->Object().SetActive(true);
+    ShowCover(true);
     InputLock::UnLockAll(FADE_OUT_LOCK);
     InputLock::LockAll(FADE_IN_LOCK);
     Fade(0, 1, time, std::move(onFadeIn));
@@ -34,7 +34,7 @@ void CameraFade::FadeOut(float time, std::function<void()> onFadeOut) {
     InputLock::UnLockAll(FADE_IN_LOCK);
     InputLock::LockAll(FADE_OUT_LOCK);
     Fade(1, 0, time, [this, onFadeOut = std::move(onFadeOut)] {
-        m_CanvasGroup->Object().SetActive(false);
+        ShowCover(false);
         InputLock::UnLockAll(FADE_OUT_LOCK);
         if (onFadeOut) {
             onFadeOut();
@@ -44,7 +44,20 @@ void CameraFade::FadeOut(float time, std::function<void()> onFadeOut) {
 
 void CameraFade::Fade(float from, float to, float time, std::function<void()> onComplete) {
     m_FadeInterp.Interpolate(
-        from, to, time, [this](float alpha) { m_CanvasGroup->SetAlpha(alpha); }, std::move(onComplete));
+        from, to, time,
+        [this](float alpha) {
+            if (m_CanvasGroup) {
+                m_CanvasGroup->SetAlpha(alpha);
+            }
+        },
+        std::move(onComplete));
+}
+
+void CameraFade::ShowCover(bool isShown) {
+    // Without a cover, reported on waking, the fades still keep their locks, their timing and their callbacks.
+    if (m_CanvasGroup) {
+        m_CanvasGroup->Object().SetActive(isShown);
+    }
 }
 
 Routine CameraFadeOut::Reveal() {

@@ -23,6 +23,7 @@ public:
 private:
     void OnWakeAsInstance() override;
     void Fade(float from, float to, float time, std::function<void()> onComplete);
+    void ShowCover(bool isShown);
 
     Ref<CanvasGroup> m_CanvasGroup;
     CoroutineInterpolator m_FadeInterp{this};

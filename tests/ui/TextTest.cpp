@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "platform/Platform.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/GameVer.h"
 #include "ui/strings/NodeMediator.h"
 #include "ui/strings/NumberFormat.h"
+#include "ui/strings/StringManager.h"
 
 namespace ottra {
 namespace {
@@ -17,6 +22,43 @@ TEST(NumberFormat, GroupsDigitsAndShortensThousands) {
     for (const auto& [value, text] : {std::pair(999, "999"), {10000, "10K"}, {1050, "1.05K"}, {1005, "1.005K"}}) {
         EXPECT_EQ(StringUtils::GetThousandValue(value), text);
     }
+}
+
+TEST(StringManager, ReadsItsTableAndLeavesEverythingAsItWasForATableItCannotRead) {
+    const test::TempFolder folder;
+    const auto write = [&folder](const std::string& name, std::string_view xml) {
+        std::ofstream(folder.Path() / (name + ".xml")) << xml;
+    };
+    write("strings_xx", R"(<Stringlist>
+        <Text id="TWICE" value="first"/> <Text id="TWICE" value="later"/>
+        <Text id="LINES" value="one[endl]two"/> <Text id="QUOTES" value="[quote]a[quote] [quote2]b[quote2]"/>
+        <Text id="NUMBER" value="42"/> <Text id="NOT_A_NUMBER" value="1.2.3"/> <Note id="NOTE" value="skipped"/>
+      </Stringlist>)");
+    write("strings_untitled", R"(<Words><Text id="TWICE" value="other"/></Words>)");
+    write("strings_broken", R"(<Stringlist><Text id="TWICE" value="other")");
+    const platform::Platform platform({.builtData = folder.Path()});
+    StringManager& strings = StringManager::Inst();
+    Lifetime listener;
+    std::vector<std::string> changes;
+    strings.ev_OnChangeLanguage().Subscribe(&listener,
+                                            [&changes](const std::string& code) { changes.push_back(code); });
+
+    const test::LogCapture log;
+    ASSERT_TRUE(strings.SetLanguage("xx"));
+    EXPECT_THAT(log.Warnings(), testing::SizeIs(1));  // The number-shaped value.
+    EXPECT_EQ(strings.GetString("TWICE"), "later");
+    EXPECT_EQ(strings.GetString("LINES"), "one\ntwo");
+    EXPECT_EQ(strings.GetString("QUOTES"), "\"a\" 'b'");
+    EXPECT_EQ(strings.GetString("NUMBER"), "");
+    EXPECT_EQ(strings.GetString("NOT_A_NUMBER"), "1.2.3");
+    EXPECT_EQ(strings.GetString("NOTE"), "UNKNOWN");
+
+    for (const std::string_view unreadable : {"untitled", "broken", "missing"}) {
+        EXPECT_FALSE(strings.SetLanguage(unreadable)) << unreadable;
+    }
+    EXPECT_EQ(strings.GetLanguage(), "xx");
+    EXPECT_EQ(strings.GetString("TWICE"), "later");
+    EXPECT_THAT(changes, testing::ElementsAre("xx"));
 }
 
 TEST(GameVer, TheFirstNumberThatDiffersDecides) {

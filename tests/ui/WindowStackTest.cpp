@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/layout/CanvasGroup.h"
@@ -15,11 +16,13 @@ using testing::ElementsAre;
 class WindowStackTest : public test::UiTest, public Lifetime {
 protected:
     /// A popup that writes what happens to it into `_story`.
-    Ref<Window> Create(const std::string& name) {
-        const auto window = Build(R"(
+    Ref<Window> Create(const std::string& name, const std::string& windowFields = "") {
+        const auto window = Build(fmt::format(R"(
             <object from="kit/Popup">
+              <Window {}/>
               <edit name="Substrate"><SubstrateButton onClick="Window.CloseWindow"/></edit>
-            </object>)")
+            </object>)",
+                                              windowFields))
                                 .GetComponent<Window>();
         window->PushDifferedInit([=, this] { _story.push_back(name + " init"); });
         window->ev_OnAnimComplate().Subscribe(
@@ -65,6 +68,26 @@ TEST_F(WindowStackTest, AWindowClosedBeforeItOpenedStillOpensAndCallsEveryCloseC
     EXPECT_THAT(_story, ElementsAre("hasty init", "hasty OPEN", "hasty CLOSE", "first", "second"));
 }
 
+TEST_F(WindowStackTest, OpeningsGoFirstAndACoveredWindowClosesWithoutAnimation) {
+    const Ref<Window> lower = Create("lower", R"(neverHide="true")");
+    std::vector<std::string> lowerStarts;
+    lower->ev_OnAnimStart().Subscribe(this, [&](eWindowAnimationMode mode) { lowerStarts.push_back(ToString(mode)); });
+    RunSeconds(1);
+    const Ref<Window> upper = Create("upper");
+    RunSeconds(1);
+    EXPECT_TRUE(lower->pr_IsWindowHidden());
+    EXPECT_EQ(lower->GetComponent<CanvasGroup>()->Alpha(), 1);  // Still in view under the upper one.
+
+    lower->CloseWindow();
+    const Ref<Window> third = Create("third");
+    RunSeconds(1);
+    EXPECT_FALSE(lower);
+    EXPECT_THAT(WindowManager::Inst()->OpenWindows(), ElementsAre(upper, third));
+    EXPECT_THAT(_story, ElementsAre("lower init", "lower OPEN", "lower HIDE", "upper init", "upper OPEN", "upper HIDE",
+                                    "third init", "third OPEN", "lower CLOSE", "third SHOW"));
+    EXPECT_THAT(lowerStarts, ElementsAre("OPEN"));
+}
+
 TEST_F(WindowStackTest, TheLockLayerAndTheCoverKeepTapsFromButtons) {
     SceneObject& button = Show(R"(<object from="kit/Button"/>)");
     int clicks = 0;
@@ -83,6 +106,27 @@ TEST_F(WindowStackTest, TheLockLayerAndTheCoverKeepTapsFromButtons) {
     RunSeconds(1);
     Tap(OnScreen(button));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowStackTest, AFadeReplacesTheOneUnderWayAndACoverKeepsItsLocksUntilTheNextFadeOut) {
+    const Ref<CameraFade> fade = CameraFade::Inst();
+    std::vector<std::string> story;
+    fade->FadeIn(0.3f, [&story] { story.push_back("in"); });
+    RunSeconds(0.1f);
+    fade->FadeOut(0.3f, [&story] { story.push_back("out"); });
+    EXPECT_EQ(SceneObject::Find("Cover")->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_FALSE(InputLock::IsGuiLockWith("CAMERA_FADE_IN"));
+    EXPECT_TRUE(InputLock::IsGuiLockWith("CAMERA_FADE_OUT"));
+    RunSeconds(1);
+    EXPECT_THAT(story, ElementsAre("out"));
+    EXPECT_FALSE(SceneObject::Find("Cover"));
+
+    fade->FadeIn(0, [&story] { story.push_back("covered at once"); });
+    EXPECT_THAT(story, ElementsAre("out", "covered at once"));
+    RunSeconds(1);
+    EXPECT_FALSE(InputLock::IsGestureEnabled() || InputLock::IsGuiEnabled() || InputLock::IsMouseWheelEnabled());
+    fade->FadeOut(0);
+    EXPECT_TRUE(InputLock::IsGestureEnabled() && InputLock::IsGuiEnabled() && InputLock::IsMouseWheelEnabled());
 }
 
 TEST_F(WindowStackTest, OneClearLockKeepsTheScreenFromDarkening) {

@@ -81,6 +81,9 @@ void QMButton::SetActive(bool isActive) {
 
 void QMButton::ChangeSize(Vec2 newSize) {
     GetTransform().SetSize(newSize);
+    if (m_ColliderTransform) {
+        ApplyHitArea(1);
+    }
 }
 
 bool QMButton::ForcedSendClick() {
@@ -187,10 +190,14 @@ void QMButton::SpringTo(float scale) {
 
 void QMButton::SetScale(float scale) {
     GetTransform().SetLocalScale(scale);
-    // What takes taps keeps its size on screen while the picture shrinks.
+    ApplyHitArea(scale);
+}
+
+void QMButton::ApplyHitArea(float coef) {
+    // What takes taps keeps its size on screen while the picture shrinks by `coef`.
     const Vec2 size = GetTransform().Size();
     const float border = static_cast<float>(m_ColliderBorder) + (m_IsDown ? PRESSED_BORDER : 0);
-    m_ColliderTransform->SetSizeDelta((size + border) / scale - size);
+    m_ColliderTransform->SetSizeDelta((size + border) / coef - size);
 }
 
 void QMButton::ShowDisabled() {

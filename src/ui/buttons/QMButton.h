@@ -86,6 +86,7 @@ private:
     Routine RepeatWhileHeld();
     void SpringTo(float scale);
     void SetScale(float scale);
+    void ApplyHitArea(float coef);
     void ShowDisabled();
     void ShowEnabled();
 

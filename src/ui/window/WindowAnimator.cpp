@@ -13,7 +13,10 @@ constexpr float CREATION_SCALE = 0.8f;
 
 void WindowAnimator::OnWake() {
     m_CanvasGroup = GetComponent<CanvasGroup>();
-    Assert::Check(m_CanvasGroup != nullptr, "{}.OnWake: m_CanvasGroup == null", TypeName(typeid(*this)));
+    // The bounce animator reports under the default one's name, as it shares its make-up.
+    const bool isBounce = dynamic_cast<const WindowAnimatorBounce*>(this) != nullptr;
+    Assert::Check(m_CanvasGroup != nullptr, "{}.OnWake: m_CanvasGroup == null",
+                  isBounce ? "WindowAnimatorDefault" : TypeName(typeid(*this)));
 }
 
 WindowAnimateHandler WindowAnimator::Animate(eWindowAnimationMode mode, float time) {

@@ -106,8 +106,8 @@ void WindowManager::SetTopHidden(bool isHidden) {
 }
 
 Routine WindowManager::Play(Ref<Window> window, eWindowAnimationMode mode) {
+    ++_animations;  // Before the animation starts, so that its listeners already see the stack moving.
     const WindowAnimateHandler animation = window->Animate(mode, m_InteractiveAnimateTime);
-    ++_animations;
     while (animation.IsRunning()) {
         co_await NextFrame{};
     }
