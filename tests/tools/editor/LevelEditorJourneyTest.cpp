@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drive/Script.h"
-#include "editor/LevelEditorSession.h"
+#include "editor/LevelEditorSetup.h"
 #include "level/Level.h"
 #include "platform/FileStore.h"
 #include "support/TempFolder.h"
@@ -93,8 +93,8 @@ TEST(LevelEditorJourney, ALevelOfEveryKindIsLaidOutByMouseAndKeyboardStoredLoade
     std::filesystem::copy_file("data/levels/275.json", levels.Path() / "275.json");
     drive::DriverOptions options;
     options.platform.window = {.width = 1280, .height = 720};
-    const LevelEditorSession session(options.platform, levels.Path());
-    options.tool = session.Entry();
+    const LevelEditorSetup setup(options.platform, levels.Path());
+    options.tool = setup.Entry();
 
     std::istringstream script(Script());
     std::ostringstream answers;
