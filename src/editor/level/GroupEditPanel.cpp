@@ -89,7 +89,9 @@ void GroupEditPanel::OnUpdateCards() {
     }
     const Vec2 centre = GetCPos();
     _selectedText->SetText(fmt::format("Selected: {}", _cards->size()));
-    _cPosText->SetText(fmt::format("CPos: {}, {}", centre.x, centre.y));
+    // The mean of many positions carries rounding noise, such as 3e-06 for 0: two decimals are all a layout needs.
+    const auto shown = [](float value) { return std::round(value * 100) / 100 + 0.0f; };
+    _cPosText->SetText(fmt::format("CPos: {}, {}", shown(centre.x), shown(centre.y)));
 }
 
 Vec2 GroupEditPanel::GetCPos() const {
