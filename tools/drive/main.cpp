@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "drive/Script.h"
-#include "editor/LevelEditorSession.h"
+#include "editor/LevelEditorSetup.h"
 #include "editor/map/Components.h"
 #include "editor/map/MapBuilderEntry.h"
 
@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
     }
 
     return app::RunProgram([&options] {
-        std::unique_ptr<editor::LevelEditorSession> levelEditor;
+        std::unique_ptr<editor::LevelEditorSetup> levelEditor;
         if (options.editor == "level") {
-            levelEditor = std::make_unique<editor::LevelEditorSession>(options.driver.platform, options.levels);
+            levelEditor = std::make_unique<editor::LevelEditorSetup>(options.driver.platform, options.levels);
             options.driver.tool = levelEditor->Entry();
         }
         if (options.editor == "map") {

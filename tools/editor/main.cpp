@@ -4,7 +4,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "editor/LevelEditorSession.h"
+#include "editor/LevelEditorSetup.h"
 #include "editor/map/Components.h"
 #include "editor/map/MapBuilderEntry.h"
 
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
 
     return app::RunProgram([&] {
         if (levelMode->parsed()) {
-            const editor::LevelEditorSession session(options, levelsFolder);
-            app::Application(options, app::Application::FIRST_SCENE, session.Entry()).Run();
+            const editor::LevelEditorSetup setup(options, levelsFolder);
+            app::Application(options, app::Application::FIRST_SCENE, setup.Entry()).Run();
         }
         if (mapMode->parsed()) {
             app::Application(

@@ -89,7 +89,9 @@ void GroupEditPanel::OnUpdateCards() {
     }
     const Vec2 centre = GetCPos();
     _selectedText->SetText(fmt::format("Selected: {}", _cards->size()));
-    _cPosText->SetText(fmt::format("CPos: {}, {}", centre.x, centre.y));
+    // The mean of many positions carries rounding noise, such as 3e-06 for 0: two decimals are all a layout needs.
+    const auto shown = [](float value) { return std::round(value * 100) / 100 + 0.0f; };
+    _cPosText->SetText(fmt::format("CPos: {}, {}", shown(centre.x), shown(centre.y)));
 }
 
 Vec2 GroupEditPanel::GetCPos() const {
@@ -181,6 +183,10 @@ void GroupEditPanel::OnTranslateXBtn() {
         return;
     }
     const float d = TypedOrZero(*_translateXInput);
+    if (!std::ranges::all_of(*_cards, [d](const CardPtr& card) { return std::isfinite(card->PosX() + d); })) {
+        _translateXInput->SetText("Error");
+        return;
+    }
     for (const CardPtr& card : std::vector(*_cards)) {
         card->SetPosX(card->PosX() + d);
     }
@@ -191,6 +197,10 @@ void GroupEditPanel::OnTranslateYBtn() {
         return;
     }
     const float d = TypedOrZero(*_translateYInput);
+    if (!std::ranges::all_of(*_cards, [d](const CardPtr& card) { return std::isfinite(card->PosY() + d); })) {
+        _translateYInput->SetText("Error");
+        return;
+    }
     for (const CardPtr& card : std::vector(*_cards)) {
         card->SetPosY(card->PosY() + d);
     }
@@ -205,12 +215,26 @@ void GroupEditPanel::OnRotateBtn() {
     const float cos = std::cos(radians);
     const float sin = std::sin(radians);
     const Vec2 c = GetCPos();
-    for (const CardPtr& card : std::vector(*_cards)) {
+    struct Place {
+        CardPtr card;
+        float x, y, rot;
+    };
+    std::vector<Place> places;
+    for (const CardPtr& card : *_cards) {
         const float dx = card->PosX() - c.x;
         const float dy = card->PosY() - c.y;
-        card->SetPosX(c.x + dx * cos - dy * sin);
-        card->SetPosY(c.y + dx * sin + dy * cos);
-        card->SetRot(NormalizeAngle(card->Rot() + degrees));
+        places.push_back({card, c.x + dx * cos - dy * sin, c.y + dx * sin + dy * cos, card->Rot() + degrees});
+    }
+    if (!std::ranges::all_of(places, [](const Place& place) {
+            return std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.rot);
+        })) {
+        _rotateInput->SetText("Error");
+        return;
+    }
+    for (const Place& place : places) {
+        place.card->SetPosX(place.x);
+        place.card->SetPosY(place.y);
+        place.card->SetRot(NormalizeAngle(place.rot));
     }
 }
 

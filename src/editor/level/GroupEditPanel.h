@@ -33,6 +33,8 @@ public:
     void OnDuplicateBtn();
     void OnMirrorXBtn();
     void OnMirrorYBtn();
+    /// A move or turn that would carry any position or angle past the float range shows "Error" and changes nothing,
+    /// since the level file cannot hold an infinite number.
     void OnTranslateXBtn();
     void OnTranslateYBtn();
     void OnRotateBtn();

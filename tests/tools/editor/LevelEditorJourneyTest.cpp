@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "drive/Script.h"
-#include "editor/LevelEditorSession.h"
+#include "editor/LevelEditorSetup.h"
 #include "level/Level.h"
 #include "platform/FileStore.h"
 #include "support/TempFolder.h"
@@ -47,6 +48,16 @@ constexpr CardStep CARDS[] = {
     {"LOCK", "tap AddPart\ntap Lock/Parts/Template/Part\ntap Lock_symbol_Heart\n", 850, 480},
 };
 
+/// Every command gets a few frames, so that lists open and popups settle.
+std::string Paced(const std::string& script) {
+    std::string paced;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        paced += line + "\n" + (line.starts_with("frames") || line.starts_with("wait") ? "" : "frames 3\n");
+    }
+    return paced;
+}
+
 std::string Script() {
     std::string script =
         "wait scene LevelEditor\nwait Number/Input\n"
@@ -79,13 +90,22 @@ std::string Script() {
         "load LevelEditor\nwait Number/Input\nexpect texts 275\n"
         "drag 430 110 850 210\nexpect texts Selected: 6\ntap MirrorY\ntap Order\ntap Talon/Count\ntype -1\nkey Return\n"
         "tap Add\nexpect texts Selected: 6\n";
-    // Every command gets a few frames, so that lists open and popups settle.
-    std::string paced;
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) {
-        paced += line + "\n" + (line.starts_with("frames") || line.starts_with("wait") ? "" : "frames 3\n");
-    }
-    return paced;
+    return script;
+}
+
+/// Runs `script` in the editor over a folder that holds level 275, paced as above, and answers the stored level.
+std::shared_ptr<ottra::level::Level> RunOnLevel275(const std::string& script) {
+    const test::TempFolder levels;
+    std::filesystem::copy_file("data/levels/275.json", levels.Path() / "275.json");
+    drive::DriverOptions options;
+    options.platform.window = {.width = 1280, .height = 720};
+    const LevelEditorSetup setup(options.platform, levels.Path());
+    options.tool = setup.Entry();
+    std::istringstream lines(Paced(script));
+    std::ostringstream answers;
+    EXPECT_TRUE(drive::RunScript(options, lines, answers)) << answers.str();
+    const auto text = platform::ReadWholeFile(levels.Path() / "275.json");
+    return text ? ottra::level::ParseLevel(275, *text) : nullptr;
 }
 
 TEST(LevelEditorJourney, ALevelOfEveryKindIsLaidOutByMouseAndKeyboardStoredLoadedAgainAndPlayed) {
@@ -93,10 +113,10 @@ TEST(LevelEditorJourney, ALevelOfEveryKindIsLaidOutByMouseAndKeyboardStoredLoade
     std::filesystem::copy_file("data/levels/275.json", levels.Path() / "275.json");
     drive::DriverOptions options;
     options.platform.window = {.width = 1280, .height = 720};
-    const LevelEditorSession session(options.platform, levels.Path());
-    options.tool = session.Entry();
+    const LevelEditorSetup setup(options.platform, levels.Path());
+    options.tool = setup.Entry();
 
-    std::istringstream script(Script());
+    std::istringstream script(Paced(Script()));
     std::ostringstream answers;
     ASSERT_TRUE(drive::RunScript(options, script, answers)) << answers.str().substr(answers.str().rfind("{\"ok\""));
 
@@ -131,6 +151,22 @@ TEST(LevelEditorJourney, ALevelOfEveryKindIsLaidOutByMouseAndKeyboardStoredLoade
     EXPECT_GT(of(model::eCard::NORMAL)->PosX(), of(model::eCard::CAT)->PosX());
     EXPECT_EQ(of(model::eCard::NORMAL)->PosY(), 520);
     EXPECT_EQ(of(model::eCard::CAT)->PosY(), 520);
+}
+
+TEST(LevelEditorJourney, AGroupIsNeverMovedOrTurnedPastWhatTheLevelFileCanHold) {
+    // The card in the middle of the view is made a group; the first move takes it to the edge of the float range.
+    const auto saved = RunOnLevel275(
+        "wait scene LevelEditor\nwait Number/Input\ntap Number/Input\ntype 275\nkey Return\nframes 20\n"
+        "tap Clear\ntap Add\ntap 640 360\ndrag 540 250 740 470\nexpect texts Selected: 1\n"
+        // Turned once it keeps its place; turned again from an angle as large, it would need more than a float.
+        "tap Move/Angle\ntype 3e38\ntap Rotate\ntap Rot/Angle\ntype 3e38\nkey Return\ntap Rotate\n"
+        "expect texts Error\ntap Move/X\ntype 3e38\ntap MoveX\ntap MoveX\n"
+        "tap Save\nframes 20\n");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->Cards().size(), 1U);
+    const auto& card = *saved->Cards().front();
+    EXPECT_TRUE(std::isfinite(card.PosX()) && card.PosX() > 1e38f) << card.PosX();
+    EXPECT_TRUE(std::isfinite(card.PosY()) && std::isfinite(card.Rot())) << card.PosY() << " " << card.Rot();
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ namespace ottra::editor {
 ///
 /// When the settings name no level server, it brings one up on the loopback interface over `levelsFolder`. The game
 /// runs on a folder of player's files of its own unless one is given, so a play-test never touches the player's.
-class LevelEditorSession {
+class LevelEditorSetup {
 public:
     /// Fills in `platform.settingsFile` and `platform.dataFolder` where it provides them. Throws
     /// `std::runtime_error` when the server cannot start.
-    LevelEditorSession(platform::PlatformOptions& platform, const std::filesystem::path& levelsFolder);
-    ~LevelEditorSession();
+    LevelEditorSetup(platform::PlatformOptions& platform, const std::filesystem::path& levelsFolder);
+    ~LevelEditorSetup();
 
     /// The editor's components, and the way from the game's start-up into the editor.
     app::ToolEntry Entry() const;

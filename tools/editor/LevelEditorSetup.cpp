@@ -1,4 +1,4 @@
-#include "editor/LevelEditorSession.h"
+#include "editor/LevelEditorSetup.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -26,7 +26,7 @@ platform::Deployment DeploymentOf(const platform::PlatformOptions& options) {
 
 }  // namespace
 
-LevelEditorSession::LevelEditorSession(platform::PlatformOptions& platform, const std::filesystem::path& levelsFolder) {
+LevelEditorSetup::LevelEditorSetup(platform::PlatformOptions& platform, const std::filesystem::path& levelsFolder) {
     if (platform.dataFolder.empty()) {
         _dataFolder = std::make_unique<platform::TemporaryFolder>();
         platform.dataFolder = _dataFolder->Path();
@@ -55,9 +55,9 @@ LevelEditorSession::LevelEditorSession(platform::PlatformOptions& platform, cons
     platform.settingsFile = _serverFolder->Path() / SETTINGS_FILE_NAME;
 }
 
-LevelEditorSession::~LevelEditorSession() = default;
+LevelEditorSetup::~LevelEditorSetup() = default;
 
-app::ToolEntry LevelEditorSession::Entry() const {
+app::ToolEntry LevelEditorSetup::Entry() const {
     return {.registerComponents = level::RegisterComponents,
             .leaveLoading = [services = _services] { level::EnterLevelEditor(*services); }};
 }
