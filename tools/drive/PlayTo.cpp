@@ -22,6 +22,8 @@
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
 #include "windows/map/MapPopups.h"
+#include "windows/start/StartLevelWindowSimple.h"
+#include "windows/start/StartLevelWindowWithBoosts.h"
 #include "windows/wheel/WheelWindows.h"
 
 namespace ottra::drive {
@@ -181,6 +183,11 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
         const std::vector<TapTarget> buttons = ButtonsInReach();
         std::optional<Vec2> point;
         const SceneObject* top = isPopupOpen ? &windows->OpenWindows().back()->Object() : nullptr;
+        if (hasArrived && top &&
+            (top->FindComponent<windows::StartLevelWindowSimple>() ||
+             top->FindComponent<windows::StartLevelWindowWithBoosts>())) {
+            break;  // There, with the next level offered: the script goes on from its start popup.
+        }
         if (top && top->FindComponent<windows::NoWayWindow>()) {
             point = AnswerNoWay();
         }
