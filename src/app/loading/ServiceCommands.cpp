@@ -36,6 +36,7 @@
 #include "shop/ShopManager.h"
 #include "shop/SubscriptionManager.h"
 #include "social/SocialManagers.h"
+#include "tutorial/markers/TutorialMarkerManager.h"
 #include "ui/GameVersion.h"
 #include "ui/screen/WideCoefManager.h"
 #include "ui/sound/MusicMaxVolume.h"
@@ -182,6 +183,9 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
     DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
     DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
+    const auto markers = std::make_shared<tutorial::TutorialMarkerManager>();
+    DI::Bind<tutorial::ITutorialMarkerManager>(markers);
+    DI::Bind<tutorial::ITutorialMarkerManagerForMarkers>(markers);
     CompleteCommand();
 }
 

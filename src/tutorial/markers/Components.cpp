@@ -1,0 +1,13 @@
+#include "tutorial/markers/Components.h"
+
+#include "engine/schema/ComponentRegistry.h"
+#include "tutorial/markers/TutorialMarkerQMButton.h"
+
+namespace ottra::tutorial {
+
+void RegisterMarkerComponents(ComponentRegistry& registry) {
+    registry.Add<TutorialMarker>("TutorialMarker");
+    registry.Add<TutorialMarkerQMButton>("TutorialMarkerQMButton");
+}
+
+}  // namespace ottra::tutorial
