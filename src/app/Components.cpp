@@ -19,6 +19,7 @@
 #include "profile/Components.h"
 #include "shop/Components.h"
 #include "social/Components.h"
+#include "tutorial/Components.h"
 #include "tutorial/markers/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
@@ -46,6 +47,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     shop::RegisterComponents(registry);
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
+    tutorial::RegisterComponents(registry);
     tutorial::RegisterMarkerComponents(registry);
     registry.Add<OttraUserProfile>("OttraUserProfile");
 }
