@@ -69,7 +69,7 @@ void BoostLessonStage::OnShow(Ref<ITutorialPlayer> player) {
 
     const std::shared_ptr<IButtonScaler> scaler = _boost->CreateScaler();
     const std::optional<Vec2> size = _boostMarker->RealRectSize();
-    const auto onTap = [this] { OnBoostTap(); };
+    const auto onTap = Guard([this] { OnBoostTap(); });
     _elements = {
         player->CreateBlackAreaObserv(_boost, eScalePlace::WINDOWS_UI),
         player->CreateHintText(_lesson.hint, std::nullopt, eScalePlace::WINDOWS_UI),
@@ -107,7 +107,7 @@ void BoostLessonStage::OnBoostTap() {
         _player->CreateBlackAreaObserv(_play, eScalePlace::FREE),
         _player->CreateHintText(_lesson.hint, std::nullopt, eScalePlace::FREE),
         _player->CreateAnimatedHandObserv(_play, AnimatedHand::eState::RIGHT, eScalePlace::FREE),
-        _player->CreateLockAreaObserv(_play, size, _play->CreateScaler(), [this] { OnPlayTap(); }, eScalePlace::FREE),
+        _player->CreateLockAreaObserv(_play, size, _play->CreateScaler(), Guard([this] { OnPlayTap(); }), eScalePlace::FREE),
     };
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/DI.h"
+#include "engine/Math.h"
+#include "engine/scene/Routine.h"
 #include "model/special/Vocabulary.h"
 #include "tutorial/TutorialStage.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/engine/ModelBase.h"
 #include "tutorial/stages/cards/CardLessonStage.h"
 
 namespace ottra::tutorial {
