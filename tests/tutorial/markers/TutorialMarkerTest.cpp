@@ -100,9 +100,11 @@ TEST_F(TutorialMarkerTest, AScalerScalesFromTheButtonsScaleAndGivesItBack) {
 }
 
 TEST_F(TutorialMarkerTest, TheRealSizeIsTheRectangleAsDrawn) {
-    SceneObject& parent = Show(R"(<object scale="0.5"><object name="Play" size="100 50"><QMButton/>
+    // Off the canvas, so that nothing but the parent scales it.
+    SceneObject& parent = Build(R"(<object scale="0.5"><object name="Play" size="100 50"><QMButton/>
         <TutorialMarkerQMButton type="START_LEVEL_BTN"/></object><object name="Dot" size="0 0">
         <TutorialMarker type="MUSEUM_BUTTON"/></object></object>)");
+    RunFrames();
     const Ref<TutorialMarker> play = parent.FindChild("Play")->GetComponent<TutorialMarker>();
     EXPECT_EQ(play->RectSize(), (Vec2{100, 50}));
     EXPECT_EQ(play->RealRectSize(), (Vec2{50, 25}));

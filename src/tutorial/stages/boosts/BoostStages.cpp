@@ -86,7 +86,8 @@ void BoostLessonStage::GiveBoostIfNone() {
         return;
     }
     if (const auto transaction = _profileManager->CreateSaveTransaction(true)) {
-        if (auto* counter = _virtualGoods->GetWritable(transaction).GetBoost(_lesson.boost)) {
+        profile::IVirtualGoodsManagerWritable goods = _virtualGoods->GetWritable(transaction);
+        if (auto* counter = goods.GetBoost(_lesson.boost)) {
             counter->Increase(1);
         }
     }
