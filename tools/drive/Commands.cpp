@@ -9,6 +9,7 @@
 #include "drive/PlayLevel.h"
 #include "drive/PlayTo.h"
 #include "drive/PopupCommand.h"
+#include "drive/Progress.h"
 #include "drive/RunCommands.h"
 
 namespace ottra::drive {
@@ -35,6 +36,7 @@ constexpr Command COMMANDS[] = {
     {"play-to", "N", PlayTo},
     {"popup", "NAME", Popup},
     {"load", "SCENE", Load},
+    {"progress", "LEVEL [pearls N]", Progress},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},
@@ -44,6 +46,7 @@ constexpr LookMember LOOK_MEMBERS[] = {
     {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
     {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
     {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
+    {"lessons", LookAtLessons},
 };
 
 }  // namespace
