@@ -23,30 +23,66 @@ void CardLessonStage::OnDestroy() {
     }
 }
 
-void CardLessonStage::OnShow(Ref<ITutorialPlayer> player) {
-    const bool hasTarget = !std::holds_alternative<std::monostate>(_lesson.target.what);
-    const std::optional<Vec2> target =
-        hasTarget ? std::optional<Vec2>(FindTarget(_lesson.target)) : std::optional<Vec2>();
-    if (_lesson.isDarkArea) {
-        player->CreateBlackArea(target, eScalePlace::FREE);
+Vec2 CardAnchor::TablePos() const {
+    if (attachment) {
+        return attachment->Pos();
     }
-    player->CreateHintText(_lesson.hint, target, eScalePlace::FREE);
+    return card ? card->Pos() : Vec2{};
+}
+
+void CardLessonStage::StartFollowing(ITutorialPlayer& player) {
+    _pins.clear();
+    player.StartRoutine(FollowPins());
+}
+
+void CardLessonStage::OnShow(Ref<ITutorialPlayer> player) {
+    StartFollowing(*player);
+    if (std::holds_alternative<std::monostate>(_lesson.target.what)) {
+        player->CreateHintText(_lesson.hint, std::nullopt, eScalePlace::FREE);
+    } else {
+        const CardAnchor target = FindTarget(_lesson.target);
+        if (_lesson.isDarkArea) {
+            Pin(player->CreateBlackArea(ToInterface({target}), eScalePlace::FREE), {target});
+        }
+        Pin(player->CreateHintText(_lesson.hint, ToInterface({target}), eScalePlace::FREE), {target});
+    }
     player->StartRoutine(CloseOnTap(_lesson.tapDelay, _lesson.isInputLocked));
+}
+
+void CardLessonStage::Pin(const Ref<IElement>& element, std::vector<CardAnchor> anchors) {
+    if (element) {
+        _pins.push_back({element, std::move(anchors)});
+    }
+}
+
+Vec2 CardLessonStage::ToInterface(const std::vector<CardAnchor>& anchors) const {
+    Vec2 sum{};
+    for (const CardAnchor& anchor : anchors) {
+        sum += _coordConverter->MainToUI(anchor.TablePos());
+    }
+    return anchors.empty() ? sum : sum / static_cast<float>(anchors.size());
+}
+
+Routine CardLessonStage::FollowPins() {
+    while (true) {
+        co_await NextFrame{};
+        for (const PinnedElement& pin : _pins) {
+            if (pin.element) {
+                pin.element->SetPos(ToInterface(pin.anchors));
+            }
+        }
+    }
 }
 
 game::IField& CardLessonStage::Field() const {
     return *_field;
 }
 
-Vec2 CardLessonStage::ToInterface(Vec2 tablePos) const {
-    return _coordConverter->MainToUI(tablePos);
-}
-
-Vec2 CardLessonStage::FindTarget(const CardLessonTarget& target) const {
+CardAnchor CardLessonStage::FindTarget(const CardLessonTarget& target) const {
     if (const auto* card = std::get_if<CardLessonTarget::Card>(&target.what)) {
         for (const Ref<game::view::ICard>& view : Field().FindCardsByType(card->type)) {
             if (view && (!card->isFaceUpOnly || IsFaceUp(*view))) {
-                return ToInterface(view->Pos());
+                return {view, nullptr};
             }
         }
     } else if (const auto* attachment = std::get_if<CardLessonTarget::Attachment>(&target.what)) {
@@ -56,7 +92,7 @@ Vec2 CardLessonStage::FindTarget(const CardLessonTarget& target) const {
             }
             const auto carrier = view.As<game::view::ICardBloodsucker>();
             if (const auto bloodsucker = carrier ? carrier->TryGetBloodsucker(attachment->type) : nullptr) {
-                return ToInterface(bloodsucker->Pos());
+                return {view, bloodsucker};
             }
         }
     }

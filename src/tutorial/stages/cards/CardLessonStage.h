@@ -20,7 +20,8 @@ class IField;
 class IGameMediator;
 namespace view {
 class ICard;
-}
+class IBloodsuckerView;
+}  // namespace view
 }  // namespace ottra::game
 
 namespace ottra::tutorial {
@@ -38,6 +39,14 @@ struct CardLessonTarget {
         model::eBloodsucker type;
     };
     std::variant<std::monostate, Card, Attachment> what;
+};
+
+/// What a lesson found to point at: an attachment, or else a card, read anew each frame; neither stands at the origin.
+struct CardAnchor {
+    Ref<game::view::ICard> card;
+    Ref<game::view::IBloodsuckerView> attachment;
+
+    Vec2 TablePos() const;
 };
 
 /// One card lesson: the level where the card first appears, what it points at and how it ends.
@@ -71,16 +80,23 @@ protected:
     void OnInit() override;
     void OnDestroy() override;
     void OnShow(Ref<ITutorialPlayer> player) override;
-    void OnHide() override {}
+    void OnHide() override { _pins.clear(); }
 
     const CardLesson& Lesson() const { return _lesson; }
     game::IField& Field() const;
-    /// A table position on the interface layer.
-    Vec2 ToInterface(Vec2 tablePos) const;
-    /// The target on the interface layer; the origin, with a warning, when the field has none.
-    Vec2 FindTarget(const CardLessonTarget& target) const;
+    /// The first card or attachment that passes the target's test; none, with a warning, when the field has none.
+    CardAnchor FindTarget(const CardLessonTarget& target) const;
     /// Warns that the lesson found nothing to point at.
     void ReportNotFound() const;
+    /// Keeps the element halfway between the anchors on screen, from now until the showing ends, so that it stays on
+    /// its card when the table moves or the window is resized.
+    void Pin(const Ref<IElement>& element, std::vector<CardAnchor> anchors);
+    /// Lets go of every pinned element.
+    void Unpin() { _pins.clear(); }
+    /// Starts moving the pinned elements, on the overlay, so that it ends with the showing.
+    void StartFollowing(ITutorialPlayer& player);
+    /// Where the anchors' middle lies on the interface layer.
+    Vec2 ToInterface(const std::vector<CardAnchor>& anchors) const;
     /// Ends the showing at the first press after `delay` seconds, during which input is shut out if asked.
     Routine CloseOnTap(float delay, bool isInputLocked);
     /// Waits `delay` seconds with input shut out, then until a press.
@@ -89,7 +105,15 @@ protected:
     static bool IsFaceUp(const game::view::ICard& card);
 
 private:
+    struct PinnedElement {
+        Ref<IElement> element;
+        std::vector<CardAnchor> anchors;
+    };
+
+    Routine FollowPins();
+
     CardLesson _lesson;
+    std::vector<PinnedElement> _pins;
     DIVar<game::IGameMediator> _gameMediator;
     DIVar<game::IField> _field;
     DIVar<CoordConverter> _coordConverter;

@@ -54,23 +54,19 @@ TutorialStage_25_Dove::TutorialStage_25_Dove() : CardLessonStage(DOVE) {}
 
 void TutorialStage_22_Cat::OnShow(Ref<ITutorialPlayer> player) {
     const Ref<game::view::ICard> clewCard = FindRightmostClewCard();
-    Vec2 clewCardPos{};
-    Vec2 clewPos{};
-    if (clewCard) {
-        clewCardPos = ToInterface(clewCard->Pos());
-        const auto carrier = clewCard.As<game::view::ICardBloodsucker>();
-        if (const auto clew = carrier ? carrier->TryGetBloodsucker(eBloodsucker::CAT_CLEW) : nullptr) {
-            clewPos = ToInterface(clew->Pos());
-        } else {
-            ReportNotFound();
-        }
-    } else {
+    CardAnchor clew{clewCard, nullptr};
+    if (const auto carrier = clewCard.As<game::view::ICardBloodsucker>()) {
+        clew.attachment = carrier->TryGetBloodsucker(eBloodsucker::CAT_CLEW);
+    }
+    if (!clew.attachment) {
         ReportNotFound();
     }
-    const Vec2 catPos = FindTarget({Card{eCard::CAT, false}});
+    const CardAnchor cat = FindTarget({Card{eCard::CAT, false}});
+    const std::vector<CardAnchor> between{{clewCard, nullptr}, cat};
 
-    player->CreateBlackArea((clewCardPos + catPos) * 0.5f, eScalePlace::FREE);
-    player->CreateHintText(Lesson().hint, clewPos, eScalePlace::FREE);
+    StartFollowing(*player);
+    Pin(player->CreateBlackArea(ToInterface(between), eScalePlace::FREE), between);
+    Pin(player->CreateHintText(Lesson().hint, ToInterface({clew}), eScalePlace::FREE), {clew});
     player->StartRoutine(CloseOnTap(Lesson().tapDelay, Lesson().isInputLocked));
 }
 
@@ -102,14 +98,18 @@ void TutorialStage_25_Dove::OnDestroy() {
 }
 
 void TutorialStage_25_Dove::OnShow(Ref<ITutorialPlayer> player) {
+    StartFollowing(*player);
     player->StartRoutine(ShowSteps(player));
 }
 
 Routine TutorialStage_25_Dove::ShowSteps(Ref<ITutorialPlayer> player) {
-    const Vec2 dove = FindTarget(Lesson().target);
-    const Ref<IElement> doveArea = player->CreateBlackArea(dove, eScalePlace::FREE);
-    const Ref<IElement> doveHint = player->CreateHintText(Lesson().hint, dove, eScalePlace::FREE);
+    const CardAnchor dove = FindTarget(Lesson().target);
+    const Ref<IElement> doveArea = player->CreateBlackArea(ToInterface({dove}), eScalePlace::FREE);
+    const Ref<IElement> doveHint = player->CreateHintText(Lesson().hint, ToInterface({dove}), eScalePlace::FREE);
+    Pin(doveArea, {dove});
+    Pin(doveHint, {dove});
     co_await WaitForTapAfterLock(Lesson().tapDelay);
+    Unpin();
     for (const Ref<IElement>& element : {doveArea, doveHint}) {
         if (element) {
             element->Destroy(false);
@@ -127,9 +127,9 @@ Routine TutorialStage_25_Dove::ShowSteps(Ref<ITutorialPlayer> player) {
             co_await NextFrame{};
         }
     }
-    const Vec2 letterPos = ToInterface(letter->Pos());
-    player->CreateBlackArea(letterPos, eScalePlace::FREE);
-    player->CreateHintText(DOVE_LETTER_HINT, letterPos, eScalePlace::FREE);
+    const CardAnchor letterAnchor{letter, nullptr};
+    Pin(player->CreateBlackArea(ToInterface({letterAnchor}), eScalePlace::FREE), {letterAnchor});
+    Pin(player->CreateHintText(DOVE_LETTER_HINT, ToInterface({letterAnchor}), eScalePlace::FREE), {letterAnchor});
     co_await WaitForTapAfterLock(Lesson().tapDelay);
     ToHide();
 }
