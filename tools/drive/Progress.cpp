@@ -1,10 +1,13 @@
 #include "drive/Progress.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/DI.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "profile/IHarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/Tutotrial.h"
 #include "profile/managers/VirtualGoodsManager.h"
@@ -74,6 +77,12 @@ void Progress(Driver& /*driver*/, Arguments& arguments, Json& answer) {
             transaction.Tutorial().GetStage(lesson.lesson)->SetPassCount(lesson.passes);
         }
     }
+    // The first chapter's close switches the visitors' coins on, with the first ones ready.
+    if (level > LEVELS_PER_CHAPTER) {
+        if (const Ref<profile::IHarvestingManager> harvest = DI::Get<profile::IHarvestingManager>()) {
+            harvest->GetWritable(transaction)->SetEnable();
+        }
+    }
     if (pearls) {
         const Ref<profile::VirtualGoodsManager> goods = DI::Get<profile::VirtualGoodsManager>();
         profile::IVirtualGoodsManagerWritable writable = goods->GetWritable(transaction);
@@ -83,7 +92,7 @@ void Progress(Driver& /*driver*/, Arguments& arguments, Json& answer) {
 }
 
 Json LookAtLessons() {
-    Json lessons = Json::object();
+    Json lessons = Json::array();
     const Ref<profile::ProfileManager> profiles = DI::Get<profile::ProfileManager>();
     if (!profiles) {
         return lessons;
@@ -92,7 +101,7 @@ Json LookAtLessons() {
         const auto lesson = static_cast<eTutotrial>(id);
         const profile::ProfileTutorialStage* stage = profiles->Profile().Tutorial().GetStage(lesson);
         if (stage != nullptr && stage->PassCount() > 0) {
-            lessons[ToString(lesson)] = stage->PassCount();
+            lessons.push_back(fmt::format("{} {}", lesson, stage->PassCount()));
         }
     }
     return lessons;
