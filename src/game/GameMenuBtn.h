@@ -16,6 +16,8 @@ public:
     static void Describe(Schema<GameMenuBtn>& schema);
 
     void OnClickMe() override;
+    void Disable() override { Object().SetActive(false); }
+    void Enable() override { Object().SetActive(true); }
 
 private:
     void OnQuitAnswer(bool isYes);

@@ -9,6 +9,9 @@ public:
 
     /// Opens the level menu, as a press of the button does.
     virtual void OnClickMe() = 0;
+    /// Hides the button, and with it the back key's way to the menu, until `Enable`.
+    virtual void Disable() = 0;
+    virtual void Enable() = 0;
 };
 
 }  // namespace ottra::game

@@ -46,6 +46,8 @@ public:
 
     /// The lessons registered on this screen, in the order they were made.
     const std::vector<ITutorialStage*>& Tutorials() const { return _tutorials; }
+    /// Those that show now, in the order they began.
+    const std::vector<ITutorialStage*>& TutorialsActive() const { return _tutorialsActive; }
 
 private:
     void OnStart() override;

@@ -1,6 +1,8 @@
 #include "tutorial/TutorialStage.h"
 
 #include "base/Assert.h"
+#include "engine/input/Input.h"
+#include "tutorial/TutorialInputLock.h"
 
 namespace ottra::tutorial {
 
@@ -42,6 +44,27 @@ int TutorialStage::CurrentLevel() const {
         return 0;
     }
     return _gameProgressManager->CurrentLevel().LevelId();
+}
+
+Routine TutorialStage::LockedWait(std::string locker, float seconds) {
+    const TutorialInputLock lock(std::move(locker));
+    co_await Seconds{seconds};
+}
+
+Routine TutorialStage::TapToClose(float delay, std::optional<std::string> locker) {
+    {
+        TutorialInputLock lock;
+        if (locker) {
+            lock = TutorialInputLock(std::move(*locker));
+        }
+        co_await Seconds{delay};
+    }
+    while (true) {
+        if (Input::WasMousePressed()) {
+            ToHide();
+        }
+        co_await NextFrame{};
+    }
 }
 
 }  // namespace ottra::tutorial

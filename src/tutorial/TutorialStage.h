@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Lifetime.h"
 #include "core/DI.h"
+#include "engine/scene/Routine.h"
 #include "profile/managers/GameProgressManager.h"
 #include "tutorial/ITutorialStage.h"
 
@@ -63,6 +65,13 @@ protected:
     void ToShow() { _toShow = true; }
     /// Declares the showing done; the mediator then counts it and takes the overlay away.
     void ToHide() { _isBusy = false; }
+
+    // Routines for the overlay (`ITutorialPlayer::StartRoutine`), so that they end with the showing.
+    /// Holds the input lock `locker` (all but the back key) for `seconds`; it goes at the latest with the routine.
+    Routine LockedWait(std::string locker, float seconds);
+    /// Waits `delay` seconds, holding `locker` meanwhile when one is given, then ends the showing at the first press
+    /// anywhere on the screen.
+    Routine TapToClose(float delay, std::optional<std::string> locker = std::nullopt);
 
 private:
     DIVar<profile::IGameProgressManager> _gameProgressManager;

@@ -11,6 +11,7 @@
 #include "drive/PopupCommand.h"
 #include "drive/Progress.h"
 #include "drive/RunCommands.h"
+#include "drive/TutorialLook.h"
 
 namespace ottra::drive {
 namespace {
@@ -46,7 +47,7 @@ constexpr LookMember LOOK_MEMBERS[] = {
     {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
     {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
     {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
-    {"lessons", LookAtLessons},
+    {"passes", LookAtPasses},   {"lessons", LookAtLessons},
 };
 
 }  // namespace

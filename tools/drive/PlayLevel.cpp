@@ -25,6 +25,8 @@ namespace {
 constexpr double GIVE_UP_SECONDS = 600;       ///< Virtual.
 constexpr double POPUP_PATIENCE_SECONDS = 5;  ///< Virtual; a popup that the bot does not answer may be closing.
 constexpr std::string_view END_LEVEL_ANSWER = "ConfirmEndLevelWindow/Yes";
+constexpr std::string_view END_COMBO_BUTTON = "EndCombo/Card";
+constexpr std::string_view LESSON_BUTTON = "LockArea/Button";
 
 enum class eResult { NONE, WON, LOST };
 
@@ -66,6 +68,11 @@ std::optional<Vec2> EndButtonPoint() {
     return found ? FindTapPoint(*found) : std::nullopt;
 }
 
+/// The button that a lesson lights and lets alone through its lock area, when one is shown.
+std::optional<Vec2> LessonButtonPoint() {
+    return FindTapPoint(LESSON_BUTTON);
+}
+
 /// Where to tap for the next move; absent while the table is not ready for it.
 std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     const std::optional<bot::Move> move = bot::ChooseMove(table);
@@ -73,7 +80,12 @@ std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
         return EndButtonPoint();
     }
     SceneObject* card = FindCardView(TappedCard(table, *move));
-    return card ? FindTapPoint(*card) : std::nullopt;
+    std::optional<Vec2> point = card ? FindTapPoint(*card) : std::nullopt;
+    // While a combo runs, its end button lies over the talon's top card, and a tap there draws.
+    if (!point && move->kind == bot::Move::eKind::TALON) {
+        point = FindTapPoint(END_COMBO_BUTTON);
+    }
+    return point;
 }
 
 /// Where to tap to answer the popup on top, if the bot answers it: it ends a level that it cannot play on.
@@ -107,7 +119,10 @@ void PlayLevel(Driver& driver, Arguments& /*arguments*/, Json& answer) {
             }
         } else {
             popupSince.reset();
-            point = table && IsReady() ? NextTap(*table) : std::nullopt;
+            if (table && IsReady()) {
+                point = LessonButtonPoint();
+                point = point ? point : NextTap(*table);
+            }
         }
         if (point) {
             driver.Tap(*point);

@@ -1,7 +1,5 @@
 #include "drive/Progress.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "core/DI.h"
@@ -89,22 +87,6 @@ void Progress(Driver& /*driver*/, Arguments& arguments, Json& answer) {
         writable.Pearls().Increase(*pearls - goods->Pearls().Value());
     }
     answer["level"] = level;
-}
-
-Json LookAtLessons() {
-    Json lessons = Json::array();
-    const Ref<profile::ProfileManager> profiles = DI::Get<profile::ProfileManager>();
-    if (!profiles) {
-        return lessons;
-    }
-    for (int id = 0; id < static_cast<int>(eTutotrial::_END); ++id) {
-        const auto lesson = static_cast<eTutotrial>(id);
-        const profile::ProfileTutorialStage* stage = profiles->Profile().Tutorial().GetStage(lesson);
-        if (stage != nullptr && stage->PassCount() > 0) {
-            lessons.push_back(fmt::format("{} {}", lesson, stage->PassCount()));
-        }
-    }
-    return lessons;
 }
 
 }  // namespace ottra::drive

@@ -10,7 +10,4 @@ namespace ottra::drive {
 /// shows the new place. Answers `level`.
 void Progress(Driver& driver, Arguments& arguments, Json& answer);
 
-/// The lessons that have been seen, each as its profile key and its count: "TUTORIAL_24_LEAVES 1".
-Json LookAtLessons();
-
 }  // namespace ottra::drive

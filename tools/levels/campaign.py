@@ -47,10 +47,12 @@ def style_of(number):
 
 
 def talon_count(cards):
-    """About one draw for every two cards, and a few for each thing that breaks a run."""
+    """About one draw for every two cards, one or two for each leaves (sweeping them takes a card, and often breaks a run), three for each climb to
+    the next table (its first cards seldom fit the pile) and a few to spare."""
     dealt = sum(card.kind in ("NORMAL", "DOUBLE_NOMINAL", "CHANGE_NOMINAL") for card in cards)
     leaves = sum(attachment["type"] == "LEAVES" for card in cards for attachment in card.attachments)
-    return round(0.4 * dealt + leaves / 2) + 6
+    ladders = sum(card.kind == "LADDER" for card in cards)
+    return round(0.4 * dealt + 1.5 * leaves) + 3 * ladders + 6
 
 
 class Campaign:

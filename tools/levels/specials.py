@@ -12,8 +12,10 @@ DOUBLES = [f"{colour}_{faces}" for colour in ("BLACK", "RED") for faces in ("AK"
 QUEST_ITEMS = ["OTTRA_MERIVALE_PORTRET", "BIRD_BAS_RELIEF", *(f"ITEM_{number}" for number in range(3, 31))]
 SELF_TAKING = {"WILD", "GOLDEN", "CARDS_TO_TALON", "LADDER", "QUEST_ITEM"}
 
-BOMB_STEPS = (14, 16, 18)
+BOMB_STEPS = (16, 18, 20)
 LESSON_BOMB_STEPS = 20
+# A scrolling table shows a bomb long before the cards beside it can be reached.
+SCROLLING_BOMB_EXTRA_STEPS = 8
 LESSON_CLEW_REACH = 190  # The cat's lesson shows the cat and a clew through one hole in the dark.
 LOCK_MARGIN = 10
 LEAST_OPEN = 3  # Ordinary cards that are free at the start, whatever else lies on the table.
@@ -46,6 +48,8 @@ class Dresser:
 
     def bomb(self):
         steps = LESSON_BOMB_STEPS if self._is_lesson else self._rng.choice(BOMB_STEPS)
+        if self._layout.mode == "SCROLLING_TO_RIGHT":
+            steps += SCROLLING_BOMB_EXTRA_STEPS
         self._attach(self._pick(self._in_view(), most=1 if self._is_lesson else 2), {"type": "BOMB", "steps_count": steps})
 
     def changing(self):

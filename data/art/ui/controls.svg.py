@@ -82,5 +82,11 @@ sheet.sprite("TutorialArrow", 140, 168,
              path("M-24-68H24V-4H54L0 64-54-4H-24Z", "gold", edge=(PARCHMENT, 7), fx="float"),
              shine("M-13-57V6H-32", 5), centre=(0, 4), pivot=(0.5, 0.1))
 sheet.sprite("TutorialRing", 160, 160, ring(0, 0, 68, WHITE, 12, fx="blur", opacity=0.7), ring(0, 0, 68, WHITE, 6))
+# The dark screen of a lesson: the hole's edge column is stretched over the screen, so it must be shade all down.
+SHADE = "#14203A"
+sheet.define(gradient("lesson-hole", *((SHADE, 0),) * 3, (SHADE, 0.22), (SHADE, 0.6), (SHADE, 0.72), radial=True, r=0.5))
+sheet.sprite("TutorialHole", 256, 256, box(0, 0, 256, 256, 0, "lesson-hole"),
+             ring(0, 0, 66, "#FFE9A8", 5, fx="blur", opacity=0.55))
+sheet.sprite("TutorialShade", 64, 64, box(0, 0, 64, 64, 0, SHADE, opacity=0.72))
 sheet.sprite("NextArrow", 68, 60, path("M-22-18H22L0 17Z", "coral", edge=(CORAL, 10), fx="cut"))
 sheet.print()

@@ -59,7 +59,7 @@ void PearlsPanel::Disable() {
 Ref<IPearlsPanelCloned> PearlsPanel::CloneTo(Transform& parent) {
     const Ref<PearlsPanel> copy = Clone(*this, parent);
     copy->GetTransform().SetPosition(GetTransform().Position());
-    copy->GetTransform().SetLocalScale(GetTransform().WorldScale());
+    copy->GetTransform().SetWorldScale(GetTransform().WorldScale());
     return Ref<IPearlsPanelCloned>(copy);
 }
 

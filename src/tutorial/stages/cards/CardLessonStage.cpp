@@ -7,7 +7,6 @@
 #include "game/view/cards/IBloodsuckerView.h"
 #include "game/view/cards/ICardBloodsucker.h"
 #include "game/view/places/IField.h"
-#include "tutorial/TutorialInputLock.h"
 #include "tutorial/player/ITutorialPlayer.h"
 #include "ui/screen/CoordConverter.h"
 
@@ -46,7 +45,7 @@ void CardLessonStage::OnShow(Ref<ITutorialPlayer> player) {
         }
         Pin(player->CreateHintText(_lesson.hint, ToInterface({target}), eScalePlace::FREE), {target});
     }
-    player->StartRoutine(CloseOnTap(_lesson.tapDelay, _lesson.isInputLocked));
+    player->StartRoutine(CloseOnTap());
 }
 
 void CardLessonStage::Pin(const Ref<IElement>& element, std::vector<CardAnchor> anchors) {
@@ -104,24 +103,14 @@ void CardLessonStage::ReportNotFound() const {
     Assert::Check(false, "Not found card for tutorial {0}", ToString(_lesson.id));
 }
 
-Routine CardLessonStage::CloseOnTap(float delay, bool isInputLocked) {
-    if (isInputLocked) {
-        co_await WaitForTapAfterLock(delay);
-    } else {
-        co_await Seconds{delay};
-        while (!Input::WasMousePressed()) {
-            co_await NextFrame{};
-        }
-    }
-    ToHide();
+Routine CardLessonStage::CloseOnTap() {
+    return TapToClose(_lesson.tapDelay,
+                      _lesson.isInputLocked ? std::optional<std::string>(_lesson.name) : std::nullopt);
 }
 
-Routine CardLessonStage::WaitForTapAfterLock(float delay) {
-    {
-        // Held by the routine, so that it goes with the overlay if the scene ends first.
-        const TutorialInputLock lock(_lesson.name);
-        co_await Seconds{delay};
-    }
+Routine CardLessonStage::WaitForTapAfterLock() {
+    // The lock is the routine's, so that it goes with the overlay if the scene ends first.
+    co_await LockedWait(_lesson.name, _lesson.tapDelay);
     while (!Input::WasMousePressed()) {
         co_await NextFrame{};
     }

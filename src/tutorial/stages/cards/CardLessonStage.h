@@ -97,10 +97,10 @@ protected:
     void StartFollowing(ITutorialPlayer& player);
     /// Where the anchors' middle lies on the interface layer.
     Vec2 ToInterface(const std::vector<CardAnchor>& anchors) const;
-    /// Ends the showing at the first press after `delay` seconds, during which input is shut out if asked.
-    Routine CloseOnTap(float delay, bool isInputLocked);
-    /// Waits `delay` seconds with input shut out, then until a press.
-    Routine WaitForTapAfterLock(float delay);
+    /// Ends the showing at the first press after the lesson's wait.
+    Routine CloseOnTap();
+    /// Waits the lesson's wait with input shut out, then until a press.
+    Routine WaitForTapAfterLock();
 
     static bool IsFaceUp(const game::view::ICard& card);
 

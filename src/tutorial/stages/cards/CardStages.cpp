@@ -67,7 +67,7 @@ void TutorialStage_22_Cat::OnShow(Ref<ITutorialPlayer> player) {
     StartFollowing(*player);
     Pin(player->CreateBlackArea(ToInterface(between), eScalePlace::FREE), between);
     Pin(player->CreateHintText(Lesson().hint, ToInterface({clew}), eScalePlace::FREE), {clew});
-    player->StartRoutine(CloseOnTap(Lesson().tapDelay, Lesson().isInputLocked));
+    player->StartRoutine(CloseOnTap());
 }
 
 Ref<game::view::ICard> TutorialStage_22_Cat::FindRightmostClewCard() const {
@@ -108,7 +108,7 @@ Routine TutorialStage_25_Dove::ShowSteps(Ref<ITutorialPlayer> player) {
     const Ref<IElement> doveHint = player->CreateHintText(Lesson().hint, ToInterface({dove}), eScalePlace::FREE);
     Pin(doveArea, {dove});
     Pin(doveHint, {dove});
-    co_await WaitForTapAfterLock(Lesson().tapDelay);
+    co_await WaitForTapAfterLock();
     Unpin();
     for (const Ref<IElement>& element : {doveArea, doveHint}) {
         if (element) {
@@ -130,7 +130,7 @@ Routine TutorialStage_25_Dove::ShowSteps(Ref<ITutorialPlayer> player) {
     const CardAnchor letterAnchor{letter, nullptr};
     Pin(player->CreateBlackArea(ToInterface({letterAnchor}), eScalePlace::FREE), {letterAnchor});
     Pin(player->CreateHintText(DOVE_LETTER_HINT, ToInterface({letterAnchor}), eScalePlace::FREE), {letterAnchor});
-    co_await WaitForTapAfterLock(Lesson().tapDelay);
+    co_await WaitForTapAfterLock();
     ToHide();
 }
 

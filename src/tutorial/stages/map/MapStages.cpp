@@ -94,10 +94,7 @@ void TutorialStage_06_VisitorBonus::OnShow(Ref<ITutorialPlayer> player) {
 }
 
 Routine TutorialStage_06_VisitorBonus::Point(Ref<ITutorialPlayer> player) {
-    {
-        const TutorialInputLock lock("TutorialStage_06_VisitorBonus");
-        co_await Seconds{VISITOR_BONUS_WAIT};
-    }
+    co_await LockedWait("TutorialStage_06_VisitorBonus", VISITOR_BONUS_WAIT);
     if (!_btn) {
         ToHide();
         co_return;
@@ -127,10 +124,7 @@ Vec2 TutorialStage_08_StartLevelMap::LevelPos(int level) const {
 }
 
 Routine TutorialStage_08_StartLevelMap::Point(Ref<ITutorialPlayer> player) {
-    {
-        const TutorialInputLock lock("TutorialStage_08_StartLevelMap");
-        co_await Seconds{START_LEVEL_WAIT};
-    }
+    co_await LockedWait("TutorialStage_08_StartLevelMap", START_LEVEL_WAIT);
     const int level = _progress->MaxOpenedLevelId();
     // A level without a button (past the last chapter) has nothing to point at.
     if (!_levels || !_levels->LevelExist(level)) {
@@ -191,10 +185,7 @@ void TutorialStage_23_Building::OnShow(Ref<ITutorialPlayer> player) {
 }
 
 Routine TutorialStage_23_Building::Point(Ref<ITutorialPlayer> player) {
-    {
-        const TutorialInputLock lock("TutorialStage_23_Building");
-        co_await Seconds{BUILDING_WAIT};
-    }
+    co_await LockedWait("TutorialStage_23_Building", BUILDING_WAIT);
     _building = map::Building::TryFindBuildingByBuildingId(BUILDING_ID);
     if (!_building) {
         Assert::Check(false, "");
