@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "base/Ref.h"
-#include "tutorial/ITutorialMarkerQMButton.h"
 #include "engine/Math.h"
+#include "tutorial/ITutorialMarkerQMButton.h"
 #include "tutorial/markers/eMarker.h"
 
 namespace ottra::tutorial {

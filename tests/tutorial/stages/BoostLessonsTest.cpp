@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/DI.h"
+#include "engine/layout/CanvasGroup.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "support/UiTest.h"
-#include "engine/layout/CanvasGroup.h"
 #include "tutorial/markers/Components.h"
 #include "tutorial/markers/TutorialMarkerManager.h"
 #include "tutorial/markers/TutorialMarkerQMButton.h"
@@ -67,7 +67,9 @@ protected:
     int Boosts(eBoost boost) const { return _goods.GetBoost(boost)->Value(); }
 
     /// The marker of that button, as the overlay's elements follow it.
-    Ref<ITutorialMarkerQMButton> Marker(const std::string& name) { return Ref<ITutorialMarkerQMButton>(_buttons[name].Get()); }
+    Ref<ITutorialMarkerQMButton> Marker(const std::string& name) {
+        return Ref<ITutorialMarkerQMButton>(_buttons[name].Get());
+    }
 
     struct Clicks : Lifetime {
         std::vector<std::string> names;

@@ -24,8 +24,7 @@ Ref<IElement> LessonPlayerFake::CreateBlackArea(std::optional<Vec2> pos, eScaleP
     return &area;
 }
 
-Ref<IElement> LessonPlayerFake::CreateHintText(std::string_view name, std::optional<Vec2> pos,
-                                               eScalePlace scalePlace) {
+Ref<IElement> LessonPlayerFake::CreateHintText(std::string_view name, std::optional<Vec2> pos, eScalePlace scalePlace) {
     ElementRecord& hint = Add(std::string(name), scalePlace);
     hint.pos = pos;
     return &hint;
@@ -76,8 +75,8 @@ Ref<IElement> LessonPlayerFake::CreateHintTextObserv(std::string_view name, Ref<
     return &hint;
 }
 
-Ref<IElement> LessonPlayerFake::CreateOrangeArrowObserv(Ref<ITutorialMarkerQMButton> marker,
-                                                        OrangeArrow::eState state, eScalePlace scalePlace) {
+Ref<IElement> LessonPlayerFake::CreateOrangeArrowObserv(Ref<ITutorialMarkerQMButton> marker, OrangeArrow::eState state,
+                                                        eScalePlace scalePlace) {
     ElementRecord& arrow = Add("arrow", scalePlace);
     arrow.followed = std::move(marker);
     arrow.state = static_cast<int>(state);

@@ -14,13 +14,13 @@ namespace ottra::tutorial::test {
 /// One element that a lesson asked the overlay for, with what it was told since.
 class ElementRecord final : public IElement, public Lifetime {
 public:
-    std::string kind;                           ///< "hand", "dark", the hint's name, "arrow", "lock", "container".
-    std::optional<Vec2> pos;                    ///< The last position given.
+    std::string kind;         ///< "hand", "dark", the hint's name, "arrow", "lock", "container".
+    std::optional<Vec2> pos;  ///< The last position given.
     Ref<ITutorialMarkerQMButton> followed;
-    std::optional<Vec2> buttonSize;             ///< A lock area's.
-    std::shared_ptr<IButtonScaler> scaler;      ///< A lock area's.
-    ITutorialPlayer::Callback onClick;          ///< A lock area's.
-    std::optional<int> state;                   ///< A hand's or an arrow's.
+    std::optional<Vec2> buttonSize;         ///< A lock area's.
+    std::shared_ptr<IButtonScaler> scaler;  ///< A lock area's.
+    ITutorialPlayer::Callback onClick;      ///< A lock area's.
+    std::optional<int> state;               ///< A hand's or an arrow's.
     eScalePlace scalePlace = eScalePlace::FREE;
     bool isDestroyed = false;
 

@@ -108,7 +108,8 @@ void BoostLessonStage::OnBoostTap() {
         _player->CreateBlackAreaObserv(_play, eScalePlace::FREE),
         _player->CreateHintText(_lesson.hint, std::nullopt, eScalePlace::FREE),
         _player->CreateAnimatedHandObserv(_play, AnimatedHand::eState::RIGHT, eScalePlace::FREE),
-        _player->CreateLockAreaObserv(_play, size, _play->CreateScaler(), Guard([this] { OnPlayTap(); }), eScalePlace::FREE),
+        _player->CreateLockAreaObserv(_play, size, _play->CreateScaler(), Guard([this] { OnPlayTap(); }),
+                                      eScalePlace::FREE),
     };
 }
 

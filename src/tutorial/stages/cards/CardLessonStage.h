@@ -56,9 +56,9 @@ struct CardLesson {
     int level;
     CardLessonTarget target;
     const char* hint;
-    bool isDarkArea;        ///< A hole at the target under the hint.
-    bool isInputLocked;     ///< Taps are shut out during the wait, not just ignored.
-    float tapDelay;         ///< Seconds before a tap ends the lesson.
+    bool isDarkArea;     ///< A hole at the target under the hint.
+    bool isInputLocked;  ///< Taps are shut out during the wait, not just ignored.
+    float tapDelay;      ///< Seconds before a tap ends the lesson.
 };
 
 /// A lesson of the game scene that, once the level has been dealt, points a hint at the first special card of its

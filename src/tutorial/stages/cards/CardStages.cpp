@@ -17,8 +17,8 @@ using model::eCard;
 using Card = CardLessonTarget::Card;
 using Attachment = CardLessonTarget::Attachment;
 
-constexpr float TAP_DELAY = 1.0f;     ///< Seconds before a tap ends a lesson.
-constexpr float LEAVES_LOCK = 2.0f;   ///< Seconds of shut-out input before the leaves lesson takes a tap.
+constexpr float TAP_DELAY = 1.0f;    ///< Seconds before a tap ends a lesson.
+constexpr float LEAVES_LOCK = 2.0f;  ///< Seconds of shut-out input before the leaves lesson takes a tap.
 
 // clang-format off
 const CardLesson LEAVES        {"TutorialStage_24_Leaves", eTutotrial::TUTORIAL_24_LEAVES, 15,

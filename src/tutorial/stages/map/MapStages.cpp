@@ -100,11 +100,11 @@ Routine TutorialStage_06_VisitorBonus::Point(Ref<ITutorialPlayer> player) {
         co_return;
     }
     PointAt(*player, _btn, "HintText_4", false, Guard([this] {
-                if (_btn) {
-                    _btn.button->SimulateClick();
-                }
-                ToHide();
-            }));
+        if (_btn) {
+            _btn.button->SimulateClick();
+        }
+        ToHide();
+    }));
 }
 
 // The next level on the map.
@@ -318,15 +318,15 @@ Routine TutorialStage_05_BuyItems::Point(Ref<ITutorialPlayer> player) {
     }
     _keyLock = TutorialInputLock("TutorialStage_05_BuyItems_input", TutorialInputLock::eKind::KEY);
     _elements = PointAt(*player, _btn, nullptr, false, Guard([this, player] {
-                            if (_btn) {
-                                _btn.button->SimulateClick();
-                            }
-                            FadeOut(_elements);
-                            _lock = TutorialInputLock("TutorialStage_05_BuyItems_input");
-                            if (player) {
-                                player->StartRoutine(PointAtBuy(player));
-                            }
-                        }));
+        if (_btn) {
+            _btn.button->SimulateClick();
+        }
+        FadeOut(_elements);
+        _lock = TutorialInputLock("TutorialStage_05_BuyItems_input");
+        if (player) {
+            player->StartRoutine(PointAtBuy(player));
+        }
+    }));
 }
 
 Routine TutorialStage_05_BuyItems::PointAtBuy(Ref<ITutorialPlayer> player) {
@@ -335,8 +335,7 @@ Routine TutorialStage_05_BuyItems::PointAtBuy(Ref<ITutorialPlayer> player) {
     }
     _lock.Release();
     player->CreateAnimatedHandObserv(_buy.button, AnimatedHand::eState::RIGHT, eScalePlace::FREE);
-    player->CreateLockAreaObserv(_buy.button, _buy.Size(), _buy.button->CreateScaler(),
-                                 Guard([this] {
+    player->CreateLockAreaObserv(_buy.button, _buy.Size(), _buy.button->CreateScaler(), Guard([this] {
                                      _keyLock.Release();
                                      if (_buy) {
                                          _buy.button->SimulateClick();
@@ -404,12 +403,12 @@ Routine TutorialStage_08_StartLevelMain::Point(Ref<ITutorialPlayer> player) {
     }
     _keyLock = TutorialInputLock("TutorialStage_08_StartLevelMain", TutorialInputLock::eKind::KEY);
     PointAt(*player, _btn, nullptr, false, Guard([this] {
-                _keyLock.Release();
-                if (_btn) {
-                    _btn.button->SimulateClick();
-                }
-                ToHide();
-            }));
+        _keyLock.Release();
+        if (_btn) {
+            _btn.button->SimulateClick();
+        }
+        ToHide();
+    }));
 }
 
 }  // namespace ottra::tutorial
