@@ -44,10 +44,9 @@ constexpr Command COMMANDS[] = {
 };
 
 constexpr LookMember LOOK_MEMBERS[] = {
-    {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},
-    {"buttons", LookAtButtons}, {"texts", LookAtTexts},     {"cards", LookAtCards},
-    {"level", LookAtLevel},     {"gold", LookAtGold},       {"pearls", LookAtPearls},
-    {"passes", LookAtPasses},   {"lessons", LookAtLessons},
+    {"scene", LookAtScene},   {"windows", LookAtWindows}, {"locks", LookAtLocks},     {"buttons", LookAtButtons},
+    {"texts", LookAtTexts},   {"cards", LookAtCards},     {"level", LookAtLevel},     {"gold", LookAtGold},
+    {"pearls", LookAtPearls}, {"passes", LookAtPasses},   {"lessons", LookAtLessons},
 };
 
 }  // namespace
