@@ -173,10 +173,6 @@ void TutorialStage_23_Building::OnDestroy() {
     if (_mapMediator) {
         _mapMediator->OnMapStartCompleted().Unsubscribe(this);
     }
-    // The pearls must not stay above the screen if the map goes mid-lesson.
-    if (!_isDisableTrackPos && _player) {
-        SetPearlsAbove(false);
-    }
 }
 
 void TutorialStage_23_Building::OnShow(Ref<ITutorialPlayer> player) {
