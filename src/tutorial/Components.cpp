@@ -1,6 +1,7 @@
 #include "tutorial/Components.h"
 
 #include "engine/schema/ComponentRegistry.h"
+#include "tutorial/Intro.h"
 #include "tutorial/TutorialMediator.h"
 #include "tutorial/player/AnimatedHand.h"
 #include "tutorial/player/BackArea.h"
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<LockArea>("LockArea");
     registry.Add<Container>("Container");
     registry.Add<HoleImage>("HoleImage");
+    registry.Add<Intro>("Intro");
 }
 
 }  // namespace ottra::tutorial

@@ -110,7 +110,8 @@ TEST_F(OverlayTest, ADarkAreaWithoutAPositionIsFilledAndWithOneHasItsHoleThere) 
 }
 
 TEST_F(OverlayTest, AnElementIsSizedAndPlacedByTheFactorOfItsPlaceAndAMirroredHandStaysMirrored) {
-    const Ref<IElement> hand = _player->CreateAnimatedHand(Vec2(100, 50), AnimatedHand::eState::LEFT, eScalePlace::FIELD);
+    const Ref<IElement> hand =
+        _player->CreateAnimatedHand(Vec2(100, 50), AnimatedHand::eState::LEFT, eScalePlace::FIELD);
     EXPECT_EQ(TransformOf(hand).LocalScale(), Vec2(-FIELD_SCALE, FIELD_SCALE));
     EXPECT_EQ(TransformOf(hand).Position(), Vec2(100, 50) * FIELD_SCALE);
 

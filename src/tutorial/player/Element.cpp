@@ -30,7 +30,8 @@ void Element::SetPos(Vec2 pos) {
 
 void Element::MoveTo(Vec2 pos) {
     // The element's depth is only stored, and a world position keeps it.
-    GetTransform().SetPosition(pos * _scaleFactor);
+    _placedAt = pos * _scaleFactor;
+    GetTransform().SetPosition(*_placedAt);
 }
 
 void Element::SetObservableObject(Ref<ITutorialMarkerQMButton> marker) {
@@ -72,13 +73,21 @@ void Element::OnFrame() {
     if (_isObserving) {
         // A marker whose button is gone stands at the origin.
         const Vec2 pos = _observableObj ? _observableObj->Pos() : Vec2();
-        const Vec2 move = pos - _lastObserverPos;
-        if (!(Dot(move, move) <= FOLLOW_THRESHOLD * FOLLOW_THRESHOLD)) {
+        if (IsFar(pos, _lastObserverPos)) {
             _lastObserverPos = pos;
             MoveTo(pos);
         }
     }
+    // A new screen size rescales the canvas, which carries the element off its world position: put it back.
+    if (_placedAt && IsFar(GetTransform().Position(), *_placedAt)) {
+        GetTransform().SetPosition(*_placedAt);
+    }
     OnElementFrame();
+}
+
+bool Element::IsFar(Vec2 a, Vec2 b) {
+    const Vec2 move = a - b;
+    return !(Dot(move, move) <= FOLLOW_THRESHOLD * FOLLOW_THRESHOLD);
 }
 
 }  // namespace ottra::tutorial

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "tutorial/player/IElement.h"
 #include "ui/motion/CoroutineInterpolator.h"
@@ -36,12 +38,15 @@ protected:
 private:
     void SetAlpha(float alpha);
     void MoveTo(Vec2 pos);
+    /// Farther apart than `FOLLOW_THRESHOLD`.
+    static bool IsFar(Vec2 a, Vec2 b);
 
     Ref<ITutorialMarkerQMButton> _observableObj;
     Ref<CanvasGroup> _alphaGroup;  ///< Optional.
     CoroutineInterpolator _interp{this};
     float _scaleFactor = 1;
     Vec2 _lastObserverPos;
+    std::optional<Vec2> _placedAt;  ///< The world position it was put at, if any.
     bool _isObserving = false;
     bool _isDestroying = false;
 };

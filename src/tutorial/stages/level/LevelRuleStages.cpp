@@ -21,12 +21,11 @@ void TutorialStage_10_Joker::OnDestroy() {
 }
 
 void TutorialStage_10_Joker::OnShow(Ref<ITutorialPlayer> player) {
-    // The button holds its card on the table, so its place is a table position.
-    const Vec2 pos = TableToUI(*_coordConverter, _wildBtn->Pos());
-    player->CreateBlackArea(pos, eScalePlace::FREE);
+    player->CreateBlackAreaObserv(&_wildSpot, eScalePlace::FREE);
     player->CreateHintText("HintText_10", std::nullopt, eScalePlace::FREE);
-    player->CreateAnimatedHand(pos, AnimatedHand::eState::LEFT, eScalePlace::FREE);
-    player->CreateLockArea(pos, _wildBtn->Size(), nullptr, [this] { OnLockAreaClick(); }, eScalePlace::FREE);
+    player->CreateAnimatedHandObserv(&_wildSpot, AnimatedHand::eState::LEFT, eScalePlace::FREE);
+    player->CreateLockAreaObserv(
+        &_wildSpot, _wildBtn->Size(), nullptr, [this] { OnLockAreaClick(); }, eScalePlace::FREE);
 }
 
 void TutorialStage_10_Joker::OnLockAreaClick() {
@@ -72,13 +71,10 @@ void TutorialStage_12_GoldenCards::OnShow(Ref<ITutorialPlayer> player) {
 
 Routine TutorialStage_12_GoldenCards::Explain(Ref<ITutorialPlayer> player) {
     co_await LockedWait(LOCKER, LOCK_TIME);
-    std::optional<Vec2> top;
-    while (!top) {
+    do {
         co_await NextFrame{};
-        top = _golden->GetTopCardPosition();
-    }
-    // The reserve lies on the table.
-    player->CreateBlackArea(TableToUI(*_coordConverter, *top), eScalePlace::FREE);
+    } while (!_golden->GetTopCardPosition());
+    player->CreateBlackAreaObserv(&_topSpot, eScalePlace::FREE);
     player->CreateHintText("HintText_12", std::nullopt, eScalePlace::FREE);
     co_await TapToClose(CLOSE_DELAY, LOCKER);
 }

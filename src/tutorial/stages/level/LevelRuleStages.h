@@ -7,6 +7,7 @@
 #include "game/view/places/IGolden.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/player/ITutorialPlayer.h"
+#include "tutorial/stages/PointMarker.h"
 #include "ui/screen/CoordConverter.h"
 
 namespace ottra::tutorial {
@@ -36,6 +37,8 @@ private:
     DIVar<game::IWildBtn> _wildBtn;
     DIVar<game::IGameMediator> _gameMediator;
     DIVar<ICoordConverter> _coordConverter;
+    /// The card on the wild-card button. The button holds it on the table, so its place is a table position.
+    PointMarker _wildSpot{[this] { return _coordConverter->MainToUI(_wildBtn->Pos()); }};
 };
 
 /// Above level 5, every time: says why the talon gives no card while a wild card lies open.
@@ -76,6 +79,8 @@ private:
     DIVar<game::IViewModelWrapper> _viewModelWrapper;
     DIVar<game::IGolden> _golden;
     DIVar<ICoordConverter> _coordConverter;
+    /// The reserve's top card, on the table; the origin while the reserve is empty.
+    PointMarker _topSpot{[this] { return _coordConverter->MainToUI(_golden->GetTopCardPosition().value_or(Vec2())); }};
 };
 
 /// Level 33: the first table wider than the screen; says that it scrolls on.

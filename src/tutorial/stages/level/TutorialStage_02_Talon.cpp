@@ -1,7 +1,5 @@
 #include "tutorial/stages/level/TutorialStage_02_Talon.h"
 
-#include "tutorial/stages/TablePoints.h"
-
 namespace ottra::tutorial {
 
 namespace {
@@ -65,10 +63,10 @@ void TutorialStage_02_Talon::OnGameState(int talonCardCount, bool isNextCardExis
         return;
     }
     DestroyTalonLesson();
-    const std::optional<Vec2> top = TableToUI(*_coordConverter, _talon->GetTopCardPosition());
-    _back = _player->CreateBlackArea(top, eScalePlace::FREE);
-    _text = _player->CreateHintText("HintText_2", top, eScalePlace::UI);
-    _hand = _player->CreateAnimatedHand(top.value_or(Vec2()), AnimatedHand::eState::RIGHT, eScalePlace::FREE);
+    // The talon still has a card here, so the spot is there for as long as the lesson shows.
+    _back = _player->CreateBlackAreaObserv(&_talonSpot, eScalePlace::FREE);
+    _text = _player->CreateHintTextObserv("HintText_2", &_talonSpot, eScalePlace::UI);
+    _hand = _player->CreateAnimatedHandObserv(&_talonSpot, AnimatedHand::eState::RIGHT, eScalePlace::FREE);
     for (const Ref<IElement>& element : {_back, _text, _hand}) {
         if (element) {
             element->ShowAfter(TIME_TO_SHOW_TEXT);

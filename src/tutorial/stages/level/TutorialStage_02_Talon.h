@@ -5,6 +5,7 @@
 #include "game/view/hud/IEndGameBtn.h"
 #include "game/view/hud/IWildBtn.h"
 #include "game/view/places/ITalon.h"
+#include "tutorial/stages/PointMarker.h"
 #include "tutorial/stages/level/CardHintStage.h"
 
 namespace ottra::tutorial {
@@ -43,6 +44,8 @@ private:
     DIVar<game::IAddCardsBtn> _addCardsBtn;
     DIVar<game::IWildBtn> _wildBtn;
     DIVar<game::ITalon> _talon;
+    /// The talon's top card, on the table.
+    PointMarker _talonSpot{[this] { return _coordConverter->MainToUI(_talon->GetTopCardPosition().value_or(Vec2())); }};
 };
 
 }  // namespace ottra::tutorial

@@ -33,13 +33,12 @@ void TutorialStage_03_Undo::OnDestroy() {
 }
 
 void TutorialStage_03_Undo::OnShow(Ref<ITutorialPlayer> player) {
-    const Vec2 pos = _undoBtn->Pos();
-    player->CreateBlackArea(pos, eScalePlace::FREE);
-    player->CreateHintText("HintText_3", pos, eScalePlace::FREE);
-    player->CreateAnimatedHand(pos, AnimatedHand::eState::RIGHT, eScalePlace::FREE);
+    player->CreateBlackAreaObserv(&_undoSpot, eScalePlace::FREE);
+    player->CreateHintTextObserv("HintText_3", &_undoSpot, eScalePlace::FREE);
+    player->CreateAnimatedHandObserv(&_undoSpot, AnimatedHand::eState::RIGHT, eScalePlace::FREE);
     if (IsUndoLevel()) {
-        player->CreateLockArea(
-            pos, _undoBtn->Size() * static_cast<float>(BUTTON_SCALE), nullptr, [this] { OnLockAreaClick(); },
+        player->CreateLockAreaObserv(
+            &_undoSpot, _undoBtn->Size() * static_cast<float>(BUTTON_SCALE), nullptr, [this] { OnLockAreaClick(); },
             eScalePlace::FREE);
     } else {
         player->StartRoutine(CloseOnTap());

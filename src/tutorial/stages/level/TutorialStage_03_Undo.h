@@ -4,6 +4,7 @@
 #include "game/view/hud/IUndoBtn.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/player/ITutorialPlayer.h"
+#include "tutorial/stages/PointMarker.h"
 
 namespace ottra::tutorial {
 
@@ -34,6 +35,8 @@ private:
 
     DIVar<game::IViewModelWrapper> _viewModelWrapper;
     DIVar<game::IUndoBtn> _undoBtn;
+    /// The undo button, which moves when the screen turns.
+    PointMarker _undoSpot{[this] { return _undoBtn->Pos(); }};
 };
 
 }  // namespace ottra::tutorial

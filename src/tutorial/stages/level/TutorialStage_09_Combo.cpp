@@ -106,10 +106,15 @@ void TutorialStage_09_Combo::OnGameState(bool isNextCardExist) {
         return;
     }
     ClearElements();
-    const std::optional<Vec2> top = TableToUI(*_coordConverter, _talon->GetTopCardPosition());
-    Add(_player->CreateBlackArea(top, eScalePlace::FREE));
-    Add(_player->CreateHintText("HintText_9_3", top.value_or(Vec2()), eScalePlace::FREE));
-    Add(_player->CreateAnimatedHand(top.value_or(Vec2()), AnimatedHand::eState::RIGHT, eScalePlace::FREE));
+    if (_talon->GetTopCardPosition()) {
+        Add(_player->CreateBlackAreaObserv(&_talonSpot, eScalePlace::FREE));
+        Add(_player->CreateHintTextObserv("HintText_9_3", &_talonSpot, eScalePlace::FREE));
+        Add(_player->CreateAnimatedHandObserv(&_talonSpot, AnimatedHand::eState::RIGHT, eScalePlace::FREE));
+    } else {
+        Add(_player->CreateBlackArea(std::nullopt, eScalePlace::FREE));
+        Add(_player->CreateHintText("HintText_9_3", Vec2(), eScalePlace::FREE));
+        Add(_player->CreateAnimatedHand(Vec2(), AnimatedHand::eState::RIGHT, eScalePlace::FREE));
+    }
     ShowElementsLate();
 }
 

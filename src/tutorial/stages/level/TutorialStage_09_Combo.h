@@ -11,6 +11,7 @@
 #include "game/view/places/ITalon.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/player/ITutorialPlayer.h"
+#include "tutorial/stages/PointMarker.h"
 #include "ui/screen/CoordConverter.h"
 
 namespace ottra::tutorial {
@@ -67,6 +68,8 @@ private:
     DIVar<game::IEndComboButton> _endComboButton;
     DIVar<game::IGameMenuBtn> _gameMenuBtn;
     DIVar<game::IField> _field;
+    /// The talon's top card, on the table; the origin once the talon is empty.
+    PointMarker _talonSpot{[this] { return _coordConverter->MainToUI(_talon->GetTopCardPosition().value_or(Vec2())); }};
 };
 
 }  // namespace ottra::tutorial

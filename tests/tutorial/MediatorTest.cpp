@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Components.h"
+#include "core/DI.h"
+#include "map/IMapMediator.h"
+#include "profile/ProfileManager.h"
+#include "support/EngineTest.h"
+#include "support/TestConf.h"
+#include "tutorial/TutorialMediator.h"
+
+namespace ottra::tutorial {
+namespace {
+
+/// Keeps the hooks pushed on it, as the map's controller does.
+class MapMediator final : public map::IMapMediator, public Lifetime {
+public:
+    const map::dOnStartLevel& OnStartLevel() const override { return _onStartLevel; }
+    const Event<>& OnMapStartCompleted() const override { return _onMapStartCompleted; }
+    void PushMapMediatorBehaviourModifier(map::IMapMediatorBehaviourModifier* modifier) override {
+        modifiers.push_back(modifier);
+    }
+    void PopMapMediatorBehaviourModifier(map::IMapMediatorBehaviourModifier* modifier) override {
+        std::erase(modifiers, modifier);
+    }
+
+    std::vector<map::IMapMediatorBehaviourModifier*> modifiers;
+
+private:
+    map::dOnStartLevel _onStartLevel;
+    Event<> _onMapStartCompleted;
+};
+
+/// The map's lesson mediator with the player's real profile and the game's own lesson layouts.
+class MediatorTest : public test::EngineTest {
+protected:
+    MediatorTest() : EngineTest(app::RegisterComponents) {
+        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
+        DI::Bind(Ref(&_profiles));
+        DI::Bind<map::IMapMediator>(Ref<map::IMapMediator>(&_map));
+        Build(R"(<object from="kit/Services"/>)");
+    }
+    ~MediatorTest() override { DI::UnBindAll(); }
+
+    Ref<TutorialMediator> StartMap() {
+        const Ref<TutorialMediator> mediator =
+            Build(R"(<object name="Tutorial" from="tutorial/Tutorial"><TutorialMediator enviroment="MAP"/></object>)")
+                .GetComponent<TutorialMediator>();
+        RunFrames();
+        return mediator;
+    }
+
+    void Pass(eTutotrial lesson) {
+        const auto transaction = _profiles.CreateSaveTransaction(false);
+        transaction.Tutorial().GetStage(lesson)->SetPassCount(1);
+    }
+
+    std::shared_ptr<conf::Conf> _conf = test::MakeConf();
+    profile::ProfileManager _profiles{_conf};
+    MapMediator _map;
+};
+
+TEST_F(MediatorTest, OnTheMapTheLevelsWhoseLessonsHaveNotPassedAreOfferedWithoutBoosts) {
+    const Ref<TutorialMediator> mediator = StartMap();
+    ASSERT_EQ(_map.modifiers.size(), 1U);
+    map::IMapMediatorBehaviourModifier& hook = *_map.modifiers[0];
+    EXPECT_TRUE(hook.ForcedOpenWindowWithoutBoosts(33));
+    for (const int level : {1, 5, 32, 34}) {
+        EXPECT_FALSE(hook.ForcedOpenWindowWithoutBoosts(level)) << "level " << level;
+    }
+    // The game scene's lessons give their levels, but are not kept here.
+    EXPECT_TRUE(mediator->Tutorials().empty());
+    EXPECT_FALSE(hook.IsDisableAutoOpenWindow(33));
+
+    mediator->Object().Destroy();
+    RunFrames();
+    EXPECT_TRUE(_map.modifiers.empty());
+}
+
+TEST_F(MediatorTest, ALessonThatHasPassedNoLongerHoldsBackItsLevelsBoosts) {
+    Pass(eTutotrial::TUTORIAL_15_SCROLL_TABLE);
+    StartMap();
+    ASSERT_EQ(_map.modifiers.size(), 1U);
+    EXPECT_FALSE(_map.modifiers[0]->ForcedOpenWindowWithoutBoosts(33));
+}
+
+}  // namespace
+}  // namespace ottra::tutorial
