@@ -32,6 +32,10 @@ TutorialStage_14_BoostFan::TutorialStage_14_BoostFan() : BoostLessonStage(FAN) {
 TutorialStage_16_Boost3JokerCards::TutorialStage_16_Boost3JokerCards() : BoostLessonStage(WILDS) {}
 
 void BoostLessonStage::OnInit() {
+    // Only a bare scene, such as a test's, lacks the registry; nothing is marked there.
+    if (!_markerManager) {
+        return;
+    }
     _markerManager->OnAddMarker().Subscribe(this, &BoostLessonStage::OnAddMarker);
     _markerManager->OnRemoveMarker().Subscribe(this, [] {});
 }
@@ -132,7 +136,7 @@ bool TutorialStage_14_BoostFanLevelInternal::IsActive() const {
 }
 
 void TutorialStage_14_BoostFanLevelInternal::OnInit() {
-    if (IsActive()) {
+    if (_viewModelWrapper && IsActive()) {
         _viewModelWrapper->SetForcedWindmillTalonIndex(FORCED_WINDMILL_TALON_INDEX);
         ToShow();
     }

@@ -13,6 +13,9 @@
 namespace ottra::tutorial {
 
 void CardLessonStage::OnInit() {
+    if (!_gameMediator) {
+        return;
+    }
     _gameMediator->OnLevelStartComplete().Subscribe(this, [this] { ToShow(); });
 }
 

@@ -82,6 +82,9 @@ Ref<game::view::ICard> TutorialStage_22_Cat::FindRightmostClewCard() const {
 
 void TutorialStage_25_Dove::OnInit() {
     CardLessonStage::OnInit();
+    if (!_eventManager) {
+        return;
+    }
     game::ModelEvents(_eventManager)
         .OnCardTurnOver.Subscribe(this, [this](const model::ModelBase::CardViewPtr& card, bool isBack) {
             if (!isBack && card->CardType() == eCard::LETTER) {

@@ -46,6 +46,10 @@ void MapLessonStage::OnDestroy() {
 }
 
 void MapLessonStage::WatchMarkers() {
+    // Only a bare scene, such as a test's, lacks the registry; nothing is marked there.
+    if (!_markerManager) {
+        return;
+    }
     _markerManager->OnAddMarker().Subscribe(this, [this](const Ref<ITutorialMarker>& marker) {
         if (marker) {
             OnMarker(MarkedButton{marker, marker->To<ITutorialMarkerQMButton>()});
@@ -162,6 +166,9 @@ Routine TutorialStage_08_StartLevelMap::Track(int level) {
 // The first building.
 
 void TutorialStage_23_Building::OnInit() {
+    if (!_mapMediator) {
+        return;
+    }
     _mapMediator->OnMapStartCompleted().Subscribe(this, [this] {
         if (CurrentLevel() == LEVEL) {
             ToShow();
