@@ -21,6 +21,7 @@
 #include "shop/Components.h"
 #include "social/Components.h"
 #include "tutorial/Components.h"
+#include "tutorial/markers/Components.h"
 #include "ui/Components.h"
 #include "windows/Components.h"
 
@@ -48,6 +49,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     ad::RegisterComponents(registry);
     social::RegisterComponents(registry);
     tutorial::RegisterComponents(registry);
+    tutorial::RegisterMarkerComponents(registry);
     registry.Add<OttraUserProfile>("OttraUserProfile");
     analytics::RegisterComponents(registry);
 }

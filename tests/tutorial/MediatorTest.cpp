@@ -65,13 +65,18 @@ TEST_F(MediatorTest, OnTheMapTheLevelsWhoseLessonsHaveNotPassedAreOfferedWithout
     const Ref<TutorialMediator> mediator = StartMap();
     ASSERT_EQ(_map.modifiers.size(), 1U);
     map::IMapMediatorBehaviourModifier& hook = *_map.modifiers[0];
-    EXPECT_TRUE(hook.ForcedOpenWindowWithoutBoosts(33));
+    for (const int level : {15, 22, 33, 53, 73, 93, 108, 128, 169}) {
+        EXPECT_TRUE(hook.ForcedOpenWindowWithoutBoosts(level)) << "level " << level;
+    }
     for (const int level : {1, 5, 32, 34}) {
         EXPECT_FALSE(hook.ForcedOpenWindowWithoutBoosts(level)) << "level " << level;
     }
-    // The game scene's lessons give their levels, but are not kept here.
-    EXPECT_TRUE(mediator->Tutorials().empty());
+    // The game scene's lessons give their levels, but only the map's own are kept here.
+    for (const ITutorialStage* stage : mediator->Tutorials()) {
+        EXPECT_THAT(stage->Enviroment(), testing::Contains(eTutorialEnviroment::MAP)) << ToString(stage->Tutotrial());
+    }
     EXPECT_FALSE(hook.IsDisableAutoOpenWindow(33));
+    EXPECT_TRUE(hook.IsDisableAutoOpenWindow(6)) << "The first building's lesson holds level 6's popup back";
 
     mediator->Object().Destroy();
     RunFrames();

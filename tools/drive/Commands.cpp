@@ -9,6 +9,7 @@
 #include "drive/PlayLevel.h"
 #include "drive/PlayTo.h"
 #include "drive/PopupCommand.h"
+#include "drive/Progress.h"
 #include "drive/RestartCommand.h"
 #include "drive/RunCommands.h"
 #include "drive/TableCommands.h"
@@ -41,15 +42,16 @@ constexpr Command COMMANDS[] = {
     {"popup", "NAME", Popup},
     {"load", "SCENE", Load},
     {"restart", "", Restart},
+    {"progress", "LEVEL [pearls N]", Progress},
 
     {"look", "", Look},
     {"expect", "KEY VALUE", Expect},
 };
 
 constexpr LookMember LOOK_MEMBERS[] = {
-    {"scene", LookAtScene},     {"windows", LookAtWindows}, {"locks", LookAtLocks},   {"buttons", LookAtButtons},
-    {"texts", LookAtTexts},     {"cards", LookAtCards},     {"level", LookAtLevel},   {"gold", LookAtGold},
-    {"pearls", LookAtPearls},   {"strays", LookAtStrays},   {"passes", LookAtPasses}, {"lessons", LookAtLessons},
+    {"scene", LookAtScene},   {"windows", LookAtWindows}, {"locks", LookAtLocks},   {"buttons", LookAtButtons},
+    {"texts", LookAtTexts},   {"cards", LookAtCards},     {"level", LookAtLevel},   {"gold", LookAtGold},
+    {"pearls", LookAtPearls}, {"strays", LookAtStrays},   {"passes", LookAtPasses}, {"lessons", LookAtLessons},
 };
 
 }  // namespace

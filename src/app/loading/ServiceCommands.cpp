@@ -37,6 +37,7 @@
 #include "shop/SpinWheelManager.h"
 #include "shop/SubscriptionManager.h"
 #include "social/SocialManagers.h"
+#include "tutorial/markers/TutorialMarkerManager.h"
 #include "ui/GameVersion.h"
 #include "ui/screen/WideCoefManager.h"
 #include "ui/sound/MusicMaxVolume.h"
@@ -184,6 +185,9 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
     DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
     DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
+    const auto markers = std::make_shared<tutorial::TutorialMarkerManager>();
+    DI::Bind<tutorial::ITutorialMarkerManager>(markers);
+    DI::Bind<tutorial::ITutorialMarkerManagerForMarkers>(markers);
     CompleteCommand();
 }
 

@@ -12,6 +12,7 @@
 #include "museum/scene/MuseumFirstWindow.h"
 #include "museum/scene/MuseumHarvestingCoin.h"
 #include "museum/scene/MuseumSceneBuyBtn.h"
+#include "tutorial/stages/map/MapStages.h"
 #include "ui/CameraFade.h"
 #include "ui/InputLock.h"
 #include "ui/window/WindowManager.h"
@@ -201,6 +202,8 @@ void MuseumMediator::BuyItem(std::shared_ptr<IMuseumItem> item) {
 }
 
 void MuseumMediator::OnPrizeClosed(int roomBefore) {
+    // From now on the lesson about the way back to the map may show.
+    tutorial::TutorialStage_07_LeaveTheMuseum::IS_CAN_ACTIVATE = true;
     const int roomNow = _museumManager->LastOpenRoomId();
     if (roomNow > roomBefore) {
         SetActiveRoom(roomNow, true);
