@@ -47,6 +47,8 @@ public:
     struct FrameStats {
         std::vector<double> milliseconds;
         int mostBatches = 0;
+        /// Of the frames in which no scene came or went, nor in the frame before, when the newcomer starts.
+        double slowestSteadyMilliseconds = 0;
     };
 
     /// Runs the frame that loads the first scene, and the one that starts and draws it.
@@ -75,6 +77,7 @@ private:
     const LogWatch& _log;
     app::Application _application;
     FrameStats _stats;
+    bool _hasSceneChanged = true;
 };
 
 }  // namespace ottra::drive
