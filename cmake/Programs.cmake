@@ -33,4 +33,12 @@ if(bench_sources AND NOT OTTRA_CHECK)
     add_executable(ottra-bench ${bench_sources})
     target_link_libraries(ottra-bench PRIVATE floor_6 tool_bot benchmark::benchmark_main)
     ottra_compile_as(ottra-bench cold)
+
+    # What scripts/measure_cost sets the game beside: a window that shows one frame, and a library that reports when a
+    # program first shows one.
+    add_executable(ottra-empty-window bench/window/EmptyWindow.cpp)
+    target_link_libraries(ottra-empty-window PRIVATE PkgConfig::MEDIA)
+    add_library(ottra-first-frame MODULE bench/window/FirstFrame.cpp)
+    target_link_libraries(ottra-first-frame PRIVATE ${CMAKE_DL_LIBS})
+    set_target_properties(ottra-first-frame PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 endif()

@@ -52,6 +52,10 @@ foreach(script IN LISTS journeys)
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800)
 endforeach()
 
+# Fifteen of the kills that scripts/kill_test makes 200 of.
+add_test(NAME Saves.SurviveKills COMMAND scripts/kill_test 15 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300)
+
 # A fuzz target's test replays the inputs in tests/fuzz/<Name>/ and then tries a fixed series of new ones.
 file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)
 foreach(source IN LISTS fuzz_sources)

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <SDL_misc.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,15 @@ namespace ottra::platform {
 namespace {
 
 Platform* current = nullptr;
+
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;  ///< The C library's own starting value.
+
+/// Gives each large block, such as a texture of the software renderer, pages of its own that go back to the system
+/// once it is freed. Left to itself, the C library raises this bar to the largest block freed so far, and a scene's
+/// textures then stay in the process long after the scene has gone: 100 MiB more after the map and the museum.
+void ReturnLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
 
 std::unique_ptr<TemporaryFolder> TemporaryFolderFor(const PlatformOptions& options) {
     return options.dataFolder.empty() && !options.isDesktop ? std::make_unique<TemporaryFolder>() : nullptr;
@@ -53,6 +63,7 @@ Platform::Platform(const PlatformOptions& options)
       device(options.isDesktop ? Device::OfThisMachine() : Device::Virtual(SeedFor(options))),
       audio(clock, options.isDesktop),
       recorder(files, clock) {
+    ReturnLargeBlocksWhenFreed();
     if (const auto builtSettings = builtData / "settings.json"; std::filesystem::exists(builtSettings)) {
         deployment.Load(builtSettings);
     }

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "platform/Platform.h"
 #include "platform/StartupError.h"
@@ -119,6 +123,31 @@ TEST_F(StorageTest, ADataFolderServesOneCopyOfTheGameAtATime) {
     ASSERT_TRUE(files.WriteText("a file", ""));
     EXPECT_THAT([&] { Platform({.dataFolder = folder.Path() / "a file"}); },
                 ThrowsMessage<StartupError>(HasSubstr("Cannot write")));
+}
+
+TEST_F(StorageTest, AKilledGameLeavesItsDataFolderFree) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const DataFolderLock lock(folder.Path());
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_THAT([&] { DataFolderLock{folder.Path()}; }, ThrowsMessage<StartupError>(HasSubstr("already running")));
+
+    kill(game, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_NO_THROW(DataFolderLock{folder.Path()});
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 
 namespace ottra::drive {
 namespace {
@@ -17,6 +19,15 @@ constexpr int DRAG_FRAMES = 12;
 
 double SecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+/// The names of the loaded scenes, the active one first.
+std::string LoadedScenes(const Engine& engine) {
+    std::string names = engine.Scenes().Active().Name();
+    for (const Scene& scene : engine.Scenes().All()) {
+        names += "," + scene.Name();
+    }
+    return names;
 }
 
 }  // namespace
@@ -106,9 +117,16 @@ void Driver::RunFrame() {
     GetPlatform().virtualClock->Advance(FRAME_SECONDS);
 
     Engine& engine = _application->GetEngine();
+    const std::string scenesBefore = LoadedScenes(engine);
     const auto start = Stopwatch::now();
     engine.RunFrame(FRAME_SECONDS);
-    _stats.milliseconds.push_back(SecondsSince(start) * 1000);
+    const double milliseconds = SecondsSince(start) * 1000;
+    _stats.milliseconds.push_back(milliseconds);
+    const bool hasSceneChanged = LoadedScenes(engine) != scenesBefore;
+    if (!hasSceneChanged && !_hasSceneChanged) {
+        _stats.slowestSteadyMilliseconds = std::max(_stats.slowestSteadyMilliseconds, milliseconds);
+    }
+    _hasSceneChanged = hasSceneChanged;
     _stats.mostBatches = std::max(_stats.mostBatches, engine.GetRenderer().Batches());
     _log.ThrowOnFault();
 }

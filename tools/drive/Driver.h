@@ -52,6 +52,8 @@ public:
     struct FrameStats {
         std::vector<double> milliseconds;
         int mostBatches = 0;
+        /// Of the frames in which no scene came or went, nor in the frame before, when the newcomer starts.
+        double slowestSteadyMilliseconds = 0;
     };
 
     /// Runs the frame that loads the first scene, and the one that starts and draws it.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<platform::TemporaryFolder> _dataFolder;  ///< When the options name none; it outlives a restart.
     std::optional<app::Application> _application;
     FrameStats _stats;
+    bool _hasSceneChanged = true;
 };
 
 }  // namespace ottra::drive

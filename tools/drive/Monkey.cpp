@@ -1,5 +1,7 @@
 #include "drive/Monkey.h"
 
+#include <utility>
+
 #include "base/Numbers.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
@@ -58,13 +60,21 @@ void LookAway(Driver& driver, platform::Random& /*random*/) {
     driver.Send(platform::FocusChanged{true});
 }
 
+/// A phone turned either way, a desktop window, and one squeezed small.
+constexpr std::pair<int, int> WINDOW_SIZES[] = {{810, 1440}, {1440, 810}, {1280, 720}, {320, 240}};
+
+void ResizeWindow(Driver& driver, platform::Random& random) {
+    const auto [width, height] = WINDOW_SIZES[random.Range(0, Count(WINDOW_SIZES))];
+    driver.GetPlatform().virtualWindow->Resize(width, height);
+}
+
 struct Habit {
     int percent;
     void (*act)(Driver& driver, platform::Random& random);
 };
 
-constexpr Habit HABITS[] = {{55, TapSomething}, {24, TapAnywhere}, {10, DragAnywhere},
-                            {4, TurnWheel},     {6, PressBack},    {1, LookAway}};
+constexpr Habit HABITS[] = {{55, TapSomething}, {23, TapAnywhere}, {10, DragAnywhere}, {4, TurnWheel},
+                            {6, PressBack},     {1, LookAway},     {1, ResizeWindow}};
 
 const Habit& PickHabit(platform::Random& random) {
     const Habit* habit = HABITS;

@@ -91,6 +91,8 @@ void Stats(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer["frames"] = Count(stats.milliseconds);
     answer["frame_ms_p50"] = Percentile(stats.milliseconds, 50);
     answer["frame_ms_p99"] = Percentile(stats.milliseconds, 99);
+    answer["frame_ms_max"] = stats.milliseconds.empty() ? 0 : stats.milliseconds.back();
+    answer["frame_ms_max_steady"] = stats.slowestSteadyMilliseconds;
     answer["batches_max"] = stats.mostBatches;
     answer["warnings"] = driver.GetLog().Warnings();
     answer["rss_mib"] = ResidentMebibytes();

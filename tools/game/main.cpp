@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "platform/StartupError.h"
 
 int main(int argc, char** argv) {
     using namespace ottra;
@@ -14,7 +15,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     return app::RunProgram([&options] {
-        app::Application(options).Run();
+        try {
+            app::Application(options).Run();
+        } catch (const platform::StartupError& error) {
+            // Started from a desktop menu, the player never sees standard error.
+            platform::ShowStartupError(error, options.window.title);
+            throw;
+        }
         return EXIT_SUCCESS;
     });
 }
