@@ -205,6 +205,27 @@ TEST_F(HudLayoutTest, TheEndComboButtonRisesOnlyWhileAComboRuns) {
     EXPECT_FLOAT_EQ(y(), hidden);
 }
 
+TEST_F(HudLayoutTest, ATurnedScreenPutsTheEndComboButtonWhereItsStateWantsIt) {
+    const auto card = [this] { return hud->FindChild("Canvas/EndCombo/Card")->GetTransform().WorldBounds(); };
+    const auto screen = [this] { return hud->FindChild("Canvas")->GetTransform().WorldBounds(); };
+    // The screens of the checks, ending on the tallest.
+    const auto turn = [this] {
+        for (const auto& [width, height] : {std::pair{1280, 720}, {2048, 1536}, {2436, 1125}, {810, 1440}}) {
+            Resize(width, height);
+            RunSeconds(0.1f);
+        }
+    };
+    turn();
+    EXPECT_LT(card().max.y, screen().min.y) << "a hidden button stays below the taller screen";
+
+    combo->Set(1);
+    RunSeconds(0.4f);
+    const Vec2 open = card().Center();
+    turn();
+    EXPECT_NEAR(card().Center().x, open.x, 1);
+    EXPECT_NEAR(card().Center().y, open.y, 1);
+}
+
 TEST_F(HudLayoutTest, TheTalonTabDropsAwayWhenTheTalonIsSpentAndComesBackOnUndo) {
     const auto tabY = [this] {
         return hud->FindChild("Canvas/Bottom/BottomRow/TalonCount/Tab")->GetTransform().LocalPosition().y;

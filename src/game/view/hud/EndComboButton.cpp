@@ -1,6 +1,9 @@
 #include "game/view/hud/EndComboButton.h"
 
+#include <utility>
+
 #include "base/Assert.h"
+#include "engine/Engine.h"
 #include "engine/schema/Schema.h"
 #include "game/managers/IGameComboManager.h"
 #include "game/view/places/ITalon.h"
@@ -25,6 +28,17 @@ void EndComboButton::OnWake() {
 void EndComboButton::OnStart() {
     _gameComboManager->OnComboUpdate().Subscribe(this, &EndComboButton::OnComboUpdate);
     OnComboUpdate(false);
+    // Both ends of the slide are worked out for the screen of the moment; a new screen would strand the card.
+    Engine::Get().OnScreenResized().Subscribe(this, [this] { _isResized = true; });
+}
+
+void EndComboButton::OnLateFrame() {
+    // The cameras have taken the new screen by now.
+    if (!std::exchange(_isResized, false) || !_panel) {
+        return;
+    }
+    _interp.Skip();
+    _panel->SetPosition(isPanelOpen ? OpenPos() : ClosePos());
 }
 
 Vec2 EndComboButton::OpenPos() const {

@@ -28,6 +28,8 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnComboUpdate(bool isEndCombo);
+    /// After a new screen, puts the card at once where its state wants it.
+    void OnLateFrame() override;
     void OnButtonClick();
     void Play(bool isOpen, float delay, float time);
     /// Over the talon's top card, or over the talon when it is empty; on the interface layer.
@@ -43,6 +45,7 @@ private:
     CoroutineInterpolator _interp{this};
     bool isPanelOpen = true;
     std::function<void()> _clickHandler;
+    bool _isResized = false;
 };
 
 }  // namespace ottra::game
