@@ -2,8 +2,10 @@
 
 #include "app/Components.h"
 #include "core/DI.h"
+#include "engine/draw/Camera.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
+#include "map/CoinsPanel.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapPlayer.h"
 #include "profile/ProfileManager.h"
@@ -14,6 +16,7 @@
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
 #include "ui/gestures/PointerControllers.h"
+#include "ui/window/WindowManager.h"
 
 namespace ottra::map {
 namespace {
@@ -22,7 +25,7 @@ namespace {
 /// "MapItem_01" costs 3 pearls and needs nothing; "MapItem_02" needs it.
 class BuildingTest : public ottra::test::EngineTest {
 protected:
-    BuildingTest() : EngineTest(app::RegisterComponents) {
+    explicit BuildingTest(bool withWindows = false) : EngineTest(app::RegisterComponents) {
         DI::Bind<conf::IConf>(_conf);
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
@@ -34,7 +37,14 @@ protected:
             transaction.GameProgress().SetMaxOpenedLevelId(6);
             _goods.GetWritable(transaction).Pearls().SetValue(10);
         }
-        Build(R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
+        if (withWindows) {
+            Instantiate("kit/UiServices");
+            Instantiate("kit/InterfaceCamera");
+            Instantiate("kit/Windows");
+        } else {
+            Build(
+                R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
+        }
         const Ref<GlobalMouseDownCatcher> catcher =
             Build(R"(<object name="Touch"><GlobalMouseDownCatcher/></object>)").GetComponent<GlobalMouseDownCatcher>();
         DI::Bind<IGlobalMouseDownCatcher>(catcher);
@@ -64,6 +74,81 @@ protected:
     profile::GameProgressManager _progress;
     Ref<BuildingManager> _manager;
 };
+
+/// The same with the popups' window stack, the live coin panel and the map's level buttons, whose taps are noted.
+class BuildingPopupTest : public BuildingTest {
+protected:
+    BuildingPopupTest() : BuildingTest(true) {
+        _panel =
+            Build(R"(<object name="Coins" from="kit/Counter"><CoinsPanel counter="@Amount:AnimatedCounter"/></object>)")
+                .GetComponent<CoinsPanel>();
+        SceneObject& levels = Build(R"(<object name="Levels"><MapLevelsMediator/></object>)");
+        const Ref<MapLevelsMediator> mediator = levels.GetComponent<MapLevelsMediator>();
+        DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(mediator));
+        mediator->OnLevelClick().Subscribe(&levels, [this](int level) { _levelClicks.push_back(level); });
+        RunFrames(2);
+    }
+
+    std::vector<std::string> OpenPopups() const {
+        std::vector<std::string> names;
+        for (const auto& window : WindowManager::Inst()->OpenWindows()) {
+            if (window && !window->IsClosing()) {
+                names.push_back(window->Object().Name());
+            }
+        }
+        return names;
+    }
+    void Answer(std::string_view button) {
+        const auto& open = WindowManager::Inst()->OpenWindows();
+        ASSERT_FALSE(open.empty());
+        const Ref<SceneObject> object = open.back()->Object().FindDescendant(button);
+        ASSERT_TRUE(object && object->IsActiveInHierarchy()) << button;
+        const Transform& transform = object->GetTransform();
+        Tap(Camera::ForLayer(object->Layer())->WorldToScreen(transform.LocalToWorld(transform.LocalRect().Center())));
+        RunSeconds(1);
+    }
+
+    Ref<CoinsPanel> _panel;
+    std::vector<int> _levelClicks;
+};
+
+TEST_F(BuildingPopupTest, TooFewPearlsAskToPlayTheHighestLevelAndPayNothing) {
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _goods.GetWritable(transaction).Pearls().SetValue(2);
+    }
+    Building& first = Place(1, "MapItem_01");
+    first.OnBuyUIPanelClick();
+    RunSeconds(1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"MuseumNeedPearlsWindow"});
+    Answer("No");
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_TRUE(_levelClicks.empty());
+
+    first.OnBuyUIPanelClick();
+    RunSeconds(1);
+    Answer("Yes");
+    EXPECT_EQ(_levelClicks, std::vector<int>{6});
+    EXPECT_EQ(Pearls(), 2);
+    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_01"));
+}
+
+TEST_F(BuildingPopupTest, TheCoinCounterWaitsForThePrizeOfABuilding) {
+    Building& first = Place(1, "MapItem_01");
+    first.OnBuyUIPanelClick();
+    EXPECT_TRUE(_panel->IsLocked());
+    EXPECT_FALSE(first.IsOffered());
+    // The building rises for the whole wait under the lock, and only then shows its prize.
+    RunSeconds(BuildingManager::BUILD_WAIT - 0.5f);
+    EXPECT_FALSE(InputLock::IsGuiEnabled());
+    EXPECT_TRUE(OpenPopups().empty());
+    RunSeconds(1.5f);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
+    EXPECT_TRUE(_panel->IsLocked());
+    Answer("Ok");
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_FALSE(_panel->IsLocked());
+}
 
 TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
     Building& first = Place(1, "MapItem_01");
