@@ -39,7 +39,6 @@ void BuildingManager::OnStart() {
 void BuildingManager::OnDestroy() {
     // A scene change in the middle of a sequence must not leave the map locked for good.
     InputLock::UnLockAll(LOCK);
-    UnlockCoinsPanel();
 }
 
 void BuildingManager::LockCoinsPanel() {

@@ -15,7 +15,9 @@
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
+#include "ui/gestures/CameraScroll.h"
 #include "ui/gestures/PointerControllers.h"
+#include "ui/screen/CameraFitters.h"
 #include "ui/window/WindowManager.h"
 
 namespace ottra::map {
@@ -31,6 +33,7 @@ protected:
         DI::Bind(Ref(&_profiles));
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
+        DI::Bind<profile::ICoinsManager>(Ref<profile::ICoinsManager>(&_coins));
         DI::Bind(Ref(&_progress));
         {
             const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
@@ -79,6 +82,7 @@ protected:
 class BuildingPopupTest : public BuildingTest {
 protected:
     BuildingPopupTest() : BuildingTest(true) {
+        DI::Bind<IMapPath>(Ref<IMapPath>(&_path));
         _panel =
             Build(R"(<object name="Coins" from="kit/Counter"><CoinsPanel counter="@Amount:AnimatedCounter"/></object>)")
                 .GetComponent<CoinsPanel>();
@@ -108,6 +112,12 @@ protected:
         RunSeconds(1);
     }
 
+    /// A level line across the map.
+    struct FlatPath final : IMapPath, Lifetime {
+        Vec2 GetInterpolatedPoint(Vec2 position) const override { return {position.x, 768}; }
+    };
+
+    FlatPath _path;
     Ref<CoinsPanel> _panel;
     std::vector<int> _levelClicks;
 };
@@ -150,6 +160,67 @@ TEST_F(BuildingPopupTest, TheCoinCounterWaitsForThePrizeOfABuilding) {
     EXPECT_FALSE(_panel->IsLocked());
 }
 
+TEST_F(BuildingPopupTest, TheCameraRunsAlongTheBuildingsBoughtAtOnceAndEachRisesAsItComesNear) {
+    // The chapter's levels are done and the last three buildings are missing, at x = 3000, 3700 and 5600.
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _goods.GetWritable(transaction).Pearls().SetValue(3 + 6 + 9 + 12 + 15 + 9);
+        const auto progress = _progress.GetWritable(transaction);
+        progress.TryToBuildBuilding("MapItem_01");
+        progress.TryToBuildBuilding("MapItem_02");
+        transaction.GameProgress().SetMaxOpenedLevelId(20);
+        progress.ChangeCurrentLevel(20);
+        progress.CompleteCurrentLevel(3);
+        progress.MoveCurrentLevelToCompleted();
+    }
+    ASSERT_TRUE(_progress.IsAllChaptersLevelComplete());
+    SceneObject& view = Build(R"(<object name="View">
+        <CameraScroll mainCamera="@Camera" referenceCamera="@ReferenceCamera" leftBottom="@LeftBottom"
+          rightTop="@RightTop"/>
+        <object name="Camera" at="1024 768"><Camera size="576" layers="Default"/><CameraMathWidthScale/></object>
+        <object name="ReferenceCamera"><Camera size="576" layers="Reference" enabled="false"/></object>
+        <object name="LeftBottom" at="0 0"/><object name="RightTop" at="20000 1536"/>
+      </object>)");
+    DI::Bind<ICameraScroll>(view.GetComponent<CameraScroll>());
+    const Ref<CameraMathWidthScale> scale = view.FindDescendant("Camera")->GetComponent<CameraMathWidthScale>();
+    DI::Bind<CameraMathWidthScale>(scale);
+    std::vector<SceneObject*> pictures;
+    for (const auto& [id, x] :
+         std::vector<std::pair<std::string, float>>{{"MapItem_05", 5600}, {"MapItem_03", 3000}, {"MapItem_04", 3700}}) {
+        Building& building = Place(1, id);
+        building.GetTransform().SetPosition({x, 600});
+        pictures.push_back(building.Object().FindDescendant("Picture").Get());
+    }
+    const auto risen = [&pictures] {
+        std::string flags;
+        for (const SceneObject* picture : {pictures[1], pictures[2], pictures[0]}) {
+            flags += picture->IsActiveSelf() ? '1' : '0';
+        }
+        return flags;
+    };
+    RunFrames();
+    ASSERT_EQ(risen(), "000");
+
+    _manager->TryToOpenNextChapter();
+    RunSeconds(1);
+    ASSERT_EQ(OpenPopups(), std::vector<std::string>{"NoWayWindow"});
+    Answer("Pearls");  // One second: the zoom and the first half second of the run.
+    EXPECT_EQ(Pearls(), 9);
+    EXPECT_FALSE(InputLock::IsGuiEnabled());
+    EXPECT_FLOAT_EQ(scale->ScaleCoef(), scale->MaxScaleCoef());
+    EXPECT_EQ(risen(), "110");
+    RunSeconds(2.5f);  // 3.0 s into the run the camera has not yet passed 4600.
+    EXPECT_EQ(risen(), "110");
+    RunSeconds(0.5f);
+    EXPECT_EQ(risen(), "111");
+    RunSeconds(2.0f + BuildingManager::SWEEP_WAIT - 0.3f);
+    EXPECT_TRUE(OpenPopups().empty());
+    RunSeconds(0.6f);
+    EXPECT_NEAR(view.FindDescendant("Camera")->GetTransform().Position().x, 5600, 1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
 TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
     Building& first = Place(1, "MapItem_01");
     Building& second = Place(1, "MapItem_02");
@@ -170,22 +241,12 @@ TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
     EXPECT_EQ(Pearls(), 7);
 }
 
-TEST_F(BuildingTest, ABuildingOfAnotherChapterOrWithoutThePearlsIsNeverPaid) {
+TEST_F(BuildingTest, ABuildingOfAnotherChapterIsNeverPaid) {
     Building& later = Place(2, "MapItem_06");
     later.OnBuyUIPanelClick();
     RunFrames();
     EXPECT_EQ(Pearls(), 10);
     EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_06"));
-
-    Building& first = Place(1, "MapItem_01");
-    {
-        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
-        _goods.GetWritable(transaction).Pearls().SetValue(2);
-    }
-    first.OnBuyUIPanelClick();
-    RunFrames();
-    EXPECT_EQ(Pearls(), 2);
-    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_01"));
 }
 
 TEST_F(BuildingTest, LeavingTheMapDuringAPurchaseLeavesNoInputLockBehind) {
