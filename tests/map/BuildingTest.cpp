@@ -8,6 +8,7 @@
 #include "map/CoinsPanel.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapPlayer.h"
+#include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
@@ -93,6 +94,35 @@ protected:
         RunFrames(2);
     }
 
+    /// Every level of chapter 1 won, the pearls set, and those buildings paid for.
+    void FinishChapterLevels(int pearls, const std::vector<std::string>& built) {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _goods.GetWritable(transaction).Pearls().SetValue(pearls);
+        const auto progress = _progress.GetWritable(transaction);
+        for (const std::string& id : built) {
+            progress.TryToBuildBuilding(id);
+        }
+        transaction.GameProgress().SetMaxOpenedLevelId(20);
+        progress.ChangeCurrentLevel(20);
+        progress.CompleteCurrentLevel(3);
+        progress.MoveCurrentLevelToCompleted();
+        ASSERT_TRUE(_progress.IsAllChaptersLevelComplete());
+    }
+    /// The map's camera with its scroll over a long strip; answers the camera's zoom.
+    Ref<CameraMathWidthScale> MakeView() {
+        SceneObject& view = Build(R"(<object name="View">
+            <CameraScroll mainCamera="@Camera" referenceCamera="@ReferenceCamera" leftBottom="@LeftBottom"
+              rightTop="@RightTop"/>
+            <object name="Camera" at="1024 768"><Camera size="576" layers="Default"/><CameraMathWidthScale/></object>
+            <object name="ReferenceCamera"><Camera size="576" layers="Reference" enabled="false"/></object>
+            <object name="LeftBottom" at="0 0"/><object name="RightTop" at="20000 1536"/>
+          </object>)");
+        DI::Bind<ICameraScroll>(view.GetComponent<CameraScroll>());
+        const Ref<CameraMathWidthScale> scale = view.FindDescendant("Camera")->GetComponent<CameraMathWidthScale>();
+        DI::Bind<CameraMathWidthScale>(scale);
+        return scale;
+    }
+
     std::vector<std::string> OpenPopups() const {
         std::vector<std::string> names;
         for (const auto& window : WindowManager::Inst()->OpenWindows()) {
@@ -162,28 +192,9 @@ TEST_F(BuildingPopupTest, TheCoinCounterWaitsForThePrizeOfABuilding) {
 
 TEST_F(BuildingPopupTest, TheCameraRunsAlongTheBuildingsBoughtAtOnceAndEachRisesAsItComesNear) {
     // The chapter's levels are done and the last three buildings are missing, at x = 3000, 3700 and 5600.
-    {
-        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
-        _goods.GetWritable(transaction).Pearls().SetValue(3 + 6 + 9 + 12 + 15 + 9);
-        const auto progress = _progress.GetWritable(transaction);
-        progress.TryToBuildBuilding("MapItem_01");
-        progress.TryToBuildBuilding("MapItem_02");
-        transaction.GameProgress().SetMaxOpenedLevelId(20);
-        progress.ChangeCurrentLevel(20);
-        progress.CompleteCurrentLevel(3);
-        progress.MoveCurrentLevelToCompleted();
-    }
-    ASSERT_TRUE(_progress.IsAllChaptersLevelComplete());
-    SceneObject& view = Build(R"(<object name="View">
-        <CameraScroll mainCamera="@Camera" referenceCamera="@ReferenceCamera" leftBottom="@LeftBottom"
-          rightTop="@RightTop"/>
-        <object name="Camera" at="1024 768"><Camera size="576" layers="Default"/><CameraMathWidthScale/></object>
-        <object name="ReferenceCamera"><Camera size="576" layers="Reference" enabled="false"/></object>
-        <object name="LeftBottom" at="0 0"/><object name="RightTop" at="20000 1536"/>
-      </object>)");
-    DI::Bind<ICameraScroll>(view.GetComponent<CameraScroll>());
-    const Ref<CameraMathWidthScale> scale = view.FindDescendant("Camera")->GetComponent<CameraMathWidthScale>();
-    DI::Bind<CameraMathWidthScale>(scale);
+    FinishChapterLevels(3 + 6 + 9 + 12 + 15 + 9, {"MapItem_01", "MapItem_02"});
+    const Ref<CameraMathWidthScale> scale = MakeView();
+    const SceneObject& view = scale->Object();
     std::vector<SceneObject*> pictures;
     for (const auto& [id, x] :
          std::vector<std::pair<std::string, float>>{{"MapItem_05", 5600}, {"MapItem_03", 3000}, {"MapItem_04", 3700}}) {
@@ -216,9 +227,35 @@ TEST_F(BuildingPopupTest, TheCameraRunsAlongTheBuildingsBoughtAtOnceAndEachRises
     RunSeconds(2.0f + BuildingManager::SWEEP_WAIT - 0.3f);
     EXPECT_TRUE(OpenPopups().empty());
     RunSeconds(0.6f);
-    EXPECT_NEAR(view.FindDescendant("Camera")->GetTransform().Position().x, 5600, 1);
+    EXPECT_NEAR(view.GetTransform().Position().x, 5600, 1);
     EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
     EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
+TEST_F(BuildingPopupTest, PearlsShortAreBoughtWithCoinsAndTheCounterDropsByThePriceAtOnce) {
+    // The last building costs 15 pearls and 4 are held: 11 short, three steps of 5 at 300 coins each.
+    FinishChapterLevels(3 + 6 + 9 + 12 + 4, {"MapItem_01", "MapItem_02", "MapItem_03", "MapItem_04"});
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _coins.CoinsInc(5000 - _coins.Coins().Value(), transaction);
+    }
+    MakeView();
+    Place(1, "MapItem_05").GetTransform().SetPosition({3000, 600});
+    RunSeconds(3);  // The counter counts up to the gold.
+    ASSERT_EQ(_panel->Shown(), 5000);
+
+    _manager->TryToOpenNextChapter();
+    RunSeconds(1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"NoWayWindow"});
+    EXPECT_EQ(_progress.NeededGoldToBuildAllBuildings(), 900);
+    Answer("Coins");
+    EXPECT_EQ(Pearls(), 0);
+    EXPECT_TRUE(_progress.IsBuildingBuilt("MapItem_05"));
+    EXPECT_EQ(_coins.Coins().Value(), 5000 - 900 + 1200);  // The building's prize is 1200 coins.
+    EXPECT_EQ(_panel->Shown(), 5000 - 900);
+    RunSeconds(0.5f + BuildingManager::SWEEP_WAIT);  // One building: no run, only the wait.
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
+    EXPECT_EQ(_panel->Shown(), 5000 - 900);  // Until the prize closes, and the chapter's move begins.
 }
 
 TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
