@@ -25,6 +25,7 @@ constexpr float FADE_TIME = 0.3f;  ///< Seconds of the screen's cover around the
 
 void BuildingManager::Describe(Schema<BuildingManager>& schema) {
     schema.Field("harvestingBtn", &BuildingManager::_harvestingBtn);
+    schema.Field("flyingHourlyBonus", &BuildingManager::_flyingHourlyBonus);
 }
 
 void BuildingManager::OnStart() {
@@ -257,11 +258,19 @@ Routine BuildingManager::ChapterTransition() {
     co_await ClosingCutScene(closing);
 
     _isStepPending = true;
-    windows::ChapterCompleteWindow::Create(closing, Guard([this](const Transform& /*hourlyBonus*/) {
-                                               _isStepPending = false;
-                                               if (_harvestingBtn) {
-                                                   _harvestingBtn->SetIsDisableHarvestingActivationLogic(false);
-                                                   _harvestingBtn->PlayNewHourlyBonusAnimation();
+    // The popup's hourly-bonus picture flies to its button; the next chapter opens once it has landed.
+    windows::ChapterCompleteWindow::Create(closing, Guard([this](const Transform& hourlyBonus) {
+                                               std::function<void()> landed = Guard([this] {
+                                                   _isStepPending = false;
+                                                   if (_harvestingBtn) {
+                                                       _harvestingBtn->SetIsDisableHarvestingActivationLogic(false);
+                                                       _harvestingBtn->PlayNewHourlyBonusAnimation();
+                                                   }
+                                               });
+                                               if (_flyingHourlyBonus) {
+                                                   _flyingHourlyBonus->Fly(hourlyBonus.Position(), landed);
+                                               } else {
+                                                   landed();
                                                }
                                            }));
     co_await Until{[this] { return !_isStepPending; }};

@@ -57,6 +57,7 @@ private:
     void UnlockCoinsPanel();
 
     Ref<MainHourlyBonusBtn> _harvestingBtn;
+    Ref<FlyingHourlyBonus> _flyingHourlyBonus;
     bool _isZooming = false;
     bool _isCameraArrived = false;
     CoroutineInterpolator _zoom{this};
