@@ -40,6 +40,8 @@ public:
     /// Brings the look in line with the progress; a building that now stands fades in over `time` seconds.
     void UpdateState(float time);
     bool IsOffered() const { return _buy->IsActiveSelf(); }
+    /// Takes the build button away while the building is being paid for.
+    void HideUIPanel() { _buy->SetActive(false); }
     void OnBuyUIPanelClick() { _onGlobalBuyClick.Raise(*this); }
 
 private:

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "base/Assert.h"
 #include "cutscene/CutSceneManager.h"
 #include "engine/schema/Schema.h"
 #include "map/ChapterEndPoint.h"
+#include "map/CoinsPanel.h"
+#include "model/special/SoundInLevels.h"
 #include "ui/CameraFade.h"
 #include "ui/InputLock.h"
-#include "ui/widgets/Hint.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/window/WindowManager.h"
 #include "windows/map/MapPopups.h"
 
@@ -19,7 +24,8 @@ constexpr float FADE_TIME = 0.3f;  ///< Seconds of the screen's cover around the
 }  // namespace
 
 void BuildingManager::Describe(Schema<BuildingManager>& schema) {
-    schema.Field("noPearlsHint", &BuildingManager::_noPearlsHint);
+    schema.Field("harvestingBtn", &BuildingManager::_harvestingBtn);
+    schema.Field("flyingHourlyBonus", &BuildingManager::_flyingHourlyBonus);
 }
 
 void BuildingManager::OnStart() {
@@ -36,6 +42,18 @@ void BuildingManager::OnDestroy() {
     InputLock::UnLockAll(LOCK);
 }
 
+void BuildingManager::LockCoinsPanel() {
+    if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+        panel->LockUpdate(LOCK);
+    }
+}
+
+void BuildingManager::UnlockCoinsPanel() {
+    if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+        panel->UnlockUpdate(LOCK);
+    }
+}
+
 void BuildingManager::OnBuyClick(Building& building) {
     // The event may come for a building that stands already, or that the current chapter does not have: no price is
     // taken for those.
@@ -45,17 +63,25 @@ void BuildingManager::OnBuyClick(Building& building) {
         return;
     }
     if (!_gameProgressManager->IsCanBuild(id)) {
-        if (_noPearlsHint) {
-            _noPearlsHint->Show(building.UIPosition());
-        }
+        const int missing = _gameProgressManager->GetCurrentChapterBuildingConf(id)->Cost() - _goods->Pearls().Value();
+        windows::MuseumNeedPearlsWindow::Create(
+            missing, Guard([this](windows::MuseumNeedPearlsWindow::eResult result) { OnNeedPearlsAnswer(result); }));
         return;
     }
     StartRoutine(Build(id));
 }
 
+void BuildingManager::OnNeedPearlsAnswer(windows::MuseumNeedPearlsWindow::eResult result) {
+    // Pearls are earned in levels: OK opens the start of the highest one, as a tap on its button would.
+    if (result == windows::MuseumNeedPearlsWindow::eResult::OK) {
+        _levelsMediator->SendLevelClick(_gameProgressManager->MaxOpenedLevelId());
+    }
+}
+
 Routine BuildingManager::Build(std::string buildingId) {
     _isRunning = true;
     InputLock::LockAll(LOCK);
+    LockCoinsPanel();
     {
         profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
         if (transaction) {
@@ -63,12 +89,15 @@ Routine BuildingManager::Build(std::string buildingId) {
         }
     }
     if (const Ref<Building> building = Building::TryFindBuildingByBuildingId(buildingId)) {
+        building->HideUIPanel();
         building->UpdateState(1.0f);
     }
     co_await Seconds{BUILD_WAIT};
     InputLock::UnLockAll(LOCK);
     ShowPrize({_gameProgressManager->GetCurrentChapterBuildingConf(buildingId)}, [this] {
         Building::GlobalUpdateBuildings(1.0f);
+        // The counter shows the real gold again, a coin reward included.
+        UnlockCoinsPanel();
         _isRunning = false;
         if (_gameProgressManager->IsAllBuildingsBuilt()) {
             TryToOpenNextChapter();
@@ -114,6 +143,7 @@ void BuildingManager::OnNoWayAnswer(windows::NoWayWindow::eResult result) {
         if (!transaction) {
             return;
         }
+        LockCoinsPanel();
         const auto progress = _gameProgressManager->GetWritable(transaction);
         if (result == windows::NoWayWindow::eResult::USE_PEARLS) {
             for (const std::string& id : _gameProgressManager->NotBuildBuildingsInCurrentChapter()) {
@@ -122,6 +152,9 @@ void BuildingManager::OnNoWayAnswer(windows::NoWayWindow::eResult result) {
         } else {
             int paid = 0;
             progress.TryToBuildAllBuildingsWithCoins(paid);
+            if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+                panel->DecVirtualCoins(paid);
+            }
         }
     }
     StartRoutine(BuildAll(std::move(bought)));
@@ -129,19 +162,75 @@ void BuildingManager::OnNoWayAnswer(windows::NoWayWindow::eResult result) {
 
 Routine BuildingManager::BuildAll(std::vector<const conf::IConfBuilding*> bought) {
     _isRunning = true;
-    InputLock::LockAll(LOCK);
-    Building::GlobalUpdateBuildings(1.0f);
-    co_await Seconds{BUILD_WAIT};
+    std::erase(bought, nullptr);
+    std::vector<Ref<Building>> buildings;
+    for (const conf::IConfBuilding* record : bought) {
+        const Ref<Building> building = Building::TryFindBuildingByBuildingId(record->Id());
+        if (!Assert::Check(static_cast<bool>(building), "BuildingManager.OpenAllBuildings: can't find building {}",
+                           record->Id())) {
+            continue;
+        }
+        building->HideUIPanel();
+        buildings.push_back(building);
+    }
+    std::ranges::sort(buildings, [](const Ref<Building>& a, const Ref<Building>& b) {
+        return a->UIPosition().x < b->UIPosition().x;
+    });
+    if (!buildings.empty()) {
+        InputLock::LockAll(LOCK);
+        // The camera goes to the first building and zooms out; the zoom stays until the closing cut scene ends.
+        _cameraScroll->CameraMove({buildings.front()->UIPosition().x, 0}, 0.5f, true, INTERPOLATE_TYPE_SIN_DECEL);
+        co_await ZoomOut();
+        buildings.front()->UpdateState(1.0f);
+        if (buildings.size() > 1) {
+            const float firstX = buildings.front()->UIPosition().x;
+            const float lastX = buildings.back()->UIPosition().x;
+            _isCameraArrived = false;
+            _cameraScroll->CameraMove({lastX, 0}, (lastX - firstX) / SWEEP_SPEED, true, INTERPOLATE_TYPE_LINEAR,
+                                      Guard([this] { _isCameraArrived = true; }));
+            std::size_t next = 1;
+            while (!_isCameraArrived) {
+                // At most one building a frame starts to rise, as the camera comes near it.
+                if (next < buildings.size() &&
+                    _cameraScroll->Position().x > buildings[next]->UIPosition().x - SWEEP_LEAD) {
+                    buildings[next]->UpdateState(1.0f);
+                    ++next;
+                }
+                co_await NextFrame{};
+            }
+        }
+        co_await Seconds{SWEEP_WAIT};
+    }
     InputLock::UnLockAll(LOCK);
     ShowPrize(std::move(bought), [this] {
+        if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+            panel->ResetVirtualCoins();
+        }
+        UnlockCoinsPanel();
         _isRunning = false;
         TryToOpenNextChapter();
     });
 }
 
+Routine BuildingManager::ZoomOut() {
+    if (!_cameraScale) {
+        co_await Seconds{0.5f};
+        co_return;
+    }
+    _isZooming = true;
+    _zoom.Interpolate(
+        _cameraScale->ScaleCoef(), _cameraScale->MaxScaleCoef(), 0.5f,
+        [this](float scale) { _cameraScale->SetScaleCoef(scale); }, [this] { _isZooming = false; },
+        INTERPOLATE_TYPE_SIN_DECEL);
+    co_await Until{[this] { return !_isZooming; }};
+}
+
 Routine BuildingManager::ChapterTransition() {
     _isRunning = true;
     const int closing = _gameProgressManager->CurrentChapterId();
+    if (_harvestingBtn) {
+        _harvestingBtn->SetIsDisableHarvestingActivationLogic(true);
+    }
     {
         profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
         if (transaction) {
@@ -169,10 +258,26 @@ Routine BuildingManager::ChapterTransition() {
     co_await ClosingCutScene(closing);
 
     _isStepPending = true;
-    windows::ChapterCompleteWindow::Create(closing,
-                                           Guard([this](const Transform& /*hourlyBonus*/) { _isStepPending = false; }));
+    // The popup's hourly-bonus picture flies to its button; the next chapter opens once it has landed.
+    windows::ChapterCompleteWindow::Create(closing, Guard([this](const Transform& hourlyBonus) {
+                                               std::function<void()> landed = Guard([this] {
+                                                   _isStepPending = false;
+                                                   if (_harvestingBtn) {
+                                                       _harvestingBtn->SetIsDisableHarvestingActivationLogic(false);
+                                                       _harvestingBtn->PlayNewHourlyBonusAnimation();
+                                                   }
+                                               });
+                                               if (_flyingHourlyBonus) {
+                                                   _flyingHourlyBonus->Fly(hourlyBonus.Position(), landed);
+                                               } else {
+                                                   landed();
+                                               }
+                                           }));
     co_await Until{[this] { return !_isStepPending; }};
 
+    if (_harvestingBtn) {
+        _harvestingBtn->Object().SetActive(true);
+    }
     InputLock::LockAll(LOCK);
     _cloudsManager->FadeTo(closing + 1, false, 1.0f);
     co_await Seconds{0.75f};
@@ -198,17 +303,27 @@ Routine BuildingManager::ClosingCutScene(int chapterId) {
     _isCutSceneOver = false;
     const Ref<CameraFade> fade = CameraFade::Inst();
     const std::string name = fmt::format("CutScene_{}_2", chapterId);
-    const std::function<void()> restoreMap = Guard([this] {
+    const conf::IConfChapter* chapter = _conf->Chapters().GetChapter(chapterId);
+    const std::string music =
+        model::SoundInLevels::GetChapterSoundName(chapter ? chapter->LevelStart() : 1, _conf->Chapters());
+    const std::function<void()> restoreMap = Guard([this, previous = SoundManager::GetLastPlayedMusic()] {
+        if (!previous.empty()) {
+            SoundManager::PlayMusic(previous, true);
+        }
         // After the last chapter the level opened may lie beyond the map: the camera then stays.
         const int opened = _gameProgressManager->MaxOpenedLevelId();
         if (_levelsMediator->LevelExist(opened)) {
             _cameraScroll->CameraMove(_levelsMediator->GetLevelPointPoisition(opened), 0, false,
                                       INTERPOLATE_TYPE_SIN_DECEL);
         }
+        if (_cameraScale) {
+            _cameraScale->SetScaleCoef(1);
+        }
         _cameraScroll->EnableLogic();
     });
     const std::function<void()> finish = Guard([this] { _isCutSceneOver = true; });
-    auto play = Guard([name, fade, restoreMap, finish] {
+    auto play = Guard([name, music, fade, restoreMap, finish] {
+        SoundManager::PlayMusic(music, true);
         CutSceneManager::Create(
             name,
             [fade, restoreMap, finish](bool /*isShared*/) {

@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "conf/Conf.h"
 #include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "map/Building.h"
 #include "map/IBuildingManager.h"
 #include "map/IMapLevel.h"
 #include "map/IMapPlayer.h"
+#include "map/MainHourlyBonusBtn.h"
 #include "map/MapGrayscale.h"
 #include "profile/IHarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "ui/gestures/CameraScroll.h"
+#include "ui/motion/CoroutineInterpolator.h"
+#include "ui/screen/CameraFitters.h"
 #include "windows/map/MapPopups.h"
-
-namespace ottra {
-class Hint;
-}
 
 namespace ottra::map {
 
@@ -29,7 +29,10 @@ namespace ottra::map {
 class BuildingManager final : public Component, public IBuildingManager {
 public:
     static constexpr const char* LOCK = "BUILDING_MANAGER";
-    static constexpr float BUILD_WAIT = 2.5f;  ///< Seconds for a building to rise before the map takes taps again.
+    static constexpr float BUILD_WAIT = 5.0f;  ///< Seconds for a building to rise before the map takes taps again.
+    static constexpr float SWEEP_SPEED = 500;  ///< World units a second of the camera's run along buildings bought.
+    static constexpr float SWEEP_LEAD = 1000;  ///< How far ahead of the camera a building starts to rise.
+    static constexpr float SWEEP_WAIT = 3.0f;  ///< Seconds after the last building of a run before its prize.
 
     static void Describe(Schema<BuildingManager>& schema);
 
@@ -41,14 +44,23 @@ private:
     void OnBuyClick(Building& building);
     Routine Build(std::string buildingId);
     void OnNoWayAnswer(windows::NoWayWindow::eResult result);
-    /// Raises every building just paid for, then moves on to the next chapter.
+    void OnNeedPearlsAnswer(windows::MuseumNeedPearlsWindow::eResult result);
+    /// Raises every building just paid for, the camera running along them, then moves on to the next chapter.
     Routine BuildAll(std::vector<const conf::IConfBuilding*> bought);
+    Routine ZoomOut();
     /// The prize of what was just built, then `then`; at once without a window manager, as in a scene of its own.
     void ShowPrize(std::vector<const conf::IConfBuilding*> bought, std::function<void()> then);
     Routine ChapterTransition();
     Routine ClosingCutScene(int chapterId);
 
-    Ref<Hint> _noPearlsHint;
+    void LockCoinsPanel();
+    void UnlockCoinsPanel();
+
+    Ref<MainHourlyBonusBtn> _harvestingBtn;
+    Ref<FlyingHourlyBonus> _flyingHourlyBonus;
+    bool _isZooming = false;
+    bool _isCameraArrived = false;
+    CoroutineInterpolator _zoom{this};
     bool _isRunning = false;  ///< A purchase or the move to the next chapter is under way.
     bool _isCutSceneOver = false;
     bool _isStepPending = false;  ///< A popup of the move to the next chapter is open.
@@ -62,6 +74,8 @@ private:
     DIVar<IMapGrayscaleManager> _grayscaleManager;
     DIVar<IMapCloudsManager> _cloudsManager;
     DIVar<ICameraScroll> _cameraScroll;
+    DIVar<CameraMathWidthScale> _cameraScale;
+    DIVar<conf::IConf> _conf;
 };
 
 }  // namespace ottra::map

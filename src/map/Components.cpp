@@ -46,6 +46,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MainPearlPanel>("MainPearlPanel");
     registry.Add<MainMuseumBtn>("MainMuseumBtn");
     registry.Add<MainHourlyBonusBtn>("MainHourlyBonusBtn");
+    registry.Add<FlyingHourlyBonus>("FlyingHourlyBonus");
 }
 
 }  // namespace ottra::map

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/strings/NumberFormat.h"
+#include "ui/widgets/FlyingResource.h"
 
 namespace ottra::map {
 
@@ -32,8 +33,9 @@ void MainHourlyBonusBtn::SetIsDisableHarvestingActivationLogic(bool isDisabled) 
 }
 
 void MainHourlyBonusBtn::OnStart() {
-    _normalBtn->SetActive(true);
-    _activeBtn->SetActive(false);
+    // The ready look may have been asked for while the button was still hidden.
+    _normalBtn->SetActive(!_active);
+    _activeBtn->SetActive(_active);
     if (IsReady()) {
         ApplyLook(false);
     }
@@ -83,6 +85,17 @@ void MainHourlyBonusBtn::RefreshTimer() {
 
 void MainHourlyBonusBtn::RefreshCoins() {
     _coinsText->SetText(BigNumberFormatter::Format(_harvestingManager->CalcCoins()));
+}
+
+void FlyingHourlyBonus::Describe(Schema<FlyingHourlyBonus>& schema) {
+    schema.Required("flyingObj", &FlyingHourlyBonus::_flyingObj);
+    schema.Required("mainHourlyBonusBtn", &FlyingHourlyBonus::_mainHourlyBonusBtn);
+}
+
+void FlyingHourlyBonus::Fly(Vec2 from, std::function<void()> onComplete) {
+    const Ref<FlyingResourceObj> icon = _flyingObj->CloneMe(Object(), from);
+    icon->Show();
+    icon->Fly(Ref(&_mainHourlyBonusBtn->GetTransform()), std::move(onComplete), FLIGHT_TIME);
 }
 
 }  // namespace ottra::map

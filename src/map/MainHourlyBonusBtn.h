@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "profile/IHarvestingManager.h"
 
 namespace ottra {
+class FlyingResourceObj;
 class Label;
-}
+}  // namespace ottra
 
 namespace ottra::map {
 
@@ -42,6 +45,21 @@ private:
     bool _active = false;
     bool _isDisableHarvestingActivationLogic = false;
     DIVar<profile::IHarvestingManager> _harvestingManager;
+};
+
+/// The hourly bonus's icon flying from where a popup shows it to the button on the map.
+class FlyingHourlyBonus final : public Component {
+public:
+    static constexpr float FLIGHT_TIME = 1.0f;
+
+    static void Describe(Schema<FlyingHourlyBonus>& schema);
+
+    /// From a world position; `onComplete` when the icon reaches the button.
+    void Fly(Vec2 from, std::function<void()> onComplete);
+
+private:
+    Ref<FlyingResourceObj> _flyingObj;
+    Ref<MainHourlyBonusBtn> _mainHourlyBonusBtn;
 };
 
 }  // namespace ottra::map

@@ -2,10 +2,13 @@
 
 #include "app/Components.h"
 #include "core/DI.h"
+#include "engine/draw/Camera.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
+#include "map/CoinsPanel.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapPlayer.h"
+#include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
@@ -13,7 +16,10 @@
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
+#include "ui/gestures/CameraScroll.h"
 #include "ui/gestures/PointerControllers.h"
+#include "ui/screen/CameraFitters.h"
+#include "ui/window/WindowManager.h"
 
 namespace ottra::map {
 namespace {
@@ -22,19 +28,27 @@ namespace {
 /// "MapItem_01" costs 3 pearls and needs nothing; "MapItem_02" needs it.
 class BuildingTest : public ottra::test::EngineTest {
 protected:
-    BuildingTest() : EngineTest(app::RegisterComponents) {
+    explicit BuildingTest(bool withWindows = false) : EngineTest(app::RegisterComponents) {
         DI::Bind<conf::IConf>(_conf);
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
+        DI::Bind<profile::ICoinsManager>(Ref<profile::ICoinsManager>(&_coins));
         DI::Bind(Ref(&_progress));
         {
             const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
             transaction.GameProgress().SetMaxOpenedLevelId(6);
             _goods.GetWritable(transaction).Pearls().SetValue(10);
         }
-        Build(R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
+        if (withWindows) {
+            Instantiate("kit/UiServices");
+            Instantiate("kit/InterfaceCamera");
+            Instantiate("kit/Windows");
+        } else {
+            Build(
+                R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
+        }
         const Ref<GlobalMouseDownCatcher> catcher =
             Build(R"(<object name="Touch"><GlobalMouseDownCatcher/></object>)").GetComponent<GlobalMouseDownCatcher>();
         DI::Bind<IGlobalMouseDownCatcher>(catcher);
@@ -65,6 +79,185 @@ protected:
     Ref<BuildingManager> _manager;
 };
 
+/// The same with the popups' window stack, the live coin panel and the map's level buttons, whose taps are noted.
+class BuildingPopupTest : public BuildingTest {
+protected:
+    BuildingPopupTest() : BuildingTest(true) {
+        DI::Bind<IMapPath>(Ref<IMapPath>(&_path));
+        _panel =
+            Build(R"(<object name="Coins" from="kit/Counter"><CoinsPanel counter="@Amount:AnimatedCounter"/></object>)")
+                .GetComponent<CoinsPanel>();
+        SceneObject& levels = Build(R"(<object name="Levels"><MapLevelsMediator/></object>)");
+        const Ref<MapLevelsMediator> mediator = levels.GetComponent<MapLevelsMediator>();
+        DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(mediator));
+        mediator->OnLevelClick().Subscribe(&levels, [this](int level) { _levelClicks.push_back(level); });
+        RunFrames(2);
+    }
+
+    /// Every level of chapter 1 won, the pearls set, and those buildings paid for.
+    void FinishChapterLevels(int pearls, const std::vector<std::string>& built) {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _goods.GetWritable(transaction).Pearls().SetValue(pearls);
+        const auto progress = _progress.GetWritable(transaction);
+        for (const std::string& id : built) {
+            progress.TryToBuildBuilding(id);
+        }
+        transaction.GameProgress().SetMaxOpenedLevelId(20);
+        progress.ChangeCurrentLevel(20);
+        progress.CompleteCurrentLevel(3);
+        progress.MoveCurrentLevelToCompleted();
+        ASSERT_TRUE(_progress.IsAllChaptersLevelComplete());
+    }
+    /// The map's camera with its scroll over a long strip; answers the camera's zoom.
+    Ref<CameraMathWidthScale> MakeView() {
+        SceneObject& view = Build(R"(<object name="View">
+            <CameraScroll mainCamera="@Camera" referenceCamera="@ReferenceCamera" leftBottom="@LeftBottom"
+              rightTop="@RightTop"/>
+            <object name="Camera" at="1024 768"><Camera size="576" layers="Default"/><CameraMathWidthScale/></object>
+            <object name="ReferenceCamera"><Camera size="576" layers="Reference" enabled="false"/></object>
+            <object name="LeftBottom" at="0 0"/><object name="RightTop" at="20000 1536"/>
+          </object>)");
+        DI::Bind<ICameraScroll>(view.GetComponent<CameraScroll>());
+        const Ref<CameraMathWidthScale> scale = view.FindDescendant("Camera")->GetComponent<CameraMathWidthScale>();
+        DI::Bind<CameraMathWidthScale>(scale);
+        return scale;
+    }
+
+    std::vector<std::string> OpenPopups() const {
+        std::vector<std::string> names;
+        for (const auto& window : WindowManager::Inst()->OpenWindows()) {
+            if (window && !window->IsClosing()) {
+                names.push_back(window->Object().Name());
+            }
+        }
+        return names;
+    }
+    void Answer(std::string_view button) {
+        const auto& open = WindowManager::Inst()->OpenWindows();
+        ASSERT_FALSE(open.empty());
+        const Ref<SceneObject> object = open.back()->Object().FindDescendant(button);
+        ASSERT_TRUE(object && object->IsActiveInHierarchy()) << button;
+        const Transform& transform = object->GetTransform();
+        Tap(Camera::ForLayer(object->Layer())->WorldToScreen(transform.LocalToWorld(transform.LocalRect().Center())));
+        RunSeconds(1);
+    }
+
+    /// A level line across the map.
+    struct FlatPath final : IMapPath, Lifetime {
+        Vec2 GetInterpolatedPoint(Vec2 position) const override { return {position.x, 768}; }
+    };
+
+    FlatPath _path;
+    Ref<CoinsPanel> _panel;
+    std::vector<int> _levelClicks;
+};
+
+TEST_F(BuildingPopupTest, TooFewPearlsAskToPlayTheHighestLevelAndPayNothing) {
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _goods.GetWritable(transaction).Pearls().SetValue(2);
+    }
+    Building& first = Place(1, "MapItem_01");
+    first.OnBuyUIPanelClick();
+    RunSeconds(1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"MuseumNeedPearlsWindow"});
+    Answer("No");
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_TRUE(_levelClicks.empty());
+
+    first.OnBuyUIPanelClick();
+    RunSeconds(1);
+    Answer("Yes");
+    EXPECT_EQ(_levelClicks, std::vector<int>{6});
+    EXPECT_EQ(Pearls(), 2);
+    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_01"));
+}
+
+TEST_F(BuildingPopupTest, TheCoinCounterWaitsForThePrizeOfABuilding) {
+    Building& first = Place(1, "MapItem_01");
+    first.OnBuyUIPanelClick();
+    EXPECT_TRUE(_panel->IsLocked());
+    EXPECT_FALSE(first.IsOffered());
+    // The building rises for the whole wait under the lock, and only then shows its prize.
+    RunSeconds(BuildingManager::BUILD_WAIT - 0.5f);
+    EXPECT_FALSE(InputLock::IsGuiEnabled());
+    EXPECT_TRUE(OpenPopups().empty());
+    RunSeconds(1.5f);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
+    EXPECT_TRUE(_panel->IsLocked());
+    Answer("Ok");
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_FALSE(_panel->IsLocked());
+}
+
+TEST_F(BuildingPopupTest, TheCameraRunsAlongTheBuildingsBoughtAtOnceAndEachRisesAsItComesNear) {
+    // The chapter's levels are done and the last three buildings are missing, at x = 3000, 3700 and 5600.
+    FinishChapterLevels(3 + 6 + 9 + 12 + 15 + 9, {"MapItem_01", "MapItem_02"});
+    const Ref<CameraMathWidthScale> scale = MakeView();
+    const SceneObject& view = scale->Object();
+    std::vector<SceneObject*> pictures;
+    for (const auto& [id, x] :
+         std::vector<std::pair<std::string, float>>{{"MapItem_05", 5600}, {"MapItem_03", 3000}, {"MapItem_04", 3700}}) {
+        Building& building = Place(1, id);
+        building.GetTransform().SetPosition({x, 600});
+        pictures.push_back(building.Object().FindDescendant("Picture").Get());
+    }
+    const auto risen = [&pictures] {
+        std::string flags;
+        for (const SceneObject* picture : {pictures[1], pictures[2], pictures[0]}) {
+            flags += picture->IsActiveSelf() ? '1' : '0';
+        }
+        return flags;
+    };
+    RunFrames();
+    ASSERT_EQ(risen(), "000");
+
+    _manager->TryToOpenNextChapter();
+    RunSeconds(1);
+    ASSERT_EQ(OpenPopups(), std::vector<std::string>{"NoWayWindow"});
+    Answer("Pearls");  // One second: the zoom and the first half second of the run.
+    EXPECT_EQ(Pearls(), 9);
+    EXPECT_FALSE(InputLock::IsGuiEnabled());
+    EXPECT_FLOAT_EQ(scale->ScaleCoef(), scale->MaxScaleCoef());
+    EXPECT_EQ(risen(), "110");
+    RunSeconds(2.5f);  // 3.0 s into the run the camera has not yet passed 4600.
+    EXPECT_EQ(risen(), "110");
+    RunSeconds(0.5f);
+    EXPECT_EQ(risen(), "111");
+    RunSeconds(2.0f + BuildingManager::SWEEP_WAIT - 0.3f);
+    EXPECT_TRUE(OpenPopups().empty());
+    RunSeconds(0.6f);
+    EXPECT_NEAR(view.GetTransform().Position().x, 5600, 1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+}
+
+TEST_F(BuildingPopupTest, PearlsShortAreBoughtWithCoinsAndTheCounterDropsByThePriceAtOnce) {
+    // The last building costs 15 pearls and 4 are held: 11 short, three steps of 5 at 300 coins each.
+    FinishChapterLevels(3 + 6 + 9 + 12 + 4, {"MapItem_01", "MapItem_02", "MapItem_03", "MapItem_04"});
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _coins.CoinsInc(5000 - _coins.Coins().Value(), transaction);
+    }
+    MakeView();
+    Place(1, "MapItem_05").GetTransform().SetPosition({3000, 600});
+    RunSeconds(3);  // The counter counts up to the gold.
+    ASSERT_EQ(_panel->Shown(), 5000);
+
+    _manager->TryToOpenNextChapter();
+    RunSeconds(1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"NoWayWindow"});
+    EXPECT_EQ(_progress.NeededGoldToBuildAllBuildings(), 900);
+    Answer("Coins");
+    EXPECT_EQ(Pearls(), 0);
+    EXPECT_TRUE(_progress.IsBuildingBuilt("MapItem_05"));
+    EXPECT_EQ(_coins.Coins().Value(), 5000 - 900 + 1200);  // The building's prize is 1200 coins.
+    EXPECT_EQ(_panel->Shown(), 5000 - 900);
+    RunSeconds(0.5f + BuildingManager::SWEEP_WAIT);  // One building: no run, only the wait.
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
+    EXPECT_EQ(_panel->Shown(), 5000 - 900);  // Until the prize closes, and the chapter's move begins.
+}
+
 TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
     Building& first = Place(1, "MapItem_01");
     Building& second = Place(1, "MapItem_02");
@@ -85,22 +278,12 @@ TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
     EXPECT_EQ(Pearls(), 7);
 }
 
-TEST_F(BuildingTest, ABuildingOfAnotherChapterOrWithoutThePearlsIsNeverPaid) {
+TEST_F(BuildingTest, ABuildingOfAnotherChapterIsNeverPaid) {
     Building& later = Place(2, "MapItem_06");
     later.OnBuyUIPanelClick();
     RunFrames();
     EXPECT_EQ(Pearls(), 10);
     EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_06"));
-
-    Building& first = Place(1, "MapItem_01");
-    {
-        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
-        _goods.GetWritable(transaction).Pearls().SetValue(2);
-    }
-    first.OnBuyUIPanelClick();
-    RunFrames();
-    EXPECT_EQ(Pearls(), 2);
-    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_01"));
 }
 
 TEST_F(BuildingTest, LeavingTheMapDuringAPurchaseLeavesNoInputLockBehind) {
