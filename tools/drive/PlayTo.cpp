@@ -40,6 +40,7 @@ constexpr std::string_view ARRIVED_BUTTONS[] = {"Next", "Continue", "Ok",  "Coll
                                                 "Spin", "Skip",     "Yes", "Close"};
 constexpr std::string_view SKIP_BUTTON[] = {"Skip"};
 constexpr std::string_view ROYAL_WHEEL_ANSWER = "PurchaseWheelWindow/Close";
+constexpr std::string_view LESSON_BUTTON = "LockArea/Button";
 
 const profile::IGameProgressManager& Progress() {
     const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
@@ -209,6 +210,9 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             if (!point && (quietFrames += SETTLE_FRAMES) >= SETTLED_FRAMES) {
                 break;
             }
+        }
+        if (!point && !hasArrived) {
+            point = FindTapPoint(LESSON_BUTTON);  // A lesson on the way is followed through its lit button.
         }
         if (!point && !isPopupOpen && isOnMap && !hasArrived) {
             point = MapTap();
