@@ -280,6 +280,21 @@ TEST_F(HudLayoutTest, TheTalonCountIsDrawnOverTheEndComboCard) {
     EXPECT_GT(count, card);
 }
 
+TEST_F(HudLayoutTest, AfterAWinTheTalonTabCountsDownTheCardsThatFlyOffToPay) {
+    const auto tabY = [this] { return hud->FindChild("Canvas/TalonCount/Tab")->GetTransform().LocalPosition().y; };
+    model->events.OnGameState.Raise(2, 0, true, true);
+    RunSeconds(0.4f);
+
+    visuals->onTalonCardRemoved.Raise();
+    RunSeconds(0.4f);
+    EXPECT_EQ(TextOf(*hud, "Canvas/TalonCount/Tab/Count"), "1");
+    EXPECT_FLOAT_EQ(tabY(), 0);
+
+    visuals->onTalonCardRemoved.Raise();
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(tabY(), -360) << "the paid talon is empty on the screen";
+}
+
 TEST_F(HudLayoutTest, TheDovePlateSlidesInAndIsSwitchedOffOnceHidden) {
     IDoveStatus& dove = *hud->FindChild("Canvas/Top/TopRow/Dove")->GetComponent<DoveStatus>();
     const SceneObject& plate = *hud->FindChild("Canvas/Top/TopRow/Dove/Plate");
