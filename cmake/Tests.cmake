@@ -46,19 +46,10 @@ endforeach()
 
 # A journey is a script for the driver.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
-# These no longer fit the game as it is now, and ctest lists them as not run until their scripts are mended: level
-# 22's start popup comes without boosts while its lesson has not passed; the windmill lesson's card is not where the
-# script looks for it; the rewarded advert's coin counts predate the buildings' prizes; the later chapters' journey has
-# run past ten minutes since the map's lessons and building sweeps joined its way, and the club's has taken more than
-# five minutes to reach level 25 since then.
-set(OTTRA_JOURNEYS_OUT_OF_DATE LessonBoosts LevelChapterTwo RewardedAd LevelLaterChapters Subscription)
 foreach(script IN LISTS journeys)
     cmake_path(GET script STEM name)
     add_test(NAME Journey.${name} COMMAND ottra-drive ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800)
-    if(name IN_LIST OTTRA_JOURNEYS_OUT_OF_DATE)
-        set_tests_properties(Journey.${name} PROPERTIES DISABLED TRUE)
-    endif()
 endforeach()
 
 # Fifteen of the kills that scripts/kill_test makes 200 of.
