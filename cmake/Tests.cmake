@@ -56,6 +56,11 @@ endforeach()
 add_test(NAME Saves.SurviveKills COMMAND scripts/kill_test 15 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300)
 
+# The installed game, run from an empty prefix in a virtual display. The display's GL driver is unloaded before the
+# leak check runs, so what it leaves cannot be told from the game's; the headless tests check the game's leaks.
+add_test(NAME Install.RunsFromItsPrefix COMMAND scripts/install_test ${CMAKE_BINARY_DIR} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(Install.RunsFromItsPrefix PROPERTIES TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+
 # A fuzz target's test replays the inputs in tests/fuzz/<Name>/ and then tries a fixed series of new ones.
 file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)
 foreach(source IN LISTS fuzz_sources)
