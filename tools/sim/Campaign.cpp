@@ -74,15 +74,15 @@ public:
     }
 
     void SpinWheelAfter(int level) {
-        const conf::ConfWheel* wheel = _conf.Wheels().GetWheel(level);
-        if (!_conf.Wheels().IsWheelExistAfterLevel(level) || wheel == nullptr) {
+        if (!_conf.Wheels().IsWheelExistAfterLevel(level)) {
             return;
         }
+        const conf::ConfWheel& wheel = *_conf.Wheels().GetWheel(level);
         double weights = 0;
-        for (const auto& sector : wheel->Sectors) {
+        for (const auto& sector : wheel.Sectors) {
             weights += sector.Probability;
         }
-        for (const auto& sector : wheel->Sectors) {
+        for (const auto& sector : wheel.Sectors) {
             for (const conf::WheelPrize& prize : sector.Rewards) {
                 const double expected = sector.Probability / weights * prize.count.value_or(1);
                 switch (prize.kind) {
