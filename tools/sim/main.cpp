@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
 
     CLI::App commandLine(
         "Plays levels with a bot that sees only what a player sees, without boosts or purchases, and prints how often "
-        "it wins.");
+        "it wins and what the levels pay in stars, coins and pearls.");
     commandLine
         .add_option_function<std::string>(
             "--levels", [&range](const std::string& text) { range = ReadRange(text); },
