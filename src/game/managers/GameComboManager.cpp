@@ -6,7 +6,6 @@
 namespace ottra::game {
 
 void GameComboManager::OnStart() {
-    _count = model::ComboCount(_conf->LevelGlobal().ComboStartWith());
     if (!_gamePearlManager->IsActive()) {
         return;
     }
@@ -36,7 +35,7 @@ void GameComboManager::OnDestroy() {
 
 void GameComboManager::OnCardMove(eCardPlace from, eCardPlace to) {
     if (!_isDisabled) {
-        Raise(_count.OnMove(from, to, _isUndo));
+        Raise(Count().OnMove(from, to, _isUndo));
     }
 }
 
@@ -45,11 +44,11 @@ void GameComboManager::OnGameState(int talonCardCount, int fieldCardCount) {
         return;
     }
     _talonCardsCounter = talonCardCount;
-    Raise(_count.OnGameState(fieldCardCount));
+    Raise(Count().OnGameState(fieldCardCount));
 }
 
 void GameComboManager::CompleteCombo() {
-    Raise(_count.CloseEarly());
+    Raise(Count().CloseEarly());
     if (_talonCardsCounter > 0) {
         InputLock::LockAll(COMPLETE_COMBO_LOCK);
         _isDrawPending = true;
@@ -59,6 +58,13 @@ void GameComboManager::CompleteCombo() {
             _viewModelWrapper->Turn_ClickOnTalon();
         });
     }
+}
+
+model::ComboCount& GameComboManager::Count() const {
+    if (!_count) {
+        _count.emplace(_conf->LevelGlobal().ComboStartWith());
+    }
+    return *_count;
 }
 
 void GameComboManager::Raise(const model::ComboCount::Change& change) {

@@ -23,8 +23,8 @@ public:
 
     void Disable() override { _isDisabled = true; }
     bool IsDisabled() const override { return _isDisabled; }
-    bool IsComboActive() const override { return _count.IsActive(); }
-    int Combo() const override { return _count.Value(); }
+    bool IsComboActive() const override { return Count().IsActive(); }
+    int Combo() const override { return Count().Value(); }
     const Event<bool>& OnComboUpdate() const override { return _onComboUpdate; }
     void CompleteCombo() override;
     const Event<int>& OnCompleteCombo() const override { return _onCompleteCombo; }
@@ -37,6 +37,8 @@ private:
     void OnGameState(int talonCardCount, int fieldCardCount);
     /// Tells the run's listeners and the pearls what a step did.
     void Raise(const model::ComboCount::Change& change);
+    /// Made on first use, with the configuration's start length, since others may ask before this object starts.
+    model::ComboCount& Count() const;
 
     DIVar<model::IEventManager> _eventManager;
     DIVar<IViewModelWrapper> _viewModelWrapper;
@@ -46,8 +48,7 @@ private:
     bool _isUndo = false;
     int _talonCardsCounter = 0;
     bool _isDrawPending = false;  ///< The end-combo action's draw is still to come.
-    /// Set from the configuration's start length when the object starts.
-    model::ComboCount _count{0};
+    mutable std::optional<model::ComboCount> _count;
     Event<bool> _onComboUpdate;
     Event<int> _onCompleteCombo;
     Event<int> _onUnCompleteCombo;
