@@ -9,7 +9,7 @@
 namespace ottra::sim {
 namespace {
 
-class EconomyTest : public testing::Test {
+class ShippedEconomyTest : public testing::Test {
 protected:
     platform::Platform _platform;
     ShippedData _shipped{_platform.builtData};
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(EconomyTest, TheFirstLevelAndTheExhibitThatStartsTheHarvestAreFree) {
+TEST_F(ShippedEconomyTest, TheFirstLevelAndTheExhibitThatStartsTheHarvestAreFree) {
     EXPECT_EQ(_conf.Levels().GetLevel(1).GoldCost(), 0);
     const conf::ConfMuseumItem* harvest = _conf.Museum().ItemById("Museum_01");
     ASSERT_TRUE(harvest);
@@ -34,7 +34,7 @@ TEST_F(EconomyTest, TheFirstLevelAndTheExhibitThatStartsTheHarvestAreFree) {
     EXPECT_GT(_conf.Harvesting().BaseCoins(), 0);
 }
 
-TEST_F(EconomyTest, AtMostOneLevelInFivePlansALostFirstTryAndNoneASecond) {
+TEST_F(ShippedEconomyTest, AtMostOneLevelInFivePlansALostFirstTryAndNoneASecond) {
     const int levels = LevelCount();
     int planned = 0;
     for (int number = 1; number <= levels; ++number) {
@@ -46,7 +46,7 @@ TEST_F(EconomyTest, AtMostOneLevelInFivePlansALostFirstTryAndNoneASecond) {
 }
 
 // The deal plans a win with karma talon cards to spare, which only a talon with more cards than that can give.
-TEST_F(EconomyTest, EveryLevelsWinningKarmaIsBelowItsTalon) {
+TEST_F(ShippedEconomyTest, EveryLevelsWinningKarmaIsBelowItsTalon) {
     const int levels = LevelCount();
     for (int number = 1; number <= levels; ++number) {
         EXPECT_LT(_conf.Difficulty().GetDifficultyLevel(number).WinKarmaMax, _shipped.Level(number)->TalonCardsCount())
@@ -54,7 +54,7 @@ TEST_F(EconomyTest, EveryLevelsWinningKarmaIsBelowItsTalon) {
     }
 }
 
-TEST_F(EconomyTest, APlayerWhoNeverBuysFinishesEveryChapterAndAlwaysHasAWayToTheNextEntry) {
+TEST_F(ShippedEconomyTest, APlayerWhoNeverBuysFinishesEveryChapterAndAlwaysHasAWayToTheNextEntry) {
     const std::vector<ChapterTally> chapters = Campaign(_shipped, {}).Run();
     ASSERT_EQ(static_cast<int>(chapters.size()), _conf.Chapters().ChaptersCount());
     int levels = 0;
