@@ -44,11 +44,14 @@ class Backdrop:
                                  int(x))
                             for x in spread(0, WIDTH, 8))
             self.paint(clipped(path(heaps, exact(self.climate.cloud), opacity), f"M0 0H{WIDTH}V{HORIZON}H0Z"))
-        places = ((230, 600, 1.4), (760, 650, 0.9), (1290, 590, 1.1), (1850, 540, 1.3), (880, 290, 1.5),
-                  (1260, 150, 1.3), (300, 220, 1.7), (1760, 270, 1.5))
-        for i, (x, y, scale) in enumerate(places):
-            cloud = sky.cloud(mix(self.climate.cloud, self.climate.sky[1], 0.3), i + self.number)
-            self.put(cloud, x + self._rng.uniform(-90, 90), y + self._rng.uniform(-30, 30), scale, i % 2)
+        # Each chapter strews its own: a low row near the horizon and a high one, at uneven spacing.
+        colour = mix(self.climate.cloud, self.climate.sky[1], 0.3)
+        for row, (low, high, count, scale) in enumerate(((520, 660, 4, 1.0), (130, 320, 4, 1.5))):
+            step = WIDTH / count
+            for i in range(count):
+                x = (i + 0.5 + row * 0.5 * self._rng.choice((-1, 1))) * step + self._rng.uniform(-0.3, 0.3) * step
+                cloud = sky.cloud(colour, self._rng.randrange(8) + i)
+                self.put(cloud, x, self._rng.uniform(low, high), scale * self._rng.uniform(0.8, 1.2), i % 2)
 
     def sea(self):
         self.paint(rect(0, HORIZON, WIDTH, LEDGE - HORIZON + 60, gradient(*map(exact, self.climate.sea[:3]))))
