@@ -395,7 +395,7 @@ def build():
     ros.back_hair = path("M110 -700Q170 -560 140 -380Q130 -330 110 -370Q140 -540 90 -640Z", "hair-ROSAMEL_TREVANE")
     ros.top_hair = path("M-128 -700Q-140 -860 0 -866Q140 -860 128 -700Q100 -780 0 -786Q-100 -780 -128 -700Z",
                         "hair-ROSAMEL_TREVANE")
-    ros.hat = (ellipse(0, -790, 300, 56, "#E8C878") + ellipse(0, -800, 280, 40, "#F4DA94")
+    ros.hat = (ellipse(0, -790, 272, 54, "#E8C878") + ellipse(0, -800, 254, 38, "#F4DA94")
                + path("M-120 -800Q-130 -900 0 -910Q130 -900 120 -800Z", "#E8C878")
                + box(0, -815, 244, 26, 8, "#E8808A")
                + "".join(circle(x, -818, r, c) for x, r, c in ((-150, 22, "#F8B8C8"), (-118, 16, "#FFFFFF"),
