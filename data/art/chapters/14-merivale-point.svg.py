@@ -154,14 +154,14 @@ def backdrop():
     b.sea()
     b.paint(glitter(760, 938, 1260, "#FFF0B8", 110))
     b.headland("-90,1070 120,1090 330,1060 360,980 250,900 60,860 -90,880", "#C8BC80", Crags(SANDSTONE, 150))
-    b.place((great_light(), 170, 930, 0.8), (CYPRESS, 330, 990, 0.8), (OLIVE, 40, 1000, 0.6))
+    b.place((OLIVE, 20, 960, 0.7), (great_light(), 170, 935, 0.8), (CYPRESS, 330, 995, 0.75))
     b.headland("1380,1070 1620,1090 1900,1080 2140,1070 2140,700 1960,690 1720,780 1540,900", HEADLAND[1],
                Crags(SANDSTONE, 120))
     # Terraces of houses up the hill, each row further back and higher; the back rows first.
-    b.place((church(), 1880, 770, 0.7), (CYPRESS, 1780, 800, 0.7), (CYPRESS, 1990, 790, 0.6))
-    rows = ((1470, 1050, 6), (1560, 980, 5), (1650, 905, 4), (1760, 830, 3))
+    b.place((church(), 1960, 770, 0.7), (CYPRESS, 1850, 800, 0.7), (CYPRESS, 2060, 790, 0.6))
+    rows = ((1560, 1050, 5), (1640, 980, 4), (1720, 905, 3), (1800, 830, 2))
     for row, (left, y, count) in reversed(list(enumerate(rows))):
-        b.place(*((white_house(row * 5 + i), left + i * 104 + row % 2 * 20, y - i * 4, 0.92 - row * 0.06)
+        b.place(*((white_house(row * 5 + i), left + i * 120 + row % 2 * 24, y - i * 4, 0.92 - row * 0.06)
                   for i in range(count)))
     b.place((boats.tall_ship(COBALT), 1130, 1010, 0.42), (boats.sailboat(CORAL), 560, 1150, 0.7),
             (animals.DOVE, 520, 640, 0.6))
