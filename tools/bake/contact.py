@@ -26,13 +26,17 @@ BACKGROUND = "#3C4A5C"
 
 # The table, in its own units: the origin in the middle, y up.
 TABLE = (2048, 1536)
+# As data/layouts/game/table/Table.xml places the backdrop, and what a 1280 x 720 window then shows of the table.
+BACKDROP, BACKDROP_CENTRE, BACKDROP_SCALE = (2048, 1536), (0, 270), 1.44
+VIEW, VIEW_CENTRE = (2298, 1292), (0, -47)
 SAFE_AREA = (-725, -250, 1450, 600)  # Left, bottom, width, height.
 CARD_SCALE = 0.774  # From a card sprite's units to the table's.
 CARD_SIZE = {"DOUBLE_NOMINAL": (162, 248), "QUEST_ITEM": (337.28, 317.44)}
 ORDINARY_CARD = (129.6, 198.4)
 SUITS = {"HEART": "Hearts", "DIAMOND": "Diamonds", "CLOVER": "Clubs", "PIKE": "Spades"}
-DEAL = [f"{rank}_{suit}" for rank in ("7", "Q", "3", "9", "K", "5", "J", "A", "8", "4", "10", "2", "6")
-        for suit in ("Hearts", "Spades", "Diamonds", "Clubs")]
+# Faces for the cards that turn up at the start: every rank and suit in turn, as a deal might give them.
+DEAL = [f"{'A 2 3 4 5 6 7 8 9 10 J Q K'.split()[i * 5 % 13]}_{('Hearts', 'Spades', 'Diamonds', 'Clubs')[i % 4]}"
+        for i in range(52)]
 FACE_SIDE = 450  # A portrait's face, in its units.
 JOBS = 2  # Pictures rendered at once.
 ATTACHMENTS = {"BOMB": ("Bomb", 28, -77), "CAT_CLEW": ("Clew", 28, -77), "LEAVES": ("Leaves", 0, 0)}
@@ -148,14 +152,19 @@ def level_body(art, level, chapter):
     xs = [x for shape in shapes for x, _ in shape]
     ys = [y for shape in shapes for _, y in shape]
     tables = 1 + max((round(card["y"] / TABLE[1]) for card in cards), default=0)
-    left, right = min(-TABLE[0] / 2, min(xs) - 40), max(TABLE[0] / 2, max(xs) + 40)
-    bottom, top = -TABLE[1] / 2, max(TABLE[1] / 2, max(ys) + 40, (tables - 0.5) * TABLE[1])
+    # The part of each table that a 16:9 window shows, widened for a level that scrolls.
+    left = min(VIEW_CENTRE[0] - VIEW[0] / 2, min(xs) - 40)
+    right = max(VIEW_CENTRE[0] + VIEW[0] / 2, max(xs) + 40)
+    bottom = VIEW_CENTRE[1] - VIEW[1] / 2
+    top = (tables - 1) * TABLE[1] + VIEW_CENTRE[1] + VIEW[1] / 2
+    width, height = (side * BACKDROP_SCALE for side in BACKDROP)
     body = []
     for table in range(tables):
-        x = -TABLE[0] / 2
+        x = BACKDROP_CENTRE[0] - width / 2
         while x < right:
-            body.append(art.image(f"Back_{chapter:02}", x, -(table + 0.5) * TABLE[1], *TABLE))
-            x += TABLE[0]
+            y = -(table * TABLE[1] + BACKDROP_CENTRE[1]) - height / 2
+            body.append(art.image(f"Back_{chapter:02}", x, y, width, height))
+            x += width
         sx, sy, sw, sh = SAFE_AREA
         body.append(f'<rect x="{sx}" y="{-(sy + sh + table * TABLE[1])}" width="{sw}" height="{sh}" fill="none" '
                     f'stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="4" stroke-dasharray="24 16"/>')
@@ -175,7 +184,7 @@ def level_body(art, level, chapter):
 
 
 def level_sheet(art, levels, chapter, target):
-    cell, columns, gap = (400, 300), 5, 10
+    cell, columns, gap = (400, 225), 5, 10
     body = []
     for index in range(LEVELS_A_CHAPTER):
         number = (chapter - 1) * LEVELS_A_CHAPTER + index + 1
