@@ -262,7 +262,7 @@ class Stretch:
             x += self._rng.uniform(-0.35, 0.35) * step
             self.paint("sky", at(x, y, sky.cloud(colour, i + self.number), 1.25 - y / 520, i % 2))
         for i in range(clouds * 2):
-            x, y = 380 + i * 1373 % (WIDTH - 760), -60 - i * (BEYOND - 200) / (clouds * 2)
+            x, y = 380 + (i * 1373 + self.number * 577) % (WIDTH - 760), -60 - i * (BEYOND - 200) / (clouds * 2)
             self.paint("sky", at(x, y, sky.cloud(colour, i), self._rng.uniform(1.2, 2.1), i % 2))
             if birds and i % 4 == 0:
                 self.paint("sky", at(WIDTH - x - 100, y + 120, flock()))
