@@ -6,6 +6,7 @@
 #include "map/ChapterEndPoint.h"
 #include "map/CoinsPanel.h"
 #include "map/MainHourlyBonusBtn.h"
+#include "map/MapHudButtons.h"
 #include "map/MainMuseumBtn.h"
 #include "map/MainPearlPanel.h"
 #include "map/MapAnalyticsManager.h"
@@ -47,6 +48,9 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MainMuseumBtn>("MainMuseumBtn");
     registry.Add<MainHourlyBonusBtn>("MainHourlyBonusBtn");
     registry.Add<FlyingHourlyBonus>("FlyingHourlyBonus");
+    registry.Add<MapFreeCoinsBtn>("MapFreeCoinsBtn");
+    registry.Add<MainDoubleRewardsPanel>("MainDoubleRewardsPanel");
+    registry.Add<OfferRewards>("OfferRewards");
 }
 
 }  // namespace ottra::map
