@@ -11,7 +11,7 @@ class Label;
 }
 
 // The map's buttons and panels that come and go with what the game can offer: coins for an advert, the double rewards
-// left, and the timed offer. Each sits on a holder that stays active and shows or hides the part that is seen.
+// left, and the timed offer. Each sits on a holder that stays active and shows or hides what is seen.
 
 namespace ottra::map {
 
