@@ -4,6 +4,7 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Collider.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
@@ -13,7 +14,8 @@
 namespace ottra::map {
 namespace {
 
-constexpr float QUIET_TIME = 0.1f;  ///< Seconds; an appear no longer than this is silent and at once.
+constexpr float QUIET_TIME = 0.1f;   ///< Seconds; an appear no longer than this is silent and at once.
+constexpr float SETTLE_TIME = 1.0f;  ///< Seconds after it has risen before a building shows that coins wait.
 
 }  // namespace
 
@@ -42,6 +44,15 @@ void Building::GlobalUpdateBuildings(float time) {
     }
 }
 
+void Building::GlobalUpdateHarvestingState(bool isHarvesting) {
+    for (const Ref<Building>& building : std::vector(_buildings)) {
+        if (building) {
+            building->_isHarvesting = isHarvesting;
+            building->UpdateHarvestParticles();
+        }
+    }
+}
+
 Ref<Building> Building::TryFindBuildingByBuildingId(std::string_view id) {
     for (const Ref<Building>& building : _buildings) {
         if (building && building->_buildingId == id) {
@@ -56,6 +67,11 @@ Vec2 Building::UIPosition() const {
 }
 
 void Building::OnStart() {
+    FindEffects();
+    _picture->OnViewChanged().Subscribe(this, [this](bool isVisible) {
+        _isVisible = isVisible;
+        UpdateHarvestParticles();
+    });
     _globalMouseDownCatcher->OnMouseDown().Subscribe(this, [this] {
         _pendingRelease.Stop();
         _isGlobalMouseDown = true;
@@ -72,6 +88,36 @@ void Building::OnDestroy() {
     std::erase_if(_buildings, [this](const Ref<Building>& building) { return building.Get() == this; });
 }
 
+void Building::FindEffects() {
+    // Buildings differ in size: the burst fills the picture, and the sign of waiting coins rises from its roofs.
+    const Rect picture = _picture->GetSprite() ? _picture->GetSprite()->Bounds() : Rect{};
+    for (SceneObject& child : Object().Children()) {
+        const std::string& name = child.Name();
+        const Ref<ParticleEmitter> emitter = child.GetComponent<ParticleEmitter>();
+        if (name.find("Appear") != std::string::npos) {
+            _buildParticle = emitter;
+            child.GetTransform().SetLocalPosition(picture.Center());
+        } else if (name.find("Ready") != std::string::npos && emitter) {
+            _harvestParticles.push_back(emitter);
+            child.GetTransform().SetLocalPosition(picture.At({0.5f, 0.8f}));
+        }
+    }
+}
+
+void Building::UpdateHarvestParticles() {
+    const bool stands =
+        _gameProgressManager->IsBuildingBuilt(_buildingId) || _chapterId < _gameProgressManager->CurrentChapterId();
+    const bool isShown = _isHarvesting && _isVisible && stands && _picture->Object().IsActiveSelf();
+    for (const Ref<ParticleEmitter>& particles : _harvestParticles) {
+        if (isShown) {
+            particles->Play();
+        } else {
+            // What is out drifts on and fades.
+            particles->StopEmitting();
+        }
+    }
+}
+
 void Building::UpdateState(float time) {
     const int current = _gameProgressManager->CurrentChapterId();
     const int firstPearlLevel = _conf->LevelGlobal().PearlsStartWith() + 1;
@@ -83,6 +129,7 @@ void Building::UpdateState(float time) {
     } else if (_chapterId < current) {
         _picture->Object().SetActive(true);
         SetOffered(false);
+        UpdateHarvestParticles();
     } else if (!isBuilt) {
         _picture->Object().SetActive(false);
         SetOffered(_gameProgressManager->IsDependencyBuildingBuilt(_buildingId));
@@ -105,8 +152,13 @@ void Building::SetOffered(bool isOffered) {
 }
 
 Routine Building::Appear(float time) {
-    if (time > QUIET_TIME && !SoundManager::IsSoundPlaying("Congratulations")) {
-        SoundManager::PlaySound("Congratulations", false, true);
+    if (time > QUIET_TIME) {
+        if (_buildParticle) {
+            _buildParticle->Play();
+        }
+        if (!SoundManager::IsSoundPlaying("Congratulations")) {
+            SoundManager::PlaySound("Congratulations", false, true);
+        }
     }
     _picture->Object().SetActive(true);
     _picture->SetColor({1, 1, 1, 0});
@@ -114,10 +166,12 @@ Routine Building::Appear(float time) {
     _site->SetActive(false);
     if (time <= 0) {
         _picture->SetAlpha(1);
-        co_return;
+    } else {
+        co_await _fade.Interpolate(
+            0.0f, 1.0f, time, [this](float a) { _picture->SetAlpha(a); }, {}, INTERPOLATE_TYPE_SIN_DECEL);
     }
-    co_await _fade.Interpolate(
-        0.0f, 1.0f, time, [this](float a) { _picture->SetAlpha(a); }, {}, INTERPOLATE_TYPE_SIN_DECEL);
+    co_await Seconds{SETTLE_TIME};
+    UpdateHarvestParticles();
 }
 
 void Building::OnColliderDown() {

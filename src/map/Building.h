@@ -12,6 +12,7 @@
 
 namespace ottra {
 class Label;
+class ParticleEmitter;
 class SpriteRenderer;
 }  // namespace ottra
 
@@ -19,6 +20,9 @@ namespace ottra::map {
 
 /// One of a chapter's buildings. It stands once bought; in the current chapter, until then, its plot shows with a
 /// build button and the price in pearls, as soon as pearls are earned and the building that it needs stands.
+///
+/// A direct child whose name holds "Appear" bursts when the building rises; those whose names hold "Ready" play while
+/// the visitors' coins wait to be collected and the building stands in view.
 class Building final : public Component, public IColliderHandler {
 public:
     static constexpr float APPEAR_DELAY = 1.0f;  ///< Seconds before a building just bought fades in.
@@ -29,6 +33,8 @@ public:
     static const Event<Building&>& OnGlobalBuyClick() { return _onGlobalBuyClick; }
     /// Every live building, `UpdateState` with `time`.
     static void GlobalUpdateBuildings(float time);
+    /// Every live building learns whether the visitors' coins can be collected.
+    static void GlobalUpdateHarvestingState(bool isHarvesting);
     /// The first live building with that id, or nothing.
     static Ref<Building> TryFindBuildingByBuildingId(std::string_view id);
 
@@ -53,7 +59,10 @@ private:
     Routine Appear(float time);
     Routine ClearPressNextFrame();
     Routine ClearGlobalPressNextFrame();
+    Routine RefreshHarvestParticlesLater();
     void SetOffered(bool isOffered);
+    void FindEffects();
+    void UpdateHarvestParticles();
 
     inline static std::vector<Ref<Building>> _buildings;
     inline static Event<Building&> _onGlobalBuyClick;
@@ -65,6 +74,10 @@ private:
     Ref<SceneObject> _buy;
     Ref<Label> _price;
     Ref<Transform> _uiPositionMarker;
+    Ref<ParticleEmitter> _buildParticle;
+    std::vector<Ref<ParticleEmitter>> _harvestParticles;
+    bool _isVisible = false;
+    bool _isHarvesting = false;
     bool _isMouseDown = false;
     bool _isGlobalMouseDown = false;
     RoutineHandle _pendingRelease;

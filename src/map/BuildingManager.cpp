@@ -37,6 +37,15 @@ void BuildingManager::OnStart() {
     });
 }
 
+void BuildingManager::OnFrame() {
+    // Before the visitors come, no button offers their coins, and no building may promise them.
+    const bool isHarvesting = _harvestingManager->IsCanHarvest() && _harvestingManager->Enable();
+    if (isHarvesting != _isHarvesting) {
+        _isHarvesting = isHarvesting;
+        Building::GlobalUpdateHarvestingState(isHarvesting);
+    }
+}
+
 void BuildingManager::OnDestroy() {
     // A scene change in the middle of a sequence must not leave the map locked for good.
     InputLock::UnLockAll(LOCK);

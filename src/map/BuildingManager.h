@@ -40,6 +40,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Keeps the buildings' sign of waiting coins in step with the visitors' harvest.
+    void OnFrame() override;
     void OnDestroy() override;
     void OnBuyClick(Building& building);
     Routine Build(std::string buildingId);
@@ -64,6 +66,7 @@ private:
     bool _isRunning = false;  ///< A purchase or the move to the next chapter is under way.
     bool _isCutSceneOver = false;
     bool _isStepPending = false;  ///< A popup of the move to the next chapter is open.
+    bool _isHarvesting = false;   ///< As the buildings last heard it.
 
     DIVar<profile::IProfileManager> _profileManager;
     DIVar<profile::IGameProgressManager> _gameProgressManager;

@@ -12,6 +12,7 @@
 #include "map/MapChapters.h"
 #include "map/MapDIContext.h"
 #include "map/MapGrayscale.h"
+#include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapMediator.h"
@@ -47,6 +48,9 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MainMuseumBtn>("MainMuseumBtn");
     registry.Add<MainHourlyBonusBtn>("MainHourlyBonusBtn");
     registry.Add<FlyingHourlyBonus>("FlyingHourlyBonus");
+    registry.Add<MapFreeCoinsBtn>("MapFreeCoinsBtn");
+    registry.Add<MainDoubleRewardsPanel>("MainDoubleRewardsPanel");
+    registry.Add<OfferRewards>("OfferRewards");
 }
 
 }  // namespace ottra::map

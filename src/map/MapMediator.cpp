@@ -21,6 +21,8 @@ void MapMediator::Describe(Schema<MapMediator>& schema) {
     schema.Handler("OnMenuBtnClick", &MapMediator::OnMenuBtnClick);
     schema.Handler("OnMuseumHarvestBtnClick", &MapMediator::OnMuseumHarvestBtnClick);
     schema.Handler("OnFacebookBtnClick", &MapMediator::OnFacebookBtnClick);
+    schema.Handler("OnFreeCoinsBtnClick", &MapMediator::OnFreeCoinsBtnClick);
+    schema.Handler("OnStorylineBtnClick", &MapMediator::OnStorylineBtnClick);
     schema.Handler("OnCheatClick", &MapMediator::OnCheatClick);
     schema.Handler("OnCheat2Click", &MapMediator::OnCheat2Click);
     schema.Handler("OnCheatsSkipAllChapterLevels", &MapMediator::OnCheatsSkipAllChapterLevels);

@@ -66,6 +66,9 @@ public:
     void OnMenuBtnClick();
     void OnMuseumHarvestBtnClick();
     void OnFacebookBtnClick();
+    /// Coins for watching an advert.
+    void OnFreeCoinsBtnClick();
+    void OnStorylineBtnClick();
     void OnCheatClick() {}
     void OnCheat2Click() {}
     void OnCheatsSkipAllChapterLevels() {}

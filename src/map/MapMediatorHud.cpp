@@ -1,6 +1,8 @@
 #include "map/CoinsPanel.h"
 #include "map/MapMediator.h"
 #include "ui/sound/SoundManager.h"
+#include "windows/shopwindows/ShopWindows.h"
+#include "windows/story/StorylineWindow.h"
 #include "windows/system/MenuWindow.h"
 #include "windows/system/SettingsWindow.h"
 #include "windows/system/SocialWindows.h"
@@ -42,6 +44,14 @@ void MapMediator::OnMuseumHarvestBtnClick() {
 
 void MapMediator::OnFacebookBtnClick() {
     windows::FacebookConnectWindow::Create([](windows::FacebookConnectWindow::eResult) {});
+}
+
+void MapMediator::OnFreeCoinsBtnClick() {
+    windows::RewardedVideoWindow::OfferCoins();
+}
+
+void MapMediator::OnStorylineBtnClick() {
+    windows::StorylineWindow::Create(nullptr);
 }
 
 }  // namespace ottra::map

@@ -2,7 +2,9 @@
 
 #include "app/Components.h"
 #include "core/DI.h"
+#include "core/RealTimeSystem.h"
 #include "engine/draw/Camera.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
 #include "map/CoinsPanel.h"
@@ -36,6 +38,9 @@ protected:
         DI::Bind(Ref(&_coins));
         DI::Bind<profile::ICoinsManager>(Ref<profile::ICoinsManager>(&_coins));
         DI::Bind(Ref(&_progress));
+        Build(R"(<object name="Clock"><RealTimeSystemSimple/></object>)");
+        DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
+        DI::Bind<profile::IHarvestingManager>(_harvest);
         {
             const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
             transaction.GameProgress().SetMaxOpenedLevelId(6);
@@ -76,6 +81,7 @@ protected:
     profile::VirtualGoodsManager _goods;
     profile::CoinsManager _coins;
     profile::GameProgressManager _progress;
+    std::shared_ptr<museum::HarvestingManager> _harvest = std::make_shared<museum::HarvestingManager>();
     Ref<BuildingManager> _manager;
 };
 
@@ -256,6 +262,42 @@ TEST_F(BuildingPopupTest, PearlsShortAreBoughtWithCoinsAndTheCounterDropsByThePr
     RunSeconds(0.5f + BuildingManager::SWEEP_WAIT);  // One building: no run, only the wait.
     EXPECT_EQ(OpenPopups(), std::vector<std::string>{"GetMapPrizeWindow"});
     EXPECT_EQ(_panel->Shown(), 5000 - 900);  // Until the prize closes, and the chapter's move begins.
+}
+
+TEST_F(BuildingPopupTest, CoinsRiseFromStandingBuildingsInViewWhileTheVisitorsCoinsWait) {
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _progress.GetWritable(transaction).TryToBuildBuilding("MapItem_01");
+        _harvest->GetWritable(transaction)->SetEnable();
+    }
+    MakeView();
+    Building& standing = Place(1, "MapItem_01");
+    Building& far = Place(1, "MapItem_03");
+    standing.GetTransform().SetPosition({1000, 600});
+    far.GetTransform().SetPosition({15000, 600});
+    const auto coinsOver = [](Building& building) {
+        return building.Object().FindDescendant("Ready")->GetComponent<ParticleEmitter>()->ParticleCount();
+    };
+    const auto collect = [this] {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _harvest->GetWritable(transaction)->Harvest();
+    };
+    collect();  // A harvest that is not due yet.
+    RunSeconds(3);
+    ASSERT_FALSE(_harvest->IsCanHarvest());
+    EXPECT_EQ(coinsOver(standing), 0);
+
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        _harvest->GetWritable(transaction)->SetToHarvest();
+    }
+    RunSeconds(2);
+    EXPECT_GT(coinsOver(standing), 0);
+    EXPECT_EQ(coinsOver(far), 0) << "out of view, and not built";
+
+    collect();
+    RunSeconds(3);  // Those out fade on their way up.
+    EXPECT_EQ(coinsOver(standing), 0);
 }
 
 TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {

@@ -6,9 +6,13 @@
 #include "engine/text/Label.h"
 #include "map/CoinsPanel.h"
 #include "map/MainHourlyBonusBtn.h"
+#include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
 #include "map/MapPath.h"
+#include "profile/ProfileManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
 #include "support/EngineTest.h"
+#include "support/TestConf.h"
 #include "ui/InputLock.h"
 #include "ui/gestures/PointerControllers.h"
 
@@ -141,6 +145,52 @@ TEST(MoveLockersTest, APanelRisesOnlyWhileEveryHeldLockerAsksForIt) {
     EXPECT_FALSE(lockers.IsRaised());
     lockers.Pop("SUBSCRIBE_WINDOW");
     EXPECT_TRUE(lockers.IsRaised());
+}
+
+}  // namespace
+}  // namespace ottra::map
+
+namespace ottra::map {
+namespace {
+
+/// The map's panels over the player's real goods, with the string table.
+class MapHudTest : public ottra::test::EngineTest {
+protected:
+    MapHudTest() : EngineTest(app::RegisterComponents) {
+        Instantiate("kit/UiServices");
+        DI::Bind<conf::IConf>(_conf);
+        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
+        DI::Bind(Ref(&_profiles));
+        DI::Bind(Ref(&_goods));
+    }
+    ~MapHudTest() override { DI::UnBindAll(); }
+
+    void SetDoubleCredits(int left, int used) {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        auto goods = _goods.GetWritable(transaction);
+        goods.DoubleCreditsUsed().SetValue(used);
+        goods.DoubleCredits().SetValue(left);
+    }
+
+    std::shared_ptr<conf::Conf> _conf = ottra::test::MakeConf();
+    profile::ProfileManager _profiles{_conf};
+    profile::VirtualGoodsManager _goods;
+};
+
+TEST_F(MapHudTest, TheDoubleRewardsPanelCountsTheWinsPaidDoubleAndGoesWhenNoneAreLeft) {
+    SetDoubleCredits(2, 3);
+    SceneObject& root = Build(R"(<object name="DoubleRewards">
+        <MainDoubleRewardsPanel panel="@Panel" text="@Panel/Text:Label"/>
+        <object name="Panel" active="false"><object name="Text"><Label/></object></object>
+      </object>)");
+    RunFrames();
+    const Ref<SceneObject> panel = root.FindDescendant("Panel");
+    EXPECT_TRUE(panel->IsActiveSelf());
+    EXPECT_EQ(panel->GetComponentInChildren<Label>()->Text(), "Double coins: win 3 of 5");
+
+    SetDoubleCredits(0, 5);
+    RunFrames();
+    EXPECT_FALSE(panel->IsActiveSelf());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
+#include "engine/layout/CanvasGroup.h"
 #include "engine/text/Label.h"
 #include "support/UiTest.h"
 #include "ui/buttons/QMButton.h"
 #include "ui/widgets/AnimatedCounter.h"
 #include "ui/widgets/FlyingResource.h"
+#include "ui/widgets/Hint.h"
 
 namespace ottra {
 namespace {
@@ -114,6 +117,42 @@ TEST_F(WidgetsTest, ANewMotionSilencesTheOldOneAndForcingCompletesOnce) {
     motion.ForcedComplete();
     motion.Timer(0, [&] { story.push_back("instant"); });
     EXPECT_THAT(story, ElementsAre("forced", "next", "instant"));
+}
+
+TEST_F(WidgetsTest, AHintOnAPlateTakesAStringIdThenRisesAndFadesWithItsPlateInView) {
+    // The text is a plain label below the hint, as on the map: no translating label stands beside it.
+    SceneObject& root = Show(R"(
+        <object name="Hint" active="false">
+          <Hint offset="0 100" scrollSize="120" showTime="1" fadeTime="0.5" halfWidth="200" tail="@Tail"/><CanvasGroup/>
+          <object name="Plate" size="400 100"><Image sprite="PanelDark"/></object>
+          <object name="Tail" at="0 -60"/>
+          <object name="Text"><Label text="before"/></object>
+        </object>)");
+    const Ref<Hint> hint = root.GetComponent<Hint>();
+    const Ref<Label> text = root.GetComponentInChildren<Label>(eInactive::INCLUDE);
+
+    hint->Show({0, 0}, "MAP_LEVEL_LOCKED");
+    RunFrames();
+    EXPECT_TRUE(root.IsActiveSelf());
+    EXPECT_NE(text->Text(), "before");
+    EXPECT_EQ(root.GetTransform().Position(), Vec2(0, 100));
+
+    RunSeconds(1.25f);
+    const float alpha = root.GetComponent<CanvasGroup>()->Alpha();
+    EXPECT_GT(alpha, 0.1f);
+    EXPECT_LT(alpha, 0.9f);
+    EXPECT_EQ(text->GetColor().a, 1) << "the plate and the text fade as one";
+    EXPECT_GT(root.GetTransform().Position().y, 100);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(root.IsActiveSelf());
+
+    // Beside the right edge the plate moves in, and the tail along it, as far as the plate's end allows.
+    const Camera& camera = *Camera::ForLayer(root.Layer());
+    const float right = camera.ViewportToWorld({1, 1}).x;
+    hint->Show({right - 50, 0});
+    RunFrames();
+    EXPECT_FLOAT_EQ(root.GetTransform().Position().x, right - 200);
+    EXPECT_FLOAT_EQ(root.FindDescendant("Tail")->GetTransform().LocalPosition().x, 140);
 }
 
 TEST(Interpolations, CurvesPassThroughTheirKnownPoints) {

@@ -149,20 +149,7 @@ void ShopWindowItemFreeCoins::OnStart() {
 }
 
 void ShopWindowItemFreeCoins::OnFreeCoinsClick() {
-    const int coins = Coins();
-    RewardedVideoWindow::Create(coins, [coins](RewardedVideoWindow::eResult result) {
-        if (result != RewardedVideoWindow::eResult::SUCCESS) {
-            return;
-        }
-        const Ref<profile::IProfileManager> profiles = DI::Get<profile::IProfileManager>();
-        const Ref<profile::ICoinsManagerWritable> wallet = DI::Get<profile::ICoinsManagerWritable>();
-        if (!profiles || !wallet) {
-            return;
-        }
-        const profile::IProfileTransaction transaction = profiles->CreateSaveTransaction(true);
-        wallet->CoinsInc(coins, transaction);
-        transaction.Ad().ShowRewardVideo();
-    });
+    RewardedVideoWindow::OfferCoins();
 }
 
 void ShopWindowOffer::Describe(Schema<ShopWindowOffer>& schema) {
@@ -415,6 +402,25 @@ void RewardedVideoWindow::Describe(Schema<RewardedVideoWindow>& schema) {
 
 void RewardedVideoWindow::Create(int coins, std::function<void(eResult)> clbk) {
     OpenPopup<RewardedVideoWindow>("RewardedVideoWindow", &RewardedVideoWindow::Init, coins, std::move(clbk));
+}
+
+void RewardedVideoWindow::OfferCoins() {
+    // The reward is read now: the grant pays what the popup promised.
+    const Ref<conf::IConf> conf = DI::Get<conf::IConf>();
+    const int coins = conf ? conf->AD().RewardVideoCoins() : 0;
+    Create(coins, [coins](eResult result) {
+        if (result != eResult::SUCCESS) {
+            return;
+        }
+        const Ref<profile::IProfileManager> profiles = DI::Get<profile::IProfileManager>();
+        const Ref<profile::ICoinsManagerWritable> wallet = DI::Get<profile::ICoinsManagerWritable>();
+        if (!profiles || !wallet) {
+            return;
+        }
+        const profile::IProfileTransaction transaction = profiles->CreateSaveTransaction(true);
+        wallet->CoinsInc(coins, transaction);
+        transaction.Ad().ShowRewardVideo();
+    });
 }
 
 void RewardedVideoWindow::Init(int coins, std::function<void(eResult)> clbk) {

@@ -212,6 +212,8 @@ public:
 
     static void Describe(Schema<RewardedVideoWindow>& schema);
     static void Create(int coins, std::function<void(eResult)> clbk);
+    /// Offers the configuration's coins for a video, and grants them with the video counted once it has been watched.
+    static void OfferCoins();
 
     void OnWatchClick();
     /// The cross, the backdrop and the back key: no video, so no coins.

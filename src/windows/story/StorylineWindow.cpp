@@ -9,6 +9,8 @@
 #include "engine/draw/Image.h"
 #include "engine/layout/CanvasGroup.h"
 #include "engine/layout/ContentFitter.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -116,7 +118,7 @@ Routine StorylineWindowInfoPanel::Replay(int chapterId) {
 // Tile
 
 void StorylineWindowItem::Describe(Schema<StorylineWindowItem>& schema) {
-    schema.Required("chapterId", &StorylineWindowItem::_charpterId);
+    schema.Required("icon", &StorylineWindowItem::_icon);
     schema.Required("caption", &StorylineWindowItem::_caption);
     schema.Required("progress", &StorylineWindowItem::_progress);
     schema.Required("progressText", &StorylineWindowItem::_progressText);
@@ -124,6 +126,12 @@ void StorylineWindowItem::Describe(Schema<StorylineWindowItem>& schema) {
     schema.Required("inProcess", &StorylineWindowItem::_inProcess);
     schema.Required("locked", &StorylineWindowItem::_locked);
     schema.Handler("OnClickMe", &StorylineWindowItem::OnClickMe);
+}
+
+void StorylineWindowItem::SetChapter(int chapterId) {
+    _charpterId = chapterId;
+    _icon->SetSprite(Resources::GetSprite(fmt::format("EpisodeIcon_{:02}", chapterId)));
+    Object().SetName(fmt::format("Chapter{}", chapterId));
 }
 
 void StorylineWindowItem::OnWake() {
@@ -159,7 +167,7 @@ void StorylineWindowItem::OnClickMe() {
 void StorylineWindow::Describe(Schema<StorylineWindow>& schema) {
     schema.Required("itemsParent", &StorylineWindow::_itemsParent);
     schema.Required("scrollRect", &StorylineWindow::_scrollRect);
-    schema.Required("items", &StorylineWindow::_items);
+    schema.Required("itemTemplate", &StorylineWindow::_itemTemplate);
     schema.Required("infoPanel", &StorylineWindow::_infoPanel);
     schema.Handler("OnCloseClick", &StorylineWindow::OnCloseClick);
     schema.Handler("ScrollLeft", &StorylineWindow::ScrollLeft);
@@ -168,6 +176,18 @@ void StorylineWindow::Describe(Schema<StorylineWindow>& schema) {
 
 void StorylineWindow::Create(std::function<void()> clbk) {
     OpenPopup<StorylineWindow>("StorylineWindow", &StorylineWindow::Init, std::move(clbk));
+}
+
+void StorylineWindow::OnWake() {
+    const Ref<conf::IConf> conf = DI::Get<conf::IConf>();
+    const int chapters = conf ? conf->Chapters().ChaptersCount() : 0;
+    for (int chapterId = 1; chapterId <= chapters; ++chapterId) {
+        SceneObject& tile = Clone(*_itemTemplate, _itemsParent.Get());
+        const Ref<StorylineWindowItem> item = tile.GetComponent<StorylineWindowItem>();
+        item->SetChapter(chapterId);
+        tile.SetActive(true);
+        _items.push_back(item);
+    }
 }
 
 void StorylineWindow::Init(std::function<void()> clbk) {

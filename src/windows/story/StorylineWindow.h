@@ -49,6 +49,8 @@ public:
 
     static void Describe(Schema<StorylineWindowItem>& schema);
 
+    /// Before the tile first shows.
+    void SetChapter(int chapterId);
     void Init(Ref<StorylineWindowInfoPanel> infoPanel) { _infoPanel = std::move(infoPanel); }
     int ChapterId() const { return _charpterId; }
     Vec2 LocalPosition() const { return GetTransform().LocalPosition(); }
@@ -60,6 +62,7 @@ private:
     void OnWake() override;
 
     int _charpterId = 1;
+    Ref<Image> _icon;
     Ref<Label> _caption;
     Ref<Image> _progress;
     Ref<Label> _progressText;
@@ -82,6 +85,7 @@ public:
     void OnChapterClick(int /*chapterId*/) {}
 
 private:
+    void OnWake() override;
     void Init(std::function<void()> clbk);
     Routine OpeningScroll();
     void ScrollTo(std::size_t index, float time);
@@ -89,6 +93,7 @@ private:
 
     Ref<SceneObject> _itemsParent;
     Ref<ScrollView> _scrollRect;
+    Ref<SceneObject> _itemTemplate;
     std::vector<Ref<StorylineWindowItem>> _items;
     Ref<StorylineWindowInfoPanel> _infoPanel;
     std::unique_ptr<CoroutineInterpolator> _scrollInterp;
