@@ -142,11 +142,30 @@ TEST_F(AvatarManagerTest, TenDownloadsRunAtOnceAndASilentOneFailsAfterThreeTries
     SpritePtr eleventh;
     held.push_back(_manager->GetAvatar(Address("/pictures/eleventh")));
     held.back()->GetTexture([&](const SpritePtr& texture) { eleventh = texture; });
+    // The frames run in virtual time, but a request reaches its server in real time: on a busy machine a try could
+    // time out before its request has even arrived. So each try lets the transfers run, in real time, until all ten
+    // have arrived.
+    const auto allArrived = [&](std::size_t tries) {
+        for (int waited = 0; waited < 1000; ++waited) {
+            if (std::ranges::all_of(silent, [&](const auto& server) { return server->Requests().size() >= tries; })) {
+                return true;
+            }
+            _platform.http.Poll(0.01);
+        }
+        return false;
+    };
+    RunFrames();
+    ASSERT_TRUE(allArrived(1));
     RunSeconds(4);
     EXPECT_EQ(RequestsFor("/pictures/eleventh"), 0);
     EXPECT_EQ(silent[0]->Requests().size(), 1);
 
-    RunSeconds(12);  // Three tries of 5 s, in all.
+    // Three tries of 5 s, in all.
+    RunSeconds(1.5f);
+    ASSERT_TRUE(allArrived(2));
+    RunSeconds(5);
+    ASSERT_TRUE(allArrived(3));
+    RunSeconds(5.5f);
     ASSERT_TRUE(RunUntil([&] { return eleventh != nullptr; }));
     for (const char* line : {"[1] E Timeout", "[2] E Timeout", "[3] E Timeout"}) {
         EXPECT_EQ(std::ranges::count_if(log.Warnings(), [&](const std::string& text) { return text.ends_with(line); }),
