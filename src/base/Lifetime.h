@@ -83,7 +83,7 @@ namespace detail {
 template <class T>
 const Lifetime& LifetimeOf(const T& object) {
     if constexpr (std::is_base_of_v<Lifetime, T>) {
-        return object;
+        return object;  // NOLINT(bugprone-return-const-ref-from-parameter): a temporary cannot come in.
     } else {
         static_assert(std::is_polymorphic_v<T> && !std::is_final_v<T>, "Derive this class from Lifetime");
         const auto* lifetime = dynamic_cast<const Lifetime*>(&object);
@@ -93,5 +93,9 @@ const Lifetime& LifetimeOf(const T& object) {
         return *lifetime;
     }
 }
+
+/// A temporary's lifetime would end with the statement.
+template <class T>
+const Lifetime& LifetimeOf(const T&&) = delete;
 
 }  // namespace ottra
