@@ -83,7 +83,7 @@ namespace detail {
 template <class T>
 const Lifetime& LifetimeOf(const T& object) {
     if constexpr (std::is_base_of_v<Lifetime, T>) {
-        return object;  // NOLINT(bugprone-return-const-ref-from-parameter): a temporary cannot come in.
+        return object;
     } else {
         static_assert(std::is_polymorphic_v<T> && !std::is_final_v<T>, "Derive this class from Lifetime");
         const auto* lifetime = dynamic_cast<const Lifetime*>(&object);
