@@ -94,4 +94,8 @@ const Lifetime& LifetimeOf(const T& object) {
     }
 }
 
+/// A temporary's lifetime would end with the statement.
+template <class T>
+const Lifetime& LifetimeOf(const T&&) = delete;
+
 }  // namespace ottra

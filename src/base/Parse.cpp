@@ -16,6 +16,7 @@ std::optional<T> Parse(std::string_view text) {
     }
     T value{};
     const char* const end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): it reads up to `end`, and needs no terminator.
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) {
         return std::nullopt;

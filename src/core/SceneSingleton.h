@@ -19,6 +19,10 @@ protected:
     bool IsInstance() const { return _inst.Token() == Token(); }
 
 private:
+    // Only `T` derives from it, so that `class Clock : public SceneSingleton<Timer>` cannot compile.
+    SceneSingleton() = default;
+    friend T;
+
     void OnWake() final {
         if (_inst) {
             SetEnabled(false);

@@ -43,7 +43,7 @@ Bytes Run(const BlockCipher& cipher, eDirection direction, ByteView input) {
         EVP_CipherUpdate(context.get(), output.data(), &bodySize, input.data(), static_cast<int>(input.size())) == 1 &&
             EVP_CipherFinal_ex(context.get(), output.data() + bodySize, &tailSize) == 1,
         "The data is damaged or the key is wrong");
-    output.resize(static_cast<std::size_t>(bodySize + tailSize));
+    output.resize(static_cast<std::size_t>(bodySize) + static_cast<std::size_t>(tailSize));
     return output;
 }
 

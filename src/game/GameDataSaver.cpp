@@ -18,13 +18,16 @@ void GameDataSaver::Save(const Msg<>& msg) {
     const Bytes payload = msg.ToByteArray();
     Bytes plain = Md5(payload);
     plain.insert(plain.end(), payload.begin(), payload.end());
+    bool isWritten = false;
     try {
-        if (platform::Current().files.Write(FILE_NAME, Misc::Crypto::AES::EncryptBinary(plain, Key()))) {
-            return;
-        }
-    } catch (const std::exception&) {
+        isWritten = platform::Current().files.Write(FILE_NAME, Misc::Crypto::AES::EncryptBinary(plain, Key()));
+    } catch (const std::exception& error) {
+        Log::Error("Error save file: {}", error.what());
+        return;
     }
-    Log::Error("Error save file");
+    if (!isWritten) {
+        Log::Error("Error save file");
+    }
 }
 
 std::optional<Msg<>> GameDataSaver::Load() {

@@ -115,12 +115,12 @@ void GameSoundManager::OnUIAppear() {
 
 void GameSoundManager::OnCardMove(const model::ModelBase::CardViewPtr& card, eCardPlace from, eCardPlace to) {
     const eCard kind = card->CardType();
-    if (kind == eCard::GOLDEN && from == eCardPlace::FIELD && to == eCardPlace::GOLD_CARDS_CONTAINER) {
+    const bool isBoostCardTaken = (kind == eCard::GOLDEN && to == eCardPlace::GOLD_CARDS_CONTAINER) ||
+                                  (kind == eCard::WILD && to == eCardPlace::TALON_USED);
+    if (from == eCardPlace::FIELD && isBoostCardTaken) {
         Play("BoostWildCardsWork");
     } else if (kind == eCard::QUEST_ITEM && from == eCardPlace::FIELD && to == eCardPlace::TAKED_QUEST_ITEMS) {
         Play("storyitem");
-    } else if (kind == eCard::WILD && from == eCardPlace::FIELD && to == eCardPlace::TALON_USED) {
-        Play("BoostWildCardsWork");
     } else if (from == eCardPlace::TALON && to == eCardPlace::TALON_USED) {
         Play("Flip");
     }

@@ -168,12 +168,9 @@ Routine MapMediator::SubscriptionOffer() {
 Routine MapMediator::CompleteCurrentLevel() {
     const int cur = CurrentLevelId();
     const int max = _gameProgressManager->MaxOpenedLevelId();
-    int next = cur;
-    if (cur < max) {
-        next = cur + 1;
-    } else if (!_gameProgressManager->CurrentLevel().IsLastChapterLevel() && cur < _levelsMediator->LevelCount()) {
-        next = cur + 1;
-    }
+    const bool isNextOpen = cur < max || (!_gameProgressManager->CurrentLevel().IsLastChapterLevel() &&
+                                          cur < _levelsMediator->LevelCount());
+    int next = isNextOpen ? cur + 1 : cur;
     _completion = _profileManager->CreateSaveTransaction(true);
     if (_completion) {
         const auto progress = _gameProgressManager->GetWritable(_completion);

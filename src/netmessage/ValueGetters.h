@@ -74,6 +74,9 @@ public:
     }
 
 private:
+    ValueGetters() = default;
+    friend Container;  // Only it derives from this.
+
     const Val* Find(Key key) const { return static_cast<const Container&>(*this).GetNetValue(key); }
 
     template <class T>

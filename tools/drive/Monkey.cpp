@@ -6,7 +6,6 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
-#include "engine/input/Collider.h"
 
 namespace ottra::drive {
 namespace {
@@ -19,23 +18,9 @@ Vec2 AnyPoint(platform::Random& random) {
     return Vec2(x, y) * Engine::Get().ScreenSize();
 }
 
-/// Buttons, and things of the world such as cards.
-std::vector<Vec2> TapPoints() {
-    std::vector<Vec2> points;
-    for (const TapTarget& button : FindButtons()) {
-        points.push_back(button.point);
-    }
-    for (const Collider* collider : Collider::All()) {
-        if (const auto point = FindTapPoint(collider->Object())) {
-            points.push_back(*point);
-        }
-    }
-    return points;
-}
-
 void TapSomething(Driver& driver, platform::Random& random) {
-    const std::vector<Vec2> points = TapPoints();
-    driver.Tap(points.empty() ? AnyPoint(random) : points[random.Range(0, Count(points))]);
+    const std::vector<TapTarget> targets = FindTapTargets();
+    driver.Tap(targets.empty() ? AnyPoint(random) : targets[random.Range(0, Count(targets))].point);
 }
 
 void TapAnywhere(Driver& driver, platform::Random& random) {
@@ -92,7 +77,7 @@ void Monkey(Driver& driver, Arguments& arguments, Json& /*answer*/) {
         PickHabit(random).act(driver, random);
         driver.RunFrames(random.Range(0, LONGEST_PAUSE));
     }
-    if (!driver.RunUntil([] { return !TapPoints().empty(); })) {
+    if (!driver.RunUntil([] { return !FindTapTargets().empty(); })) {
         throw DriveError("The game takes no input any more");
     }
 }

@@ -79,7 +79,7 @@ std::optional<Vec2> FindOnRectangle(Picker& picker, const Transform& rectangle, 
     return std::nullopt;
 }
 
-std::optional<Vec2> FindTapPoint(Picker& picker, SceneObject& object) {
+std::optional<Vec2> FindOnObject(Picker& picker, SceneObject& object) {
     for (const auto& collider : object.GetComponentsInChildren<Collider>()) {
         if (const auto pixel = collider->IsActiveAndEnabled() ? FindOnCollider(picker, *collider) : std::nullopt) {
             return pixel;
@@ -96,10 +96,26 @@ std::optional<Vec2> FindTapPoint(Picker& picker, SceneObject& object) {
     return std::nullopt;
 }
 
+std::optional<Vec2> FindTapPoint(Picker& picker, SceneObject& object) {
+    return object.IsActiveInHierarchy() ? FindOnObject(picker, object) : std::nullopt;
+}
+
 bool IsButton(const SceneObject& object) {
     return Handles<IColliderHandler>(object) ||
            (!Handles<IDragHandler>(object) &&
             (Handles<IPointerClickHandler>(object) || Handles<IPointerDownHandler>(object)));
+}
+
+/// One picker serves every probe: the scenes stand still while a driver looks.
+std::vector<TapTarget> FindButtons(Picker& picker) {
+    std::vector<TapTarget> buttons;
+    const auto consider = [&](SceneObject& object) {
+        if (const auto point = IsButton(object) ? FindOnObject(picker, object) : std::nullopt) {
+            buttons.push_back({&object, *point});
+        }
+    };
+    Engine::Get().Scenes().Walk(consider, eInactive::SKIP);
+    return buttons;
 }
 
 }  // namespace
@@ -117,12 +133,13 @@ std::vector<SceneObject*> FindActive(std::string_view name) {
 
 std::optional<Vec2> FindTapPoint(SceneObject& object) {
     Picker picker;
-    return object.IsActiveInHierarchy() ? FindTapPoint(picker, object) : std::nullopt;
+    return FindTapPoint(picker, object);
 }
 
 std::optional<Vec2> FindTapPoint(std::string_view name) {
+    Picker picker;
     for (SceneObject* object : FindActive(name)) {
-        if (const auto point = FindTapPoint(*object)) {
+        if (const auto point = FindTapPoint(picker, *object)) {
             return point;
         }
     }
@@ -131,14 +148,18 @@ std::optional<Vec2> FindTapPoint(std::string_view name) {
 
 std::vector<TapTarget> FindButtons() {
     Picker picker;
-    std::vector<TapTarget> buttons;
-    const auto consider = [&](SceneObject& object) {
-        if (const auto point = IsButton(object) ? FindTapPoint(picker, object) : std::nullopt) {
-            buttons.push_back({&object, *point});
+    return FindButtons(picker);
+}
+
+std::vector<TapTarget> FindTapTargets() {
+    Picker picker;
+    std::vector<TapTarget> targets = FindButtons(picker);
+    for (const Collider* collider : Collider::All()) {
+        if (const auto point = FindTapPoint(picker, collider->Object())) {
+            targets.push_back({&collider->Object(), *point});
         }
-    };
-    Engine::Get().Scenes().Walk(consider, eInactive::SKIP);
-    return buttons;
+    }
+    return targets;
 }
 
 Vec2 FlipVertically(Vec2 point) {

@@ -25,6 +25,8 @@ struct TapTarget {
 
 /// Everything that handles taps of its own and could be tapped now.
 std::vector<TapTarget> FindButtons();
+/// The buttons, and the objects of the world's colliders (such as cards) that could be tapped now.
+std::vector<TapTarget> FindTapTargets();
 
 /// Converts to a script's coordinates, which count from the top as in a screenshot, and back.
 Vec2 FlipVertically(Vec2 point);

@@ -40,8 +40,9 @@ MeshBuilder::MeshBuilder(std::shared_ptr<const PolygonComplex> polygon, std::vec
         if (const auto& band = _srcPolygon->GradientPoly()) {
             std::vector<std::vector<Vertex>> bandPatches = Clip(*band, tile.rect);
             const auto& curve = _srcPolygon->GradientCurveBottomToTop();
-            if (curve && _srcPolygon->GradientOffset()) {
-                ProcGradient(bandPatches, *curve, *_srcPolygon->GradientOffset());
+            const auto offset = _srcPolygon->GradientOffset();
+            if (curve && offset) {
+                ProcGradient(bandPatches, *curve, *offset);
             }
             patches.insert(patches.end(), bandPatches.begin(), bandPatches.end());
         }

@@ -216,6 +216,7 @@ std::array<std::uint8_t, 4> Painter::Pack(Color color) const {
     // Written so that not-a-number gives 0.
     const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; };
     const auto byte = [&](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): `unit` is never below 0.
         return static_cast<std::uint8_t>(unit(channel) * unit(tinted.a) * 255 + 0.5f);
     };
     // A premultiplied colour that claims to cover nothing is added, so additive drawing needs no batch of its own.

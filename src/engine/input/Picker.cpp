@@ -1,6 +1,7 @@
 #include "engine/input/Picker.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Drawable.h"
 #include "engine/input/Collider.h"
@@ -30,7 +31,7 @@ bool IsHit(const DrawOrder::Entry& entry, Vec2 worldPoint) {
 }  // namespace
 
 SceneObject* Picker::PickGraphic(Vec2 point) {
-    const auto& entries = _order.Gather(Engine::Get().Scenes());
+    const auto& entries = Entries();
     for (auto camera = Camera::All().rbegin(); camera != Camera::All().rend(); ++camera) {
         if (!(*camera)->PixelRect().Contains(point)) {
             continue;
@@ -57,6 +58,14 @@ Collider* Picker::PickCollider(Vec2 point) {
         }
     }
     return top;
+}
+
+const std::vector<DrawOrder::Entry>& Picker::Entries() {
+    if (!_entries || _frame != Time::Frame()) {
+        _entries = &_order.Gather(Engine::Get().Scenes());
+        _frame = Time::Frame();
+    }
+    return *_entries;
 }
 
 }  // namespace ottra

@@ -88,7 +88,7 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
         ForCovered(y, height, newHeight, [blended, this](int oldY, float weight) {
             const std::uint8_t* row = At(0, oldY);
             for (int i = 0, count = width * CHANNELS; i < count; ++i) {
-                blended[i] += row[i] * weight;
+                blended[i] += static_cast<float>(row[i]) * weight;
             }
         });
         std::uint8_t* target = result.At(0, y);
@@ -100,6 +100,7 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
                 }
             });
             for (const float mean : sum) {
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): a mean of bytes is never below 0.
                 *target++ = static_cast<std::uint8_t>(mean + 0.5f);
             }
         }

@@ -46,7 +46,8 @@ T ParseField(std::string_view text, const FieldContext& context) {
     if constexpr (requires { FieldCodec<T>::Parse(text, context); }) {
         return FieldCodec<T>::Parse(text, context);
     } else {
-        static_assert(sizeof(FieldCodec<T>) > 0, "No FieldCodec is known for this type (an event is a WiredEvent)");
+        static_assert(
+            requires { sizeof(FieldCodec<T>); }, "No FieldCodec is known for this type (an event is a WiredEvent)");
         context.Fail("this field has parts: write it as an element");
     }
 }

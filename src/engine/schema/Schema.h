@@ -48,7 +48,7 @@ public:
     /// A field that keeps its initial value unless the data sets it.
     template <class Value, class Owner>
     Schema& Field(std::string name, Value Owner::* member) {
-        const auto address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        const auto address = [member](void* owner) { return static_cast<void*>(&(static_cast<T*>(owner)->*member)); };
         _schema.fields.push_back({std::move(name), &VALUE_OPS<Value>, address});
         return *this;
     }

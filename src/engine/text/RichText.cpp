@@ -80,7 +80,7 @@ private:
     template <class Stack, class T>
     static bool Open(Stack& stack, const std::optional<T>& value) {
         if (value) {
-            stack.push_back(*value);
+            stack.push_back(*value);  // NOLINT(bugprone-optional-value-conversion): for stacks of optionals too.
         }
         return value.has_value();
     }

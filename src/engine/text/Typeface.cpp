@@ -108,7 +108,7 @@ Bitmap Typeface::Rasterise(unsigned index, float size, float outline, Vec2 pen, 
 }
 
 float Typeface::InFontSizes(long fontUnits) const {
-    return static_cast<float>(fontUnits) / _face->units_per_EM;
+    return static_cast<float>(fontUnits) / static_cast<float>(_face->units_per_EM);
 }
 
 }  // namespace ottra

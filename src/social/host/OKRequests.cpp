@@ -393,8 +393,10 @@ RequestPtr OKCommandsFactory::CreateGameRequest(dGameRequest clbk, std::string m
 }
 
 int OKCommandsFactory::OnUsersInvited_add(dOnInvited onInvited) {
-    s_invitedTokens.emplace(++s_lastInvitedToken,
-                            std::pair(s_onInvitedAll.Add(onInvited), s_onInvitedSome.Add(std::move(onInvited))));
+    // Apart, because the order in which a call's arguments are worked out is open: the copy must come first.
+    const int all = s_onInvitedAll.Add(onInvited);
+    const int some = s_onInvitedSome.Add(std::move(onInvited));
+    s_invitedTokens.emplace(++s_lastInvitedToken, std::pair(all, some));
     return s_lastInvitedToken;
 }
 
