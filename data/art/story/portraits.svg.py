@@ -8,9 +8,11 @@ moustaches, front locks), so that it covers the calm face exactly. Characters lo
 mirror those who stand on the right.
 """
 
-from sprites import Sheet, box, circle, ellipse, gradient, group, line, path, ring
+import math
 
-WIDTH, HEIGHT = 720, 1120
+from sprites import Sheet, box, circle, clip_path, ellipse, gradient, group, line, path, ring
+
+WIDTH, HEIGHT = 880, 1120
 FACE = (0, -690)     # as drawn, before the head is scaled about NECK
 FACE_SIZE = 360
 HEAD_SCALE = 1.25
@@ -39,6 +41,7 @@ class Character:
     def __init__(self, key, *, skin, hair, eyes, brow, lips="#B5524E", face=(118, 140), body=240, blush=0.45):
         self.key = key
         self.skin = skin            # light, mid, shadow
+        PEOPLE_SKIN[key] = skin
         self.hair = hair            # light, dark
         self.eyes = eyes            # iris colour
         self.brow = brow
@@ -105,10 +108,10 @@ class Character:
         return "".join(parts)
 
     def base(self):
-        return (scaled(self.back_hair) + self.clothes + ellipse(0, -522, 110, 26, "#1A2440", opacity=0.14)
+        return (scaled(self.back_hair) + self.clothes + ellipse(0, -524, 80, 24, "#1A2440", opacity=0.16)
                 + group(scaled(self.head() + self.features("Default") + self.top_hair + self.sheen() + self.front
                                + self.hat), fx="portrait-lift")
-                + self.collar + group(self.held, fx="portrait-lift"))
+                + self.collar + group(self.held, fx="portrait-lift", at=(0, HELD_DROP)))
 
     def sheen(self):
         """Light from the upper left on the crown of the hair, and the strands that the comb left."""
@@ -203,39 +206,119 @@ def mouth(emotion, lips, y):
             + path(f"M-14 {y + 12}Q0 {y + 18} 14 {y + 12}", "none", stroke=lips, stroke_width=4, opacity=0.6))
 
 
-# Clothing shapes.
-def torso(width, fill, top=-520, **options):
-    """The body, rounded by the light from the upper left."""
-    w = width
-    outline = (f"M{-w - 20} 0L{-w} {top + 100}Q{-w + 4} {top + 6} {-w + 110} {top}L{w - 110} {top}"
-               f"Q{w - 4} {top + 6} {w} {top + 100}L{w + 20} 0Z")
-    return path(outline, fill, **options) + path(outline, "body-shade")
+# Clothing shapes. The busts are wider than the heads' old frame: BODY_GROWTH widens every body from its character's
+# `body`, so that the shoulders span a little over twice the face.
+BODY_GROWTH = 1.3
+SHOULDER_Y = -450    # the top of the shoulders' round, beside the neck's foot at -530
+ELBOW_Y = -220
+_clips = [0]
+
+
+def clipped(outline, *parts):
+    """The parts, cut to the outline: for light and shade that must stay within a piece of cloth."""
+    _clips[0] += 1
+    name = f"cloth-{_clips[0]}"
+    return clip_path(name, path(outline, "#000")) + group(*parts, clip=name)
+
+
+def modelled(outline, fill, rim=10):
+    """A piece of cloth rounded by the light from the upper left: a rim of light along its near edges, and its far
+    side in shade."""
+    body = path(outline, fill) + path(outline, "body-shade")
+    return path(outline, fill) + clipped(outline, path(outline, "#FFF6E0", opacity=0.5), group(body, at=(rim, rim)))
+
+
+def shoulders(width, top=-530):
+    """The outline of a bust: sloping shoulders from the neck, rounded over the upper arms, a little wider at the foot."""
+    w = width * BODY_GROWTH
+    neck = 70
+    y = SHOULDER_Y
+    half = (f"C{-neck - 50} {top + 30} {-w + 110} {y - 22} {-w + 44} {y + 8}"
+            f"C{-w - 6} {y + 34} {-w - 18} {y + 120} {-w - 16} {y + 230}L{-w - 6} 0")
+    right = (f"L{w + 6} 0L{w + 16} {y + 230}C{w + 18} {y + 120} {w + 6} {y + 34} {w - 44} {y + 8}"
+             f"C{w - 110} {y - 22} {neck + 50} {top + 30} {neck} {top}Z")
+    return f"M{-neck} {top}" + half + right
+
+
+def torso(width, fill, top=-530, **options):
+    """The body, with the folds that the arms pull into the cloth below the shoulders."""
+    w = width * BODY_GROWTH
+    outline = shoulders(width, top)
+    folds = "".join(path(f"M{side * (w - 40)} {SHOULDER_Y + 70}Q{side * (w - 90)} {SHOULDER_Y + 160} "
+                         f"{side * (w - 70)} {SHOULDER_Y + 260}", "none", stroke="#1A2440", stroke_width=7,
+                         opacity=0.14) for side in (-1, 1))
+    return modelled(outline, fill) + path(outline, "none", **options) + folds
+
+
+def limb(points, widths):
+    """A closed outline around a bent line, as wide as `widths` at its points: shoulder, elbow and wrist."""
+    left, right = [], []
+    for i, ((x, y), r) in enumerate(zip(points, widths)):
+        (ax, ay), (bx, by) = points[max(i - 1, 0)], points[min(i + 1, len(points) - 1)]
+        dx, dy = bx - ax, by - ay
+        n = math.hypot(dx, dy)
+        nx, ny = -dy / n * r, dx / n * r
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    (l0, l1, l2), (r0, r1, r2) = left, right
+    f = lambda p: f"{p[0]:.1f} {p[1]:.1f}"
+    return f"M{f(l0)}Q{f(l1)} {f(l2)}L{f(r2)}Q{f(r1)} {f(r0)}Z"
+
+
+HAND_SIZE = 1.5
+HELD_DROP = 45       # the hands and what they hold sit this much lower than the characters' figures say
+SPREAD = 1.5         # how much further apart the larger hands hold things than the characters' `apart`
+
+
+def arm_points(width, y, apart):
+    w = width * BODY_GROWTH
+    apart *= SPREAD
+    return [(w - 52, SHOULDER_Y + 40), (w - 18, ELBOW_Y), (apart + 52, y + 16)], (56, 50, 40)
+
+
+def sleeves(width, fill, y=-420, apart=46, cuff=None):
+    y += HELD_DROP
+    """Arms hanging from the shoulders and bent at the elbows, so that the hands meet in front of the chest; each
+    sleeve is creased at the elbow and ends in a cuff."""
+    parts = []
+    (shoulder, elbow, wrist), widths = arm_points(width, y, apart)
+    cuff = cuff or "#1A2440"
+    for side in (-1, 1):
+        points = [(side * px, py) for px, py in (shoulder, elbow, wrist)]
+        outline = limb(points, widths)
+        parts.append(modelled(outline, fill, rim=8))
+        ex, ey = points[1]
+        parts.append(path(f"M{ex - side * 34} {ey - 30}q{side * 20} 10 {side * 22} 34", "none", stroke="#1A2440",
+                          stroke_width=6, opacity=0.2))
+        wx, wy = points[2]
+        angle = math.degrees(math.atan2(wy - ey, wx - ex))
+        band = box(0, 0, 30, 2 * widths[2] + 8, 10, fill) + box(0, 0, 30, 2 * widths[2] + 8, 10, cuff,
+                                                                opacity=0.22 if cuff == "#1A2440" else 1)
+        parts.append(group(band + box(-6, 0, 6, 2 * widths[2], 3, "#fff", opacity=0.25), at=(wx, wy), turn=angle))
+    return "".join(parts)
+
+
+def hand(skin, x, y, side, turn=0):
+    """A hand closed round what it holds, fingers towards the middle, thumb on top; `side` is -1 for the left."""
+    light, mid, shadow = skin
+    s = -side
+    knuckles = "".join(line(f"M{s * 4} {-16 + 12 * i}L{s * 34} {-12 + 12 * i}", mid, 17) for i in range(4))
+    gaps = "".join(line(f"M{s * 14} {-10 + 12 * i}L{s * 38} {-7 + 12 * i}", shadow, 2.5, opacity=0.55)
+                   for i in range(3))
+    nails = "".join(ellipse(s * 38, -12 + 12 * i, 4, 3.5, light, opacity=0.7) for i in range(4))
+    palm = ellipse(0, 2, 32, 32, mid) + ellipse(-6, -6, 18, 16, light, opacity=0.5)
+    thumb = line(f"M{-s * 4} -20Q{s * 10} -34 {s * 32} -30", mid, 18) + line(f"M{s * 8} -30L{s * 28} -29", light, 5,
+                                                                              opacity=0.5)
+    return group(palm + knuckles + gaps + nails + thumb, at=(x, y), turn=turn, scale=HAND_SIZE)
 
 
 def hands(skin, y=-420, apart=46):
-    """Two hands meeting in front of the chest, thumbs up."""
-    paint = f"skin-{skin}"
-    parts = []
-    for side in (-1, 1):
-        x = side * apart
-        parts.append(ellipse(x, y + 4, 36, 30, paint, stroke="#0000001A", stroke_width=3))
-        parts.append(ellipse(0, 0, 13, 20, paint, at=(x - side * 18, y - 22), turn=side * 30, stroke="#0000001A",
-                             stroke_width=3))
-        parts.append(path(f"M{x - 22} {y + 10}h{44}M{x - 20} {y + 22}h40", "none", stroke="#00000014",
-                          stroke_width=3))
-    return "".join(parts)
+    """Two hands meeting in front of the chest. `skin` is the character's key or its three skin colours."""
+    colours = PEOPLE_SKIN[skin] if isinstance(skin, str) else skin
+    return hand(colours, -apart * SPREAD, y, -1) + hand(colours, apart * SPREAD, y, 1)
 
 
-def sleeves(width, fill, y=-420, apart=46):
-    """Arms bent up from the shoulders to the hands, with a cuff at each wrist."""
-    w = width
-    parts = []
-    for side in (-1, 1):
-        outline = f"M{side * (w - 50)} -450Q{side * (w + 10)} -250 {side * (apart + 44)} {y + 20}"
-        parts.append(line(outline, fill, 92))
-        parts.append(line(outline, "#1A2440", 92, opacity=0.1))
-        parts.append(circle(side * (apart + 40), y + 18, 40, fill))
-    return "".join(parts)
+PEOPLE_SKIN = {}
 
 
 def build():
@@ -258,14 +341,18 @@ def build():
                + line("M-138 -826Q-160 -900 -150 -980", "#B8C8D8", 3))
     nem.lashes = True
     nem.strands = ("M-128 -700Q-132 -640 -118 -580", "M128 -700Q132 -640 118 -580")
-    nem.clothes = (torso(215, "#FFFBEE", top=-520) + path("M-215 0L-200 -380Q-180 -470 -70 -505L-30 -380L-40 0Z",
-                                                          "lagoon")
-                   + path("M215 0L200 -380Q180 -470 70 -505L30 -380L40 0Z", "lagoon")
+    vest = "M-250 0L-262 -330Q-258 -440 -190 -482L-66 -512L-26 -380L-40 0Z"
+    nem.clothes = (torso(215, "#FFFBEE", top=-520) + modelled(vest, "lagoon")
+                   + group(modelled(vest, "lagoon"), scale=(-1, 1))
+                   + "".join(line(f"M{side * 66} -512L{side * 26} -380L{side * 40} 0", "#1A5E6E", 8)
+                             for side in (-1, 1))
+                   + line("M-190 -482Q-170 -400 -160 -330", "#1A5E6E", 4, opacity=0.5)
+                   + line("M190 -482Q170 -400 160 -330", "#1A5E6E", 4, opacity=0.5)
                    + path("M-60 -520L0 -470L60 -520L30 -420L0 -450L-30 -420Z", "coral")
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-42, -300), (-44, -220), (-46, -140)))
                    + box(-120, -240, 70, 12, 4, "#1A5E6E") + line("M-170 -470L150 -60", "#8A5A3C", 30)
                    + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
-                   + sleeves(215, "#FFFBEE"))
+                   + sleeves(215, "#FFFBEE", cuff="#E9DEC6"))
     nem.collar = (path("M-70 -532L-8 -490L-60 -470Z", "#FFFBEE") + path("M70 -532L8 -490L60 -470Z", "#FFFBEE")
                   + path("M-62 -528Q0 -500 62 -528L40 -486Q0 -470 -40 -486Z", "coral")
                   + path("M-16 -490L-44 -410L0 -440L44 -410L16 -490Z", "coral") + circle(0, -492, 14, "#C44A3E"))
@@ -286,11 +373,17 @@ def build():
                  + ellipse(-EYE_X - 12, EYE_Y - 14, 10, 5, "#fff", opacity=0.35))
     orl.lashes = True
     orl.strands = ("M-110 -760Q-60 -820 0 -826", "M110 -760Q60 -820 0 -826", "M-30 -900Q0 -920 30 -900")
-    orl.clothes = (torso(250, "plum") + path("M-255 -300Q-240 -470 -110 -515Q0 -470 110 -515Q240 -470 255 -300"
-                                                   "Q0 -240 -255 -300Z", "coral")
-                   + path("M-255 -300Q0 -240 255 -300", "none", stroke="#FBF1DC", stroke_width=6,
-                          stroke_dasharray="4 14")
-                   + circle(0, -470, 16, "#3FA7A3", stroke="#E0A437", stroke_width=5)
+    cape = "M-336 -250Q-346 -440 -196 -500Q-100 -534 0 -526Q100 -534 196 -500Q346 -440 336 -250Q0 -170 -336 -250Z"
+    knit = "".join(path(f"M{x - 14} {y}l14 14l14 -14", "none", stroke="#F7A88C", stroke_width=4, opacity=0.7)
+                   for y in range(-470, -220, 34) for x in range(-300, 320, 40)
+                   if abs(x) < 330 - (y + 470) * 0.1 and y < -190 - 0.0006 * x * x - 60)
+    orl.clothes = (torso(250, "plum") + modelled(cape, "coral") + clipped(cape, knit)
+                   + "".join(circle(-336 + 56 * i, -250 + 320 * (i / 12) * (1 - i / 12), 11, "#FBF1DC")
+                             for i in range(13))
+                   + "".join(circle(x, -522 + abs(x) * 0.18, 20, "#FBF1DC") for x in range(-90, 91, 30))
+                   + "".join(circle(x, -514 + abs(x) * 0.18, 8, "#E4D6C0") for x in range(-90, 91, 30))
+                   + ellipse(0, -470, 16, 22, "#3FA7A3", stroke="#E0A437", stroke_width=6)
+                   + ellipse(-5, -478, 5, 7, "#fff", opacity=0.6)
                    + sleeves(250, "plum", y=-400))
     orl.held = hands("MRS_ORLISH", y=-400, apart=56) + group(
         box(0, 0, 96, 100, 14, "#E6F4EF", stroke="#3FA7A3", stroke_width=6) + ring(56, 0, 20, "#3FA7A3", 8)
@@ -309,9 +402,15 @@ def build():
                + path("M-150 -770Q0 -800 170 -760Q200 -740 150 -735Q0 -760 -150 -745Z", "#1A2A48")
                + path("M-100 -860Q0 -880 100 -860", "none", stroke="#3A5280", stroke_width=6), at=(0, -28))
     mro.clothes = (torso(290, "#F0E6D2") + "".join(
-        path(f"M{x} -480Q{x + 14} -240 {x} 0", "none", stroke="#D8CCB0", stroke_width=10) for x in (-170, -90, 90, 170))
-                   + path("M-110 -520Q0 -460 110 -520Q100 -490 0 -470Q-100 -490 -110 -520Z", "#D8CCB0")
+        path(f"M{x - 14} {y}Q{x} {y - 4} {x + 14} {y + 22}M{x + 14} {y}Q{x} {y - 4} {x - 14} {y + 22}", "none",
+             stroke="#D4C6A8", stroke_width=6, opacity=0.8)
+        for x in (-240, -120, 0, 120, 240) for y in range(-470, 0, 30))
+                   + "".join(line(f"M{x} -480L{x + 8} 0", "#DCD0B4", 5) for x in (-175, -60, 60, 175))
                    + sleeves(290, "#E8DCC4", y=-400, apart=60))
+    mro.collar = (path("M-104 -566Q0 -536 104 -566L112 -486Q0 -452 -112 -486Z", "#E4D8BE")
+                  + "".join(line(f"M{x} {-548 + abs(x) * 0.1}L{x * 1.06} {-474 + abs(x) * 0.12}", "#CDBF9F", 5)
+                            for x in range(-90, 91, 22))
+                  + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
     mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
                                                     "L-14 -110Z", "steel"), at=(0, -440), turn=30)
@@ -326,7 +425,10 @@ def build():
                  + path("M-104 -650q-6 10 -2 20M104 -650q6 10 2 20", "none", stroke="#C48E6C", stroke_width=4))
     ott.lashes = True
     ott.strands = ("M-100 -780Q-60 -850 0 -860", "M100 -780Q60 -850 10 -860", "M-118 -720Q-124 -660 -120 -610")
-    ott.clothes = (torso(230, "cobalt") + path("M-40 -520L0 -300L40 -520Z", "#E6F4EF")
+    ott.clothes = (path("M-100 -516L-150 -600Q0 -566 150 -600L100 -516Z", "#17406C")
+                   + path("M-140 -588Q0 -556 140 -588", "none", stroke="#E0A437", stroke_width=5)
+                   + torso(230, "cobalt") + path("M-40 -520L0 -300L40 -520Z", "#E6F4EF")
+                   + line("M-120 -520L-20 -280M120 -520L20 -280", "#E0A437", 5)
                    + path("M-120 -520L-20 -280L-60 -520Z", "#1A4A7A") + path("M120 -520L20 -280L60 -520Z", "#1A4A7A")
                    + "".join(circle(x, y, 10, "gold") for x, y in ((-60, -250), (60, -250), (-56, -170), (56, -170)))
                    + path("M100 -560Q180 -420 150 -240Q140 -200 120 -230Q150 -400 90 -540Z", "hair-OTTRA")
@@ -456,15 +558,17 @@ def build():
     mar.top_hair = (ellipse(-112, -720, 30, 20, "hair-MR_MARDELL") + ellipse(112, -720, 30, 20,
                                                                                   "hair-MR_MARDELL")
                     + ellipse(-30, -820, 40, 16, "#fff", opacity=0.35))
-    mar.clothes = (torso(220, "#4C88C0") + path("M-240 -200Q-250 -440 -110 -520Q0 -480 110 -520Q250 -440 240 -200"
-                                                "Q0 -120 -240 -200Z", "#7AB8E0")
+    mantle = "M-306 -190Q-320 -450 -120 -526Q0 -500 120 -526Q320 -450 306 -190Q0 -110 -306 -190Z"
+    mar.clothes = (torso(220, "#4C88C0") + modelled(mantle, "#7AB8E0")
+                   + path("M-306 -190Q0 -110 306 -190", "none", stroke="#2E6A9E", stroke_width=16)
+                   + path("M-300 -214Q0 -134 300 -214", "none", stroke="#FBF1DC", stroke_width=4, opacity=0.7)
                    + circle(0, -480, 18, "gold") + path("M-30 -520L0 -480L30 -520Z", "#FFFBEE")
                    + sleeves(220, "#4C88C0"))
     mar.held = (hands("MR_MARDELL") + box(0, -450, 70, 50, 6, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
                 + group(ellipse(0, 0, 62, 40, "#F4F6FA") + circle(-48, -30, 26, "#FFFFFF")
                         + path("M-70 -32L-92 -24L-70 -20Z", "#E8A040") + circle(-54, -36, 5, INK)
                         + path("M-10 -20Q40 -70 80 -40Q50 -10 -10 -20Z", "#DDE2EA")
-                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(170, -560)))
+                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(206, -556)))
     people.append(mar)
 
     sor = Character("MR_SORBECK", skin=("#EED8A8", "#D8BC8A", "#B89C6C"), hair=("#3A3A44", "#101018"),
@@ -498,6 +602,7 @@ def main():
                  ' color-interpolation-filters="sRGB"><feGaussianBlur in="SourceAlpha" stdDeviation="9"/>'
                  '<feOffset dx="6" dy="12"/><feColorMatrix values="0 0 0 0 .1 0 0 0 0 .14 0 0 0 0 .24 0 0 0 .3 0"/>'
                  '<feComposite in="SourceGraphic"/></filter>')
+    sheet.define(gradient("rim-light", ("#FFF6E0", 0.55), ("#FFF6E0", 0), ("#FFF6E0", 0), x2=0.7, y2=0.6))
     sheet.define(gradient("body-shade", ("#fff", 0.16), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.3), x2=1, y2=0))
     # The picture fades out over its lowest FADE units, so that it never ends in a hard line before the dialogue box
     # comes up over it.
