@@ -446,8 +446,11 @@ def build():
                         "Q-90 -790 -124 -720Z", "hair-TOLVER")
     tol.front = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
     tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820")
-    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100)) + path("M-150 -500L-90 -640L-30 -520Z", "#3A3E4A")
-                   + path("M150 -500L90 -640L30 -520Z", "#3A3E4A") + path("M-100 -530Q0 -470 100 -530L90 -470"
+    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100)) + path("M-170 -480Q-160 -560 -110 -630L-40 -520Z", "#3A3E4A")
+                   + path("M170 -480Q160 -560 110 -630L40 -520Z", "#3A3E4A")
+                   + line("M-170 -480Q-160 -560 -110 -630", "#fff", 4, opacity=0.25)
+                   + path("M-60 -520L-120 -460L-40 -300Z", "#3E424E") + path("M60 -520L120 -460L40 -300Z", "#3E424E")
+                   + box(150, -200, 90, 20, 4, "#3A3E4A") + path("M-100 -530Q0 -470 100 -530L90 -470"
                                                                           "Q0 -430 -90 -470Z", "moss")
                    + path("M40 -480L70 -260L20 -250Z", "moss") + sleeves(210, "#4A4E5A"))
     tol.collar = (path("M-70 -540Q0 -500 70 -540L74 -500Q0 -460 -74 -500Z", "moss")
@@ -465,6 +468,8 @@ def build():
                       "#1E1E2A"))
     hol.clothes = (torso(300, "#2E3444") + path("M-110 -520L0 -280L110 -520L120 0L-120 0Z", "gold")
                    + path("M-40 -520L0 -470L40 -520Z", "#FFFBEE")
+                   + path("M-70 -528L-180 -440L-120 0L-150 0L-210 -420L-90 -530Z", "#262B38")
+                   + path("M70 -528L180 -440L120 0L150 0L210 -420L90 -530Z", "#262B38")
                    + "".join(circle(0, y, 9, "#A86A22") for y in (-240, -160, -80))
                    + sleeves(300, "#2E3444", y=-400, apart=60))
     hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
@@ -506,7 +511,13 @@ def build():
     ros.lashes = True
     ros.clothes = (torso(225, "rose") + path("M-90 -520Q0 -440 90 -520", "none", stroke="#FFFFFF",
                                                     stroke_width=10)
-                   + sleeves(225, "rose"))
+                   + "".join(circle(x, -520 + 80 * (1 - (x / 90) ** 2) + 6, 7, "#FFFFFF") for x in range(-84, 85, 21))
+                   + path("M-90 -440L-70 0L70 0L90 -440Q0 -400 -90 -440Z", "#D9708A", opacity=0.5)
+                   + "".join(line(f"M-40 {y}L40 {y + 30}M40 {y}L-40 {y + 30}", "#FBF1DC", 4) for y in (-380, -320, -260))
+                   + sleeves(225, "rose", cuff="#FFFFFF")
+                   + "".join(modelled(f"M{side * 180} -480Q{side * 300} -530 {side * 320} -400Q{side * 320} -320"
+                                      f" {side * 250} -330Q{side * 200} -400 {side * 180} -480Z", "rose")
+                             for side in (-1, 1)))
     ros.held = hands("ROSAMEL_TREVANE") + group(
         path("M-110 -10L110 -10L84 90L-84 90Z", "#C8924E") + path("M-90 -10Q0 -120 90 -10", "none",
                                                                   stroke="#A87438", stroke_width=10)
@@ -523,10 +534,12 @@ def build():
     edm.hat = (path("M-200 -760Q0 -900 200 -760Q0 -800 -200 -760Z", "#1E2A4A") + circle(0, -800, 16, "gold")
                + path("M-200 -760Q-210 -740 -190 -744M200 -760Q210 -740 190 -744", "none", stroke="#E0A437",
                       stroke_width=6))
-    edm.clothes = (torso(180, "red", top=-500) + path("M-180 -380Q-230 -440 -150 -470L-100 -440Z", "gold")
-                   + path("M180 -380Q230 -440 150 -470L100 -440Z", "gold")
+    edm.clothes = (torso(180, "red", top=-500) + line("M-60 -500L-70 0M60 -500L70 0", "#E0A437", 7)
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-40, -300), (40, -300), (-40, -220), (40, -220)))
-                   + sleeves(180, "red"))
+                   + sleeves(180, "red", cuff="#E0A437")
+                   + "".join(ellipse(side * 168, -462, 50, 22, "gold", turn=side * 16)
+                             + "".join(line(f"M{side * (134 + 13 * i)} {-452 + i * 4}l{side * 3} 30", "#D08A26", 7)
+                                       for i in range(6)) for side in (-1, 1)))
     edm.held = hands("SIR_EDMER_TREVANE") + group(
         path("M0 0L150 -30L170 40L0 20Z", "gold") + ellipse(165, 5, 20, 40, "#A86A22"), at=(-20, -430),
         turn=-20)
@@ -543,14 +556,19 @@ def build():
     iso.hat = path("M120 -800Q190 -820 200 -760Q170 -780 130 -760Z", "red")
     iso.lashes = True
     iso.clothes = (torso(250, "#5A3A86") + path("M-40 -520L0 -380L40 -520Z", "#E0A437")
-                   + line("M-236 -440Q-250 -400 -190 -380", "#4E3276", 96)
-                   + line("M236 -440Q250 -400 190 -380", "#4E3276", 96))
-    # Arms folded: the left forearm under the right, each hand tucked at the other elbow.
-    iso.held = group(line("M-200 -280L150 -320", "#5E3E90", 92) + circle(168, -318, 34, "skin-ISOLDE_VORNE")
-                + line("M200 -300L-150 -262", "#6E4A9C", 92) + line("M200 -300L-150 -262", "#fff", 92, opacity=0.06)
-                + circle(-168, -262, 34, "skin-ISOLDE_VORNE")
-                     + path("M-140 -300Q0 -318 140 -338", "none", stroke="#E0A437", stroke_width=5, opacity=0.8),
-                     at=(0, -100))
+                   + "".join(line(f"M{side * 60} -512L{side * 100} -150", "#E0A437", 6, opacity=0.8)
+                             for side in (-1, 1))
+                   + "".join(line(f"M{side * 250} -470Q{side * 290} -380 {side * 290} -250", "#3E2664", 6,
+                                  opacity=0.6) for side in (-1, 1)))
+    # Arms folded: the left forearm under the right, each hand closed on the other arm above its elbow.
+    under = limb([(-300, -200), (-40, -250), (230, -300)], (52, 50, 42))
+    over = limb([(300, -215), (40, -265), (-230, -245)], (54, 52, 44))
+    iso.held = group(modelled(under, "#553578", rim=8) + hand(iso.skin, 250, -305, 1, turn=-80)
+                     + modelled(over, "#6E4A9C", rim=8)
+                     + path("M-150 -266Q0 -290 150 -300", "none", stroke="#E0A437", stroke_width=5, opacity=0.8)
+                     + path("M-40 -290q20 20 40 20M60 -300q20 18 36 16", "none", stroke="#3E2664", stroke_width=5,
+                            opacity=0.5)
+                     + hand(iso.skin, -252, -250, -1, turn=80), at=(0, -60))
     people.append(iso)
 
     mar = Character("MR_MARDELL", skin=("#F6DCC4", "#E6BEA0", "#C89A7C"), hair=("#FFFFFF", "#D0D0DA"), eyes="#7A8A9A",
@@ -582,8 +600,8 @@ def build():
     sor.front = (path("M-64 -632Q-30 -640 0 -630Q30 -640 64 -632Q40 -622 0 -624Q-40 -622 -64 -632Z", "#18181E")
                  + ring(EYE_X, EYE_Y, 36, "gold", 6) + circle(EYE_X, EYE_Y, 32, "#E8F6FA", opacity=0.25)
                  + line(f"M{EYE_X + 20} {EYE_Y + 30}Q{EYE_X + 70} -560 {EYE_X + 60} -480", "gold", 3))
-    sor.clothes = (torso(220, "#F4ECD8") + "".join(
-        line(f"M{x} -520L{x * 1.08} 0", "#B0343A", 16) for x in (-180, -120, -60, 60, 120, 180))
+    sor.clothes = (torso(220, "#F4ECD8") + clipped(shoulders(220), "".join(
+        line(f"M{x} -540L{x * 1.1} 0", "#B0343A", 16) for x in (-270, -200, -130, -60, 60, 130, 200, 270)))
                    + path("M-40 -520L0 -300L40 -520Z", "#FFFFFF") + path("M-20 -500L0 -420L20 -500Z", "#2A6A8A")
                    + sleeves(220, "#F4ECD8"))
     sor.collar = (path("M0 -515L-44 -540L-44 -490Z", "#2A6A8A") + path("M0 -515L44 -540L44 -490Z", "#2A6A8A")
