@@ -277,25 +277,26 @@ def arm_points(width, y, apart):
 
 
 def sleeves(width, fill, y=-420, apart=46, cuff=None):
-    y += HELD_DROP
-    """Arms hanging from the shoulders and bent at the elbows, so that the hands meet in front of the chest; each
-    sleeve is creased at the elbow and ends in a cuff."""
-    parts = []
-    (shoulder, elbow, wrist), widths = arm_points(width, y, apart)
+    """Arms hanging from the shoulders and bent at the elbows, so that the hands meet in front of the chest."""
+    (shoulder, elbow, wrist), widths = arm_points(width, y + HELD_DROP, apart)
+    return arm(-1, width, (-wrist[0], wrist[1]), fill, cuff) + arm(1, width, wrist, fill, cuff)
+
+
+def arm(side, width, wrist, fill, cuff=None):
+    """One sleeve from the shoulder on that side (-1 is the left) by the elbow to the wrist, where it ends in a cuff;
+    it is creased at the elbow."""
+    (shoulder, elbow, _), widths = arm_points(width, 0, 0)
+    points = [(side * shoulder[0], shoulder[1]), (side * elbow[0], elbow[1]), wrist]
     cuff = cuff or "#1A2440"
-    for side in (-1, 1):
-        points = [(side * px, py) for px, py in (shoulder, elbow, wrist)]
-        outline = limb(points, widths)
-        parts.append(modelled(outline, fill, rim=8))
-        ex, ey = points[1]
-        parts.append(path(f"M{ex - side * 34} {ey - 30}q{side * 20} 10 {side * 22} 34", "none", stroke="#1A2440",
-                          stroke_width=6, opacity=0.2))
-        wx, wy = points[2]
-        angle = math.degrees(math.atan2(wy - ey, wx - ex))
-        band = box(0, 0, 30, 2 * widths[2] + 8, 10, fill) + box(0, 0, 30, 2 * widths[2] + 8, 10, cuff,
-                                                                opacity=0.22 if cuff == "#1A2440" else 1)
-        parts.append(group(band + box(-6, 0, 6, 2 * widths[2], 3, "#fff", opacity=0.25), at=(wx, wy), turn=angle))
-    return "".join(parts)
+    ex, ey = points[1]
+    wx, wy = wrist
+    angle = math.degrees(math.atan2(wy - ey, wx - ex))
+    band = box(0, 0, 30, 2 * widths[2] + 8, 10, fill) + box(0, 0, 30, 2 * widths[2] + 8, 10, cuff,
+                                                            opacity=0.22 if cuff == "#1A2440" else 1)
+    return (modelled(limb(points, widths), fill, rim=8)
+            + path(f"M{ex - side * 34} {ey - 30}q{side * 20} 10 {side * 22} 34", "none", stroke="#1A2440",
+                   stroke_width=6, opacity=0.2)
+            + group(band + box(-6, 0, 6, 2 * widths[2], 3, "#fff", opacity=0.25), at=(wx, wy), turn=angle))
 
 
 def hand(skin, x, y, side, turn=0):
@@ -352,13 +353,16 @@ def build():
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-42, -300), (-44, -220), (-46, -140)))
                    + box(-120, -240, 70, 12, 4, "#1A5E6E") + line("M-170 -470L150 -60", "#8A5A3C", 30)
                    + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
-                   + sleeves(215, "#FFFBEE", cuff="#E9DEC6"))
+                   + arm(-1, 215, (-96, -300), "#FFFBEE", "#E9DEC6")
+                   + arm(1, 215, (196, -440), "#FFFBEE", "#E9DEC6"))
     nem.collar = (path("M-70 -532L-8 -490L-60 -470Z", "#FFFBEE") + path("M70 -532L8 -490L60 -470Z", "#FFFBEE")
                   + path("M-62 -528Q0 -500 62 -528L40 -486Q0 -470 -40 -486Z", "coral")
                   + path("M-16 -490L-44 -410L0 -440L44 -410L16 -490Z", "coral") + circle(0, -492, 14, "#C44A3E"))
-    nem.held = hands("NEM") + group(box(0, 0, 130, 86, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
-                                    + path("M-65 -43L0 8L65 -43", "none", stroke="#E2D2B0", stroke_width=3)
-                                    + circle(0, 8, 12, "#CF3339"), at=(30, -450), turn=-12)
+    nem.held = (hand(nem.skin, -70, -330, -1, turn=-30)
+                + group(box(0, 0, 150, 100, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
+                        + path("M-75 -50L0 10L75 -50", "none", stroke="#E2D2B0", stroke_width=3)
+                        + circle(0, 10, 14, "#CF3339") + circle(-4, 6, 5, "#F06A60"), at=(150, -560), turn=-16)
+                + hand(nem.skin, 200, -508, 1, turn=24))
     people.append(nem)
 
     orl = Character("MRS_ORLISH", skin=("#C9926A", "#B07650", "#8E5A3A"), hair=("#F8F6F2", "#B7B5C8"),
