@@ -59,8 +59,8 @@ CASTS = {
 SPREAD = 1.08        # portrait x for a name plate's x
 FURTHEST = 700       # no portrait stands further out
 SHOW_DELAY = 0.08    # seconds between the entrances of neighbours in the cast
-PICTURE_SCALE = 0.85  # of the portraits' pictures
-STAND_Y = 150        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
+PICTURE_SCALE = 0.82  # of the portraits' pictures
+STAND_Y = 215        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>

@@ -266,7 +266,7 @@ def limb(points, widths):
 
 
 HAND_SIZE = 1.5
-HELD_DROP = 45       # the hands and what they hold sit this much lower than the characters' figures say
+HELD_DROP = 20       # the hands and what they hold sit this much lower than the characters' figures say
 SPREAD = 1.5         # how much further apart the larger hands hold things than the characters' `apart`
 
 
@@ -338,8 +338,8 @@ def build():
                                                                       (92, -652), (60, -636))))
     nem.hat = (path("M-160 -790Q-170 -880 -40 -905Q120 -915 165 -820Q170 -790 120 -790Q0 -800 -160 -790Z",
                     "gold") + ellipse(-10, -910, 18, 12, "#C98A2A")
-               + path("M-140 -820Q-200 -930 -150 -990Q-130 -900 -120 -830Z", "#FFFFFF", opacity=0.95)
-               + line("M-138 -826Q-160 -900 -150 -980", "#B8C8D8", 3))
+               + path("M-140 -820Q-196 -910 -156 -962Q-130 -890 -120 -830Z", "#FFFFFF", opacity=0.95)
+               + line("M-138 -826Q-158 -890 -154 -952", "#B8C8D8", 3))
     nem.lashes = True
     nem.strands = ("M-128 -700Q-132 -640 -118 -580", "M128 -700Q132 -640 118 -580")
     vest = "M-250 0L-262 -330Q-258 -440 -190 -482L-66 -512L-26 -380L-40 0Z"
