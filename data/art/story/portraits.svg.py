@@ -293,7 +293,8 @@ def arm(side, width, wrist, fill, cuff=None):
     angle = math.degrees(math.atan2(wy - ey, wx - ex))
     band = box(0, 0, 30, 2 * widths[2] + 8, 10, fill) + box(0, 0, 30, 2 * widths[2] + 8, 10, cuff,
                                                             opacity=0.22 if cuff == "#1A2440" else 1)
-    return (modelled(limb(points, widths), fill, rim=8)
+    outline = limb(points, widths)
+    return (path(outline, "#1A2440", opacity=0.18, transform="translate(10 16)") + modelled(outline, fill, rim=8)
             + path(f"M{ex - side * 34} {ey - 30}q{side * 20} 10 {side * 22} 34", "none", stroke="#1A2440",
                    stroke_width=6, opacity=0.2)
             + group(band + box(-6, 0, 6, 2 * widths[2], 3, "#fff", opacity=0.25), at=(wx, wy), turn=angle))
@@ -586,11 +587,14 @@ def build():
                    + path("M-300 -214Q0 -134 300 -214", "none", stroke="#FBF1DC", stroke_width=4, opacity=0.7)
                    + circle(0, -480, 18, "gold") + path("M-30 -520L0 -480L30 -520Z", "#FFFBEE")
                    + sleeves(220, "#4C88C0"))
-    mar.held = (hands("MR_MARDELL") + box(0, -450, 70, 50, 6, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
+    mar.held = (hands("MR_MARDELL") + group(box(0, 0, 120, 80, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
+                                             + path("M-60 -40L0 6L60 -40", "none", stroke="#E2D2B0", stroke_width=3)
+                                             + circle(0, 6, 12, "#3F7FB8") + circle(-3, 3, 4, "#8CC0E8"),
+                                             at=(0, -470), turn=8)
                 + group(ellipse(0, 0, 62, 40, "#F4F6FA") + circle(-48, -30, 26, "#FFFFFF")
                         + path("M-70 -32L-92 -24L-70 -20Z", "#E8A040") + circle(-54, -36, 5, INK)
                         + path("M-10 -20Q40 -70 80 -40Q50 -10 -10 -20Z", "#DDE2EA")
-                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(206, -556)))
+                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(210, -528)))
     people.append(mar)
 
     sor = Character("MR_SORBECK", skin=("#EED8A8", "#D8BC8A", "#B89C6C"), hair=("#3A3A44", "#101018"),
