@@ -206,8 +206,8 @@ def mouth(emotion, lips, y):
             + path(f"M-14 {y + 12}Q0 {y + 18} 14 {y + 12}", "none", stroke=lips, stroke_width=4, opacity=0.6))
 
 
-# Clothing shapes. The busts are wider than the heads' old frame: BODY_GROWTH widens every body from its character's
-# `body`, so that the shoulders span a little over twice the face.
+# Clothing shapes. Every body is BODY_GROWTH times as wide as the width its character gives, so that the shoulders
+# span a little under twice the face, as in a bust.
 BODY_GROWTH = 1.3
 SHOULDER_Y = -450    # the top of the shoulders' round, beside the neck's foot at -530
 ELBOW_Y = -220
