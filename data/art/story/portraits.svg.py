@@ -436,10 +436,16 @@ def build():
                    + line("M-120 -520L-20 -280M120 -520L20 -280", "#E0A437", 5)
                    + path("M-120 -520L-20 -280L-60 -520Z", "#1A4A7A") + path("M120 -520L20 -280L60 -520Z", "#1A4A7A")
                    + "".join(circle(x, y, 10, "gold") for x, y in ((-60, -250), (60, -250), (-56, -170), (56, -170)))
-                   + path("M100 -560Q180 -420 150 -240Q140 -200 120 -230Q150 -400 90 -540Z", "hair-OTTRA")
                    + line("M-40 -510Q-80 -400 -60 -340", "#E0A437", 4) + ring(-60, -320, 22, "#E0A437", 6)
                    + circle(-60, -320, 16, "#BFE6F0", opacity=0.7)
                    + sleeves(230, "cobalt", y=-420))
+    # Her plait comes from behind her ear over the shoulder, in front of the arm, and is tied with a ribbon.
+    plait = [(124 + 34 * t - 26 * t * t + 7 * (-1) ** i, -580 + 330 * t) for i, t in ((i, i / 12) for i in range(13))]
+    ott.collar = ("".join(ellipse(0, 0, 32 - 8 * (y + 580) / 330, 22, "hair-OTTRA", at=(x, y), turn=-40 * (-1) ** i,
+                                  stroke="#C8CCD8", stroke_width=3) for i, (x, y) in enumerate(plait))
+                  + path("M124 -240l-44 -22l6 40ZM128 -240l44 -22l-6 40Z", "#2E6FB0")
+                  + path("M122 -236l-14 40l14 -8l8 10Z", "#24588E") + circle(126, -240, 12, "#3F86C8")
+                  + line("M112 -212Q124 -190 120 -168M136 -214Q130 -192 136 -170", "#F2F4F8", 10))
     ott.held = hands("OTTRA") + group(line("M0 -70L-34 90M0 -70L34 90", "steel", 9) + circle(0, -72, 14, "gold"),
                                       at=(50, -460), turn=10)
     people.append(ott)
