@@ -229,7 +229,8 @@ def modelled(outline, fill, rim=10):
 
 
 def shoulders(width, top=-530):
-    """The outline of a bust: sloping shoulders from the neck, rounded over the upper arms, a little wider at the foot."""
+    """The outline of a bust: sloping shoulders from the neck, rounded over the upper arms, a little wider at its
+    foot."""
     w = width * BODY_GROWTH
     neck = 70
     y = SHOULDER_Y
@@ -524,7 +525,8 @@ def build():
                                                     stroke_width=10)
                    + "".join(circle(x, -520 + 80 * (1 - (x / 90) ** 2) + 6, 7, "#FFFFFF") for x in range(-84, 85, 21))
                    + path("M-90 -440L-70 0L70 0L90 -440Q0 -400 -90 -440Z", "#D9708A", opacity=0.5)
-                   + "".join(line(f"M-40 {y}L40 {y + 30}M40 {y}L-40 {y + 30}", "#FBF1DC", 4) for y in (-380, -320, -260))
+                   + "".join(line(f"M-40 {y}L40 {y + 30}M40 {y}L-40 {y + 30}", "#FBF1DC", 4)
+                             for y in (-380, -320, -260))
                    + sleeves(225, "rose", cuff="#FFFFFF")
                    + "".join(modelled(f"M{side * 180} -480Q{side * 300} -530 {side * 320} -400Q{side * 320} -320"
                                       f" {side * 250} -330Q{side * 200} -400 {side * 180} -480Z", "rose")
