@@ -458,17 +458,31 @@ def build():
                         "Q-90 -790 -124 -720Z", "hair-TOLVER")
     tol.front = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
     tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820")
-    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100)) + path("M-170 -480Q-160 -560 -110 -630L-40 -520Z", "#3A3E4A")
+    scarf_end = "M46 -500Q70 -400 66 -240L112 -250Q116 -400 92 -506Z"
+    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100))
+                   + path("M-170 -480Q-160 -560 -110 -630L-40 -520Z", "#3A3E4A")
                    + path("M170 -480Q160 -560 110 -630L40 -520Z", "#3A3E4A")
                    + line("M-170 -480Q-160 -560 -110 -630", "#fff", 4, opacity=0.25)
                    + path("M-60 -520L-120 -460L-40 -300Z", "#3E424E") + path("M60 -520L120 -460L40 -300Z", "#3E424E")
-                   + box(150, -200, 90, 20, 4, "#3A3E4A") + path("M-100 -530Q0 -470 100 -530L90 -470"
-                                                                          "Q0 -430 -90 -470Z", "moss")
-                   + path("M40 -480L70 -260L20 -250Z", "moss") + sleeves(210, "#4A4E5A"))
-    tol.collar = (path("M-70 -540Q0 -500 70 -540L74 -500Q0 -460 -74 -500Z", "moss")
-                  + path("M30 -500L60 -330L10 -340Z", "moss"))
-    tol.held = hands("TOLVER") + group(box(0, 0, 230, 34, 10, "gold") + box(-100, 0, 50, 44, 8, "#8A5A3C")
-                                       + box(90, 0, 24, 40, 4, "#A86A22"), at=(10, -430), turn=-25)
+                   + line("M-120 -460L-40 -300M120 -460L40 -300", "#6A6E7A", 4)
+                   + box(150, -200, 90, 20, 4, "#3A3E4A")
+                   + modelled(scarf_end, "moss", rim=6)
+                   + "".join(line(f"M{50 + y * 0.02} {-440 + 60 * k}L{104 + y * 0.02} {-446 + 60 * k}", "#3E7A3A", 6)
+                             for k, y in enumerate((0, 60, 120)))
+                   + "".join(line(f"M{68 + 9 * k} -244l{-1 + k * 0.5} 26", "moss", 6) for k in range(6))
+                   + sleeves(210, "#4A4E5A"))
+    # The scarf is wound twice round his neck; its end hangs down the front of the coat.
+    tol.collar = (modelled("M-96 -556Q0 -520 96 -556L104 -500Q0 -462 -104 -500Z", "moss", rim=6)
+                  + path("M-100 -528Q0 -490 100 -528", "none", stroke="#3E7A3A", stroke_width=6)
+                  + "".join(line(f"M{x} {-540 + abs(x) * 0.12}L{x * 1.04} {-486 + abs(x) * 0.14}", "#7CB860", 3,
+                                 opacity=0.6) for x in range(-80, 81, 20))
+                  + modelled("M40 -520Q80 -530 100 -500Q96 -470 66 -466Q44 -480 40 -520Z", "moss", rim=5))
+    # A brass spyglass, drawn out, in both hands.
+    tol.held = group(box(-60, 0, 150, 46, 10, "#3A2A22") + box(-60, -12, 150, 8, 4, "#fff", opacity=0.15)
+                     + box(50, 0, 90, 38, 8, "gold") + box(120, 0, 70, 30, 6, "gold")
+                     + box(-132, 0, 18, 54, 6, "#E0A437") + box(6, 0, 14, 44, 4, "#A86A22")
+                     + box(86, 0, 12, 36, 4, "#A86A22") + ellipse(158, 0, 8, 15, "#BFE6F0")
+                     + box(80, -10, 120, 5, 2, "#fff", opacity=0.45), at=(0, -420), turn=-18, scale=1.45) + hands("TOLVER")
     people.append(tol)
 
     hol = Character("MR_HOLCROFT", skin=("#FFD8C8", "#F4B4A0", "#DC8C7C"), hair=("#F09048", "#B85A24"),
