@@ -419,7 +419,7 @@ def build():
                   + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
     mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
-                                                    "L-14 -110Z", "steel"), at=(0, -440), turn=30)
+                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5), at=(0, -450), turn=30, scale=1.3)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
@@ -564,8 +564,8 @@ def build():
     edm.clothes = (torso(180, "red", top=-500) + line("M-60 -500L-70 0M60 -500L70 0", "#E0A437", 7)
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-40, -300), (40, -300), (-40, -220), (40, -220)))
                    + sleeves(180, "red", cuff="#E0A437")
-                   + "".join(ellipse(side * 168, -462, 50, 22, "gold", turn=side * 16)
-                             + "".join(line(f"M{side * (134 + 13 * i)} {-452 + i * 4}l{side * 3} 30", "#D08A26", 7)
+                   + "".join(ellipse(0, 0, 48, 20, "gold", at=(side * 160, -446), turn=side * 20)
+                             + "".join(line(f"M{side * (128 + 13 * i)} {-440 + i * 5}l{side * 3} 30", "#D08A26", 7)
                                        for i in range(6)) for side in (-1, 1)))
     edm.held = hands("SIR_EDMER_TREVANE") + group(
         path("M0 0L150 -30L170 40L0 20Z", "gold") + ellipse(165, 5, 20, 40, "#A86A22"), at=(-20, -430),
