@@ -13,7 +13,7 @@ TARGET = ROOT / "data" / "layouts" / "cutscenes"
 HEADER = "<!-- Written by tools/cutscenes/layouts.py; change that script, not this file. -->\n"
 
 # Portrait pictures: data/art/story/portraits.svg.py. A face sprite is centred FACE_Y above the portrait's foot.
-PORTRAIT_SIZE = (720, 1120)
+PORTRAIT_SIZE = (880, 1120)
 FACE_Y = 726.25
 FACE_SIZE = 450
 FACES = {
@@ -59,8 +59,8 @@ CASTS = {
 SPREAD = 1.08        # portrait x for a name plate's x
 FURTHEST = 700       # no portrait stands further out
 SHOW_DELAY = 0.08    # seconds between the entrances of neighbours in the cast
-PICTURE_SCALE = 0.8  # of the portraits' pictures
-STAND_Y = 170        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
+PICTURE_SCALE = 0.82  # of the portraits' pictures
+STAND_Y = 215        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>

@@ -8,9 +8,11 @@ moustaches, front locks), so that it covers the calm face exactly. Characters lo
 mirror those who stand on the right.
 """
 
-from sprites import Sheet, box, circle, ellipse, gradient, group, line, path, ring
+import math
 
-WIDTH, HEIGHT = 720, 1120
+from sprites import Sheet, box, circle, clip_path, ellipse, gradient, group, line, path, ring
+
+WIDTH, HEIGHT = 880, 1120
 FACE = (0, -690)     # as drawn, before the head is scaled about NECK
 FACE_SIZE = 360
 HEAD_SCALE = 1.25
@@ -39,6 +41,7 @@ class Character:
     def __init__(self, key, *, skin, hair, eyes, brow, lips="#B5524E", face=(118, 140), body=240, blush=0.45):
         self.key = key
         self.skin = skin            # light, mid, shadow
+        PEOPLE_SKIN[key] = skin
         self.hair = hair            # light, dark
         self.eyes = eyes            # iris colour
         self.brow = brow
@@ -105,10 +108,10 @@ class Character:
         return "".join(parts)
 
     def base(self):
-        return (scaled(self.back_hair) + self.clothes + ellipse(0, -522, 110, 26, "#1A2440", opacity=0.14)
+        return (scaled(self.back_hair) + self.clothes + ellipse(0, -524, 80, 24, "#1A2440", opacity=0.16)
                 + group(scaled(self.head() + self.features("Default") + self.top_hair + self.sheen() + self.front
                                + self.hat), fx="portrait-lift")
-                + self.collar + group(self.held, fx="portrait-lift"))
+                + self.collar + group(self.held, fx="portrait-lift", at=(0, HELD_DROP)))
 
     def sheen(self):
         """Light from the upper left on the crown of the hair, and the strands that the comb left."""
@@ -203,39 +206,122 @@ def mouth(emotion, lips, y):
             + path(f"M-14 {y + 12}Q0 {y + 18} 14 {y + 12}", "none", stroke=lips, stroke_width=4, opacity=0.6))
 
 
-# Clothing shapes.
-def torso(width, fill, top=-520, **options):
-    """The body, rounded by the light from the upper left."""
-    w = width
-    outline = (f"M{-w - 20} 0L{-w} {top + 100}Q{-w + 4} {top + 6} {-w + 110} {top}L{w - 110} {top}"
-               f"Q{w - 4} {top + 6} {w} {top + 100}L{w + 20} 0Z")
-    return path(outline, fill, **options) + path(outline, "body-shade")
+# Clothing shapes. Every body is BODY_GROWTH times as wide as the width its character gives, so that the shoulders
+# span a little under twice the face, as in a bust.
+BODY_GROWTH = 1.3
+SHOULDER_Y = -450    # the top of the shoulders' round, beside the neck's foot at -530
+ELBOW_Y = -220
+_clips = [0]
+
+
+def clipped(outline, *parts):
+    """The parts, cut to the outline: for light and shade that must stay within a piece of cloth."""
+    _clips[0] += 1
+    name = f"cloth-{_clips[0]}"
+    return clip_path(name, path(outline, "#000")) + group(*parts, clip=name)
+
+
+def modelled(outline, fill, rim=10):
+    """A piece of cloth rounded by the light from the upper left: a rim of light along its near edges, and its far
+    side in shade."""
+    body = path(outline, fill) + path(outline, "body-shade")
+    return path(outline, fill) + clipped(outline, path(outline, "#FFF6E0", opacity=0.5), group(body, at=(rim, rim)))
+
+
+def shoulders(width, top=-530):
+    """The outline of a bust: sloping shoulders from the neck, rounded over the upper arms, a little wider at its
+    foot."""
+    w = width * BODY_GROWTH
+    neck = 70
+    y = SHOULDER_Y
+    half = (f"C{-neck - 50} {top + 30} {-w + 110} {y - 22} {-w + 44} {y + 8}"
+            f"C{-w - 6} {y + 34} {-w - 18} {y + 120} {-w - 16} {y + 230}L{-w - 6} 0")
+    right = (f"L{w + 6} 0L{w + 16} {y + 230}C{w + 18} {y + 120} {w + 6} {y + 34} {w - 44} {y + 8}"
+             f"C{w - 110} {y - 22} {neck + 50} {top + 30} {neck} {top}Z")
+    return f"M{-neck} {top}" + half + right
+
+
+def torso(width, fill, top=-530, **options):
+    """The body, with the folds that the arms pull into the cloth below the shoulders."""
+    w = width * BODY_GROWTH
+    outline = shoulders(width, top)
+    folds = "".join(path(f"M{side * (w - 40)} {SHOULDER_Y + 70}Q{side * (w - 90)} {SHOULDER_Y + 160} "
+                         f"{side * (w - 70)} {SHOULDER_Y + 260}", "none", stroke="#1A2440", stroke_width=7,
+                         opacity=0.14) for side in (-1, 1))
+    return modelled(outline, fill) + path(outline, "none", **options) + folds
+
+
+def limb(points, widths):
+    """A closed outline around a bent line, as wide as `widths` at its points: shoulder, elbow and wrist."""
+    left, right = [], []
+    for i, ((x, y), r) in enumerate(zip(points, widths)):
+        (ax, ay), (bx, by) = points[max(i - 1, 0)], points[min(i + 1, len(points) - 1)]
+        dx, dy = bx - ax, by - ay
+        n = math.hypot(dx, dy)
+        nx, ny = -dy / n * r, dx / n * r
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    (l0, l1, l2), (r0, r1, r2) = left, right
+    f = lambda p: f"{p[0]:.1f} {p[1]:.1f}"
+    return f"M{f(l0)}Q{f(l1)} {f(l2)}L{f(r2)}Q{f(r1)} {f(r0)}Z"
+
+
+HAND_SIZE = 1.5
+HELD_DROP = 20       # the hands and what they hold sit this much lower than the characters' figures say
+SPREAD = 1.5         # how much further apart the larger hands hold things than the characters' `apart`
+
+
+def arm_points(width, y, apart):
+    w = width * BODY_GROWTH
+    apart *= SPREAD
+    return [(w - 52, SHOULDER_Y + 40), (w - 18, ELBOW_Y), (apart + 52, y + 16)], (56, 50, 40)
+
+
+def sleeves(width, fill, y=-420, apart=46, cuff=None):
+    """Arms hanging from the shoulders and bent at the elbows, so that the hands meet in front of the chest."""
+    (shoulder, elbow, wrist), widths = arm_points(width, y + HELD_DROP, apart)
+    return arm(-1, width, (-wrist[0], wrist[1]), fill, cuff) + arm(1, width, wrist, fill, cuff)
+
+
+def arm(side, width, wrist, fill, cuff=None):
+    """One sleeve from the shoulder on that side (-1 is the left) by the elbow to the wrist, where it ends in a cuff;
+    it is creased at the elbow."""
+    (shoulder, elbow, _), widths = arm_points(width, 0, 0)
+    points = [(side * shoulder[0], shoulder[1]), (side * elbow[0], elbow[1]), wrist]
+    cuff = cuff or "#1A2440"
+    ex, ey = points[1]
+    wx, wy = wrist
+    angle = math.degrees(math.atan2(wy - ey, wx - ex))
+    band = box(0, 0, 30, 2 * widths[2] + 8, 10, fill) + box(0, 0, 30, 2 * widths[2] + 8, 10, cuff,
+                                                            opacity=0.22 if cuff == "#1A2440" else 1)
+    outline = limb(points, widths)
+    return (path(outline, "#1A2440", opacity=0.18, transform="translate(10 16)") + modelled(outline, fill, rim=8)
+            + path(f"M{ex - side * 34} {ey - 30}q{side * 20} 10 {side * 22} 34", "none", stroke="#1A2440",
+                   stroke_width=6, opacity=0.2)
+            + group(band + box(-6, 0, 6, 2 * widths[2], 3, "#fff", opacity=0.25), at=(wx, wy), turn=angle))
+
+
+def hand(skin, x, y, side, turn=0):
+    """A hand closed round what it holds, fingers towards the middle, thumb on top; `side` is -1 for the left."""
+    light, mid, shadow = skin
+    s = -side
+    knuckles = "".join(line(f"M{s * 4} {-16 + 12 * i}L{s * 34} {-12 + 12 * i}", mid, 17) for i in range(4))
+    gaps = "".join(line(f"M{s * 14} {-10 + 12 * i}L{s * 38} {-7 + 12 * i}", shadow, 2.5, opacity=0.55)
+                   for i in range(3))
+    nails = "".join(ellipse(s * 38, -12 + 12 * i, 4, 3.5, light, opacity=0.7) for i in range(4))
+    palm = ellipse(0, 2, 32, 32, mid) + ellipse(-6, -6, 18, 16, light, opacity=0.5)
+    thumb = line(f"M{-s * 4} -20Q{s * 10} -34 {s * 32} -30", mid, 18) + line(f"M{s * 8} -30L{s * 28} -29", light, 5,
+                                                                              opacity=0.5)
+    return group(palm + knuckles + gaps + nails + thumb, at=(x, y), turn=turn, scale=HAND_SIZE)
 
 
 def hands(skin, y=-420, apart=46):
-    """Two hands meeting in front of the chest, thumbs up."""
-    paint = f"skin-{skin}"
-    parts = []
-    for side in (-1, 1):
-        x = side * apart
-        parts.append(ellipse(x, y + 4, 36, 30, paint, stroke="#0000001A", stroke_width=3))
-        parts.append(ellipse(0, 0, 13, 20, paint, at=(x - side * 18, y - 22), turn=side * 30, stroke="#0000001A",
-                             stroke_width=3))
-        parts.append(path(f"M{x - 22} {y + 10}h{44}M{x - 20} {y + 22}h40", "none", stroke="#00000014",
-                          stroke_width=3))
-    return "".join(parts)
+    """Two hands meeting in front of the chest. `skin` is the character's key or its three skin colours."""
+    colours = PEOPLE_SKIN[skin] if isinstance(skin, str) else skin
+    return hand(colours, -apart * SPREAD, y, -1) + hand(colours, apart * SPREAD, y, 1)
 
 
-def sleeves(width, fill, y=-420, apart=46):
-    """Arms bent up from the shoulders to the hands, with a cuff at each wrist."""
-    w = width
-    parts = []
-    for side in (-1, 1):
-        outline = f"M{side * (w - 50)} -450Q{side * (w + 10)} -250 {side * (apart + 44)} {y + 20}"
-        parts.append(line(outline, fill, 92))
-        parts.append(line(outline, "#1A2440", 92, opacity=0.1))
-        parts.append(circle(side * (apart + 40), y + 18, 40, fill))
-    return "".join(parts)
+PEOPLE_SKIN = {}
 
 
 def build():
@@ -254,24 +340,31 @@ def build():
                                                                       (92, -652), (60, -636))))
     nem.hat = (path("M-160 -790Q-170 -880 -40 -905Q120 -915 165 -820Q170 -790 120 -790Q0 -800 -160 -790Z",
                     "gold") + ellipse(-10, -910, 18, 12, "#C98A2A")
-               + path("M-140 -820Q-200 -930 -150 -990Q-130 -900 -120 -830Z", "#FFFFFF", opacity=0.95)
-               + line("M-138 -826Q-160 -900 -150 -980", "#B8C8D8", 3))
+               + path("M-140 -820Q-196 -910 -156 -962Q-130 -890 -120 -830Z", "#FFFFFF", opacity=0.95)
+               + line("M-138 -826Q-158 -890 -154 -952", "#B8C8D8", 3))
     nem.lashes = True
     nem.strands = ("M-128 -700Q-132 -640 -118 -580", "M128 -700Q132 -640 118 -580")
-    nem.clothes = (torso(215, "#FFFBEE", top=-520) + path("M-215 0L-200 -380Q-180 -470 -70 -505L-30 -380L-40 0Z",
-                                                          "lagoon")
-                   + path("M215 0L200 -380Q180 -470 70 -505L30 -380L40 0Z", "lagoon")
+    vest = "M-250 0L-262 -330Q-258 -440 -190 -482L-66 -512L-26 -380L-40 0Z"
+    nem.clothes = (torso(215, "#FFFBEE", top=-520) + modelled(vest, "lagoon")
+                   + group(modelled(vest, "lagoon"), scale=(-1, 1))
+                   + "".join(line(f"M{side * 66} -512L{side * 26} -380L{side * 40} 0", "#1A5E6E", 8)
+                             for side in (-1, 1))
+                   + line("M-190 -482Q-170 -400 -160 -330", "#1A5E6E", 4, opacity=0.5)
+                   + line("M190 -482Q170 -400 160 -330", "#1A5E6E", 4, opacity=0.5)
                    + path("M-60 -520L0 -470L60 -520L30 -420L0 -450L-30 -420Z", "coral")
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-42, -300), (-44, -220), (-46, -140)))
                    + box(-120, -240, 70, 12, 4, "#1A5E6E") + line("M-170 -470L150 -60", "#8A5A3C", 30)
                    + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
-                   + sleeves(215, "#FFFBEE"))
+                   + arm(-1, 215, (-96, -300), "#FFFBEE", "#E9DEC6")
+                   + arm(1, 215, (196, -440), "#FFFBEE", "#E9DEC6"))
     nem.collar = (path("M-70 -532L-8 -490L-60 -470Z", "#FFFBEE") + path("M70 -532L8 -490L60 -470Z", "#FFFBEE")
                   + path("M-62 -528Q0 -500 62 -528L40 -486Q0 -470 -40 -486Z", "coral")
                   + path("M-16 -490L-44 -410L0 -440L44 -410L16 -490Z", "coral") + circle(0, -492, 14, "#C44A3E"))
-    nem.held = hands("NEM") + group(box(0, 0, 130, 86, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
-                                    + path("M-65 -43L0 8L65 -43", "none", stroke="#E2D2B0", stroke_width=3)
-                                    + circle(0, 8, 12, "#CF3339"), at=(30, -450), turn=-12)
+    nem.held = (hand(nem.skin, -70, -330, -1, turn=-30)
+                + group(box(0, 0, 150, 100, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
+                        + path("M-75 -50L0 10L75 -50", "none", stroke="#E2D2B0", stroke_width=3)
+                        + circle(0, 10, 14, "#CF3339") + circle(-4, 6, 5, "#F06A60"), at=(150, -560), turn=-16)
+                + hand(nem.skin, 200, -508, 1, turn=24))
     people.append(nem)
 
     orl = Character("MRS_ORLISH", skin=("#C9926A", "#B07650", "#8E5A3A"), hair=("#F8F6F2", "#B7B5C8"),
@@ -286,11 +379,17 @@ def build():
                  + ellipse(-EYE_X - 12, EYE_Y - 14, 10, 5, "#fff", opacity=0.35))
     orl.lashes = True
     orl.strands = ("M-110 -760Q-60 -820 0 -826", "M110 -760Q60 -820 0 -826", "M-30 -900Q0 -920 30 -900")
-    orl.clothes = (torso(250, "plum") + path("M-255 -300Q-240 -470 -110 -515Q0 -470 110 -515Q240 -470 255 -300"
-                                                   "Q0 -240 -255 -300Z", "coral")
-                   + path("M-255 -300Q0 -240 255 -300", "none", stroke="#FBF1DC", stroke_width=6,
-                          stroke_dasharray="4 14")
-                   + circle(0, -470, 16, "#3FA7A3", stroke="#E0A437", stroke_width=5)
+    cape = "M-336 -250Q-346 -440 -196 -500Q-100 -534 0 -526Q100 -534 196 -500Q346 -440 336 -250Q0 -170 -336 -250Z"
+    knit = "".join(path(f"M{x - 14} {y}l14 14l14 -14", "none", stroke="#F7A88C", stroke_width=4, opacity=0.7)
+                   for y in range(-470, -220, 34) for x in range(-300, 320, 40)
+                   if abs(x) < 330 - (y + 470) * 0.1 and y < -190 - 0.0006 * x * x - 60)
+    orl.clothes = (torso(250, "plum") + modelled(cape, "coral") + clipped(cape, knit)
+                   + "".join(circle(-336 + 56 * i, -250 + 320 * (i / 12) * (1 - i / 12), 11, "#FBF1DC")
+                             for i in range(13))
+                   + "".join(circle(x, -522 + abs(x) * 0.18, 20, "#FBF1DC") for x in range(-90, 91, 30))
+                   + "".join(circle(x, -514 + abs(x) * 0.18, 8, "#E4D6C0") for x in range(-90, 91, 30))
+                   + ellipse(0, -470, 16, 22, "#3FA7A3", stroke="#E0A437", stroke_width=6)
+                   + ellipse(-5, -478, 5, 7, "#fff", opacity=0.6)
                    + sleeves(250, "plum", y=-400))
     orl.held = hands("MRS_ORLISH", y=-400, apart=56) + group(
         box(0, 0, 96, 100, 14, "#E6F4EF", stroke="#3FA7A3", stroke_width=6) + ring(56, 0, 20, "#3FA7A3", 8)
@@ -309,12 +408,18 @@ def build():
                + path("M-150 -770Q0 -800 170 -760Q200 -740 150 -735Q0 -760 -150 -745Z", "#1A2A48")
                + path("M-100 -860Q0 -880 100 -860", "none", stroke="#3A5280", stroke_width=6), at=(0, -28))
     mro.clothes = (torso(290, "#F0E6D2") + "".join(
-        path(f"M{x} -480Q{x + 14} -240 {x} 0", "none", stroke="#D8CCB0", stroke_width=10) for x in (-170, -90, 90, 170))
-                   + path("M-110 -520Q0 -460 110 -520Q100 -490 0 -470Q-100 -490 -110 -520Z", "#D8CCB0")
+        path(f"M{x - 14} {y}Q{x} {y - 4} {x + 14} {y + 22}M{x + 14} {y}Q{x} {y - 4} {x - 14} {y + 22}", "none",
+             stroke="#D4C6A8", stroke_width=6, opacity=0.8)
+        for x in (-240, -120, 0, 120, 240) for y in range(-470, 0, 30))
+                   + "".join(line(f"M{x} -480L{x + 8} 0", "#DCD0B4", 5) for x in (-175, -60, 60, 175))
                    + sleeves(290, "#E8DCC4", y=-400, apart=60))
+    mro.collar = (path("M-104 -566Q0 -536 104 -566L112 -486Q0 -452 -112 -486Z", "#E4D8BE")
+                  + "".join(line(f"M{x} {-548 + abs(x) * 0.1}L{x * 1.06} {-474 + abs(x) * 0.12}", "#CDBF9F", 5)
+                            for x in range(-90, 91, 22))
+                  + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
     mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
-                                                    "L-14 -110Z", "steel"), at=(0, -440), turn=30)
+                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5), at=(0, -450), turn=30, scale=1.3)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
@@ -326,13 +431,22 @@ def build():
                  + path("M-104 -650q-6 10 -2 20M104 -650q6 10 2 20", "none", stroke="#C48E6C", stroke_width=4))
     ott.lashes = True
     ott.strands = ("M-100 -780Q-60 -850 0 -860", "M100 -780Q60 -850 10 -860", "M-118 -720Q-124 -660 -120 -610")
-    ott.clothes = (torso(230, "cobalt") + path("M-40 -520L0 -300L40 -520Z", "#E6F4EF")
+    ott.clothes = (path("M-100 -516L-150 -600Q0 -566 150 -600L100 -516Z", "#17406C")
+                   + path("M-140 -588Q0 -556 140 -588", "none", stroke="#E0A437", stroke_width=5)
+                   + torso(230, "cobalt") + path("M-40 -520L0 -300L40 -520Z", "#E6F4EF")
+                   + line("M-120 -520L-20 -280M120 -520L20 -280", "#E0A437", 5)
                    + path("M-120 -520L-20 -280L-60 -520Z", "#1A4A7A") + path("M120 -520L20 -280L60 -520Z", "#1A4A7A")
                    + "".join(circle(x, y, 10, "gold") for x, y in ((-60, -250), (60, -250), (-56, -170), (56, -170)))
-                   + path("M100 -560Q180 -420 150 -240Q140 -200 120 -230Q150 -400 90 -540Z", "hair-OTTRA")
                    + line("M-40 -510Q-80 -400 -60 -340", "#E0A437", 4) + ring(-60, -320, 22, "#E0A437", 6)
                    + circle(-60, -320, 16, "#BFE6F0", opacity=0.7)
                    + sleeves(230, "cobalt", y=-420))
+    # Her plait comes from behind her ear over the shoulder, in front of the arm, and is tied with a ribbon.
+    plait = [(124 + 34 * t - 26 * t * t + 7 * (-1) ** i, -580 + 330 * t) for i, t in ((i, i / 12) for i in range(13))]
+    ott.collar = ("".join(ellipse(0, 0, 32 - 8 * (y + 580) / 330, 22, "hair-OTTRA", at=(x, y), turn=-40 * (-1) ** i,
+                                  stroke="#C8CCD8", stroke_width=3) for i, (x, y) in enumerate(plait))
+                  + path("M124 -240l-44 -22l6 40ZM128 -240l44 -22l-6 40Z", "#2E6FB0")
+                  + path("M122 -236l-14 40l14 -8l8 10Z", "#24588E") + circle(126, -240, 12, "#3F86C8")
+                  + line("M112 -212Q124 -190 120 -168M136 -214Q130 -192 136 -170", "#F2F4F8", 10))
     ott.held = hands("OTTRA") + group(line("M0 -70L-34 90M0 -70L34 90", "steel", 9) + circle(0, -72, 14, "gold"),
                                       at=(50, -460), turn=10)
     people.append(ott)
@@ -344,14 +458,31 @@ def build():
                         "Q-90 -790 -124 -720Z", "hair-TOLVER")
     tol.front = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
     tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820")
-    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100)) + path("M-150 -500L-90 -640L-30 -520Z", "#3A3E4A")
-                   + path("M150 -500L90 -640L30 -520Z", "#3A3E4A") + path("M-100 -530Q0 -470 100 -530L90 -470"
-                                                                          "Q0 -430 -90 -470Z", "moss")
-                   + path("M40 -480L70 -260L20 -250Z", "moss") + sleeves(210, "#4A4E5A"))
-    tol.collar = (path("M-70 -540Q0 -500 70 -540L74 -500Q0 -460 -74 -500Z", "moss")
-                  + path("M30 -500L60 -330L10 -340Z", "moss"))
-    tol.held = hands("TOLVER") + group(box(0, 0, 230, 34, 10, "gold") + box(-100, 0, 50, 44, 8, "#8A5A3C")
-                                       + box(90, 0, 24, 40, 4, "#A86A22"), at=(10, -430), turn=-25)
+    scarf_end = "M46 -500Q70 -400 66 -240L112 -250Q116 -400 92 -506Z"
+    tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100))
+                   + path("M-170 -480Q-160 -560 -110 -630L-40 -520Z", "#3A3E4A")
+                   + path("M170 -480Q160 -560 110 -630L40 -520Z", "#3A3E4A")
+                   + line("M-170 -480Q-160 -560 -110 -630", "#fff", 4, opacity=0.25)
+                   + path("M-60 -520L-120 -460L-40 -300Z", "#3E424E") + path("M60 -520L120 -460L40 -300Z", "#3E424E")
+                   + line("M-120 -460L-40 -300M120 -460L40 -300", "#6A6E7A", 4)
+                   + box(150, -200, 90, 20, 4, "#3A3E4A")
+                   + modelled(scarf_end, "moss", rim=6)
+                   + "".join(line(f"M{50 + y * 0.02} {-440 + 60 * k}L{104 + y * 0.02} {-446 + 60 * k}", "#3E7A3A", 6)
+                             for k, y in enumerate((0, 60, 120)))
+                   + "".join(line(f"M{68 + 9 * k} -244l{-1 + k * 0.5} 26", "moss", 6) for k in range(6))
+                   + sleeves(210, "#4A4E5A"))
+    # The scarf is wound twice round his neck; its end hangs down the front of the coat.
+    tol.collar = (modelled("M-96 -556Q0 -520 96 -556L104 -500Q0 -462 -104 -500Z", "moss", rim=6)
+                  + path("M-100 -528Q0 -490 100 -528", "none", stroke="#3E7A3A", stroke_width=6)
+                  + "".join(line(f"M{x} {-540 + abs(x) * 0.12}L{x * 1.04} {-486 + abs(x) * 0.14}", "#7CB860", 3,
+                                 opacity=0.6) for x in range(-80, 81, 20))
+                  + modelled("M40 -520Q80 -530 100 -500Q96 -470 66 -466Q44 -480 40 -520Z", "moss", rim=5))
+    # A brass spyglass, drawn out, in both hands.
+    tol.held = group(box(-60, 0, 150, 46, 10, "#3A2A22") + box(-60, -12, 150, 8, 4, "#fff", opacity=0.15)
+                     + box(50, 0, 90, 38, 8, "gold") + box(120, 0, 70, 30, 6, "gold")
+                     + box(-132, 0, 18, 54, 6, "#E0A437") + box(6, 0, 14, 44, 4, "#A86A22")
+                     + box(86, 0, 12, 36, 4, "#A86A22") + ellipse(158, 0, 8, 15, "#BFE6F0")
+                     + box(80, -10, 120, 5, 2, "#fff", opacity=0.45), at=(0, -420), turn=-18, scale=1.45) + hands("TOLVER")
     people.append(tol)
 
     hol = Character("MR_HOLCROFT", skin=("#FFD8C8", "#F4B4A0", "#DC8C7C"), hair=("#F09048", "#B85A24"),
@@ -363,6 +494,8 @@ def build():
                       "#1E1E2A"))
     hol.clothes = (torso(300, "#2E3444") + path("M-110 -520L0 -280L110 -520L120 0L-120 0Z", "gold")
                    + path("M-40 -520L0 -470L40 -520Z", "#FFFBEE")
+                   + path("M-70 -528L-180 -440L-120 0L-150 0L-210 -420L-90 -530Z", "#262B38")
+                   + path("M70 -528L180 -440L120 0L150 0L210 -420L90 -530Z", "#262B38")
                    + "".join(circle(0, y, 9, "#A86A22") for y in (-240, -160, -80))
                    + sleeves(300, "#2E3444", y=-400, apart=60))
     hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
@@ -385,7 +518,10 @@ def build():
                                                 "L150 0Z", "#E8803A")
                    + line("M-100 -400L-110 -540M100 -400L110 -540", "#E8803A", 26)
                    + circle(-100, -400, 10, "#E0A437") + circle(100, -400, 10, "#E0A437")
-                   + box(0, -220, 90, 60, 8, "#D06A28") + sleeves(220, "#4A78A8"))
+                   + box(0, -220, 90, 60, 8, "#D06A28") + line("M-45 -250H45", "#F4A060", 4)
+                   + line("M24 -300L30 -236", "#E0A437", 9) + line("M24 -300l-2 -14", "#2A2230", 5)
+                   + "".join(line(f"M{x} -360L{x * 1.04} 0", "#C8601E", 4, dash="10 8") for x in (-130, 130))
+                   + sleeves(220, "#4A78A8", cuff="#7AA6D4"))
     mir.held = hands("MIRABEL_HOLCROFT") + group(
         box(0, 0, 260, 56, 28, "#F2F6FA") + ellipse(-130, 0, 14, 28, "#C8D8E8") + line("M-100 -10H100", "#4A78A8", 4),
         at=(0, -430), turn=-18)
@@ -404,7 +540,14 @@ def build():
     ros.lashes = True
     ros.clothes = (torso(225, "rose") + path("M-90 -520Q0 -440 90 -520", "none", stroke="#FFFFFF",
                                                     stroke_width=10)
-                   + sleeves(225, "rose"))
+                   + "".join(circle(x, -520 + 80 * (1 - (x / 90) ** 2) + 6, 7, "#FFFFFF") for x in range(-84, 85, 21))
+                   + path("M-90 -440L-70 0L70 0L90 -440Q0 -400 -90 -440Z", "#D9708A", opacity=0.5)
+                   + "".join(line(f"M-40 {y}L40 {y + 30}M40 {y}L-40 {y + 30}", "#FBF1DC", 4)
+                             for y in (-380, -320, -260))
+                   + sleeves(225, "rose", cuff="#FFFFFF")
+                   + "".join(modelled(f"M{side * 180} -480Q{side * 300} -530 {side * 320} -400Q{side * 320} -320"
+                                      f" {side * 250} -330Q{side * 200} -400 {side * 180} -480Z", "rose")
+                             for side in (-1, 1)))
     ros.held = hands("ROSAMEL_TREVANE") + group(
         path("M-110 -10L110 -10L84 90L-84 90Z", "#C8924E") + path("M-90 -10Q0 -120 90 -10", "none",
                                                                   stroke="#A87438", stroke_width=10)
@@ -421,10 +564,12 @@ def build():
     edm.hat = (path("M-200 -760Q0 -900 200 -760Q0 -800 -200 -760Z", "#1E2A4A") + circle(0, -800, 16, "gold")
                + path("M-200 -760Q-210 -740 -190 -744M200 -760Q210 -740 190 -744", "none", stroke="#E0A437",
                       stroke_width=6))
-    edm.clothes = (torso(180, "red", top=-500) + path("M-180 -380Q-230 -440 -150 -470L-100 -440Z", "gold")
-                   + path("M180 -380Q230 -440 150 -470L100 -440Z", "gold")
+    edm.clothes = (torso(180, "red", top=-500) + line("M-60 -500L-70 0M60 -500L70 0", "#E0A437", 7)
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-40, -300), (40, -300), (-40, -220), (40, -220)))
-                   + sleeves(180, "red"))
+                   + sleeves(180, "red", cuff="#E0A437")
+                   + "".join(ellipse(0, 0, 48, 20, "gold", at=(side * 160, -446), turn=side * 20)
+                             + "".join(line(f"M{side * (128 + 13 * i)} {-440 + i * 5}l{side * 3} 30", "#D08A26", 7)
+                                       for i in range(6)) for side in (-1, 1)))
     edm.held = hands("SIR_EDMER_TREVANE") + group(
         path("M0 0L150 -30L170 40L0 20Z", "gold") + ellipse(165, 5, 20, 40, "#A86A22"), at=(-20, -430),
         turn=-20)
@@ -441,14 +586,19 @@ def build():
     iso.hat = path("M120 -800Q190 -820 200 -760Q170 -780 130 -760Z", "red")
     iso.lashes = True
     iso.clothes = (torso(250, "#5A3A86") + path("M-40 -520L0 -380L40 -520Z", "#E0A437")
-                   + line("M-236 -440Q-250 -400 -190 -380", "#4E3276", 96)
-                   + line("M236 -440Q250 -400 190 -380", "#4E3276", 96))
-    # Arms folded: the left forearm under the right, each hand tucked at the other elbow.
-    iso.held = group(line("M-200 -280L150 -320", "#5E3E90", 92) + circle(168, -318, 34, "skin-ISOLDE_VORNE")
-                + line("M200 -300L-150 -262", "#6E4A9C", 92) + line("M200 -300L-150 -262", "#fff", 92, opacity=0.06)
-                + circle(-168, -262, 34, "skin-ISOLDE_VORNE")
-                     + path("M-140 -300Q0 -318 140 -338", "none", stroke="#E0A437", stroke_width=5, opacity=0.8),
-                     at=(0, -100))
+                   + "".join(line(f"M{side * 60} -512L{side * 100} -150", "#E0A437", 6, opacity=0.8)
+                             for side in (-1, 1))
+                   + "".join(line(f"M{side * 250} -470Q{side * 290} -380 {side * 290} -250", "#3E2664", 6,
+                                  opacity=0.6) for side in (-1, 1)))
+    # Arms folded: the left forearm under the right, each hand closed on the other arm above its elbow.
+    under = limb([(-300, -200), (-40, -250), (230, -300)], (52, 50, 42))
+    over = limb([(300, -215), (40, -265), (-230, -245)], (54, 52, 44))
+    iso.held = group(modelled(under, "#553578", rim=8) + hand(iso.skin, 250, -305, 1, turn=-80)
+                     + modelled(over, "#6E4A9C", rim=8)
+                     + path("M-150 -266Q0 -290 150 -300", "none", stroke="#E0A437", stroke_width=5, opacity=0.8)
+                     + path("M-40 -290q20 20 40 20M60 -300q20 18 36 16", "none", stroke="#3E2664", stroke_width=5,
+                            opacity=0.5)
+                     + hand(iso.skin, -252, -250, -1, turn=80), at=(0, -60))
     people.append(iso)
 
     mar = Character("MR_MARDELL", skin=("#F6DCC4", "#E6BEA0", "#C89A7C"), hair=("#FFFFFF", "#D0D0DA"), eyes="#7A8A9A",
@@ -456,15 +606,20 @@ def build():
     mar.top_hair = (ellipse(-112, -720, 30, 20, "hair-MR_MARDELL") + ellipse(112, -720, 30, 20,
                                                                                   "hair-MR_MARDELL")
                     + ellipse(-30, -820, 40, 16, "#fff", opacity=0.35))
-    mar.clothes = (torso(220, "#4C88C0") + path("M-240 -200Q-250 -440 -110 -520Q0 -480 110 -520Q250 -440 240 -200"
-                                                "Q0 -120 -240 -200Z", "#7AB8E0")
+    mantle = "M-306 -190Q-320 -450 -120 -526Q0 -500 120 -526Q320 -450 306 -190Q0 -110 -306 -190Z"
+    mar.clothes = (torso(220, "#4C88C0") + modelled(mantle, "#7AB8E0")
+                   + path("M-306 -190Q0 -110 306 -190", "none", stroke="#2E6A9E", stroke_width=16)
+                   + path("M-300 -214Q0 -134 300 -214", "none", stroke="#FBF1DC", stroke_width=4, opacity=0.7)
                    + circle(0, -480, 18, "gold") + path("M-30 -520L0 -480L30 -520Z", "#FFFBEE")
                    + sleeves(220, "#4C88C0"))
-    mar.held = (hands("MR_MARDELL") + box(0, -450, 70, 50, 6, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
+    mar.held = (hands("MR_MARDELL") + group(box(0, 0, 120, 80, 8, "#FFFDF4", stroke="#E2D2B0", stroke_width=3)
+                                             + path("M-60 -40L0 6L60 -40", "none", stroke="#E2D2B0", stroke_width=3)
+                                             + circle(0, 6, 12, "#3F7FB8") + circle(-3, 3, 4, "#8CC0E8"),
+                                             at=(0, -470), turn=8)
                 + group(ellipse(0, 0, 62, 40, "#F4F6FA") + circle(-48, -30, 26, "#FFFFFF")
                         + path("M-70 -32L-92 -24L-70 -20Z", "#E8A040") + circle(-54, -36, 5, INK)
                         + path("M-10 -20Q40 -70 80 -40Q50 -10 -10 -20Z", "#DDE2EA")
-                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(170, -560)))
+                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(210, -528)))
     people.append(mar)
 
     sor = Character("MR_SORBECK", skin=("#EED8A8", "#D8BC8A", "#B89C6C"), hair=("#3A3A44", "#101018"),
@@ -478,8 +633,8 @@ def build():
     sor.front = (path("M-64 -632Q-30 -640 0 -630Q30 -640 64 -632Q40 -622 0 -624Q-40 -622 -64 -632Z", "#18181E")
                  + ring(EYE_X, EYE_Y, 36, "gold", 6) + circle(EYE_X, EYE_Y, 32, "#E8F6FA", opacity=0.25)
                  + line(f"M{EYE_X + 20} {EYE_Y + 30}Q{EYE_X + 70} -560 {EYE_X + 60} -480", "gold", 3))
-    sor.clothes = (torso(220, "#F4ECD8") + "".join(
-        line(f"M{x} -520L{x * 1.08} 0", "#B0343A", 16) for x in (-180, -120, -60, 60, 120, 180))
+    sor.clothes = (torso(220, "#F4ECD8") + clipped(shoulders(220), "".join(
+        line(f"M{x} -540L{x * 1.1} 0", "#B0343A", 16) for x in (-270, -200, -130, -60, 60, 130, 200, 270)))
                    + path("M-40 -520L0 -300L40 -520Z", "#FFFFFF") + path("M-20 -500L0 -420L20 -500Z", "#2A6A8A")
                    + sleeves(220, "#F4ECD8"))
     sor.collar = (path("M0 -515L-44 -540L-44 -490Z", "#2A6A8A") + path("M0 -515L44 -540L44 -490Z", "#2A6A8A")
@@ -498,6 +653,7 @@ def main():
                  ' color-interpolation-filters="sRGB"><feGaussianBlur in="SourceAlpha" stdDeviation="9"/>'
                  '<feOffset dx="6" dy="12"/><feColorMatrix values="0 0 0 0 .1 0 0 0 0 .14 0 0 0 0 .24 0 0 0 .3 0"/>'
                  '<feComposite in="SourceGraphic"/></filter>')
+    sheet.define(gradient("rim-light", ("#FFF6E0", 0.55), ("#FFF6E0", 0), ("#FFF6E0", 0), x2=0.7, y2=0.6))
     sheet.define(gradient("body-shade", ("#fff", 0.16), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.3), x2=1, y2=0))
     # The picture fades out over its lowest FADE units, so that it never ends in a hard line before the dialogue box
     # comes up over it.
