@@ -26,7 +26,7 @@ public:
         std::erase(modifiers, modifier);
     }
 
-    void CompleteStart() const { _onMapStartCompleted.Raise(); }
+    void CompleteStart() { _onMapStartCompleted.Raise(); }
 
     std::vector<map::IMapMediatorBehaviourModifier*> modifiers;
 
@@ -42,6 +42,7 @@ protected:
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
         DI::Bind<map::IMapMediator>(Ref<map::IMapMediator>(&_map));
+        DI::Bind<conf::IConf>(_conf);
         DI::Bind(Ref(&_progress));
         Build(R"(<object from="kit/Services"/>)");
     }

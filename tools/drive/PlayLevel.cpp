@@ -8,8 +8,8 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/GameLook.h"
-#include "drive/PlayReport.h"
 #include "drive/Look.h"
+#include "drive/PlayReport.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "drive/TableCommands.h"
@@ -117,7 +117,6 @@ std::optional<Vec2> AnswerPopup(const Window& window) {
     }
     return std::nullopt;
 }
-
 
 }  // namespace
 

@@ -78,12 +78,6 @@ std::vector<TapTarget> ButtonsInReach() {
     return buttons;
 }
 
-/// Counts from the script's first `play-to` on, so that a journey in several stretches reports the whole of it.
-PlayReport& ScriptReport() {
-    static PlayReport report;
-    return report;
-}
-
 std::optional<Vec2> ForwardButton(const std::vector<TapTarget>& buttons,
                                   std::span<const std::string_view> names = FORWARD_BUTTONS) {
     for (const std::string_view name : names) {
@@ -148,7 +142,7 @@ bool IsMapArrivalOver() {
 void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
     const int target = arguments.Int();
     const bool isReported = arguments.TakeIf("report");
-    PlayReport& report = ScriptReport();
+    PlayReport& report = driver.GetPlayReport();  // A journey in several stretches reports the whole.
     const platform::Clock& clock = driver.GetPlatform().clock;
     double giveUpAt = clock.Seconds() + GIVE_UP_SECONDS;
     int reached = -1;
@@ -186,9 +180,8 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
         if (Engine::Get().Scenes().FindComponent<ad::AdPlaceholder>()) {
             // An advert covers everything, the popup that started it included: it is watched to its end, then closed.
             advertSince = advertSince.value_or(clock.Seconds());
-            const std::optional<Vec2> close = clock.Seconds() > *advertSince + ad::AdPlaceholder::SECONDS
-                                                  ? FindTapPoint(ADVERT_CLOSE)
-                                                  : std::nullopt;
+            const std::optional<Vec2> close =
+                clock.Seconds() > *advertSince + ad::AdPlaceholder::SECONDS ? FindTapPoint(ADVERT_CLOSE) : std::nullopt;
             if (close) {
                 driver.Tap(*close);
                 ++taps;
