@@ -46,24 +46,20 @@ endforeach()
 
 # A journey is a script for the driver.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
-# These no longer fit the game as it is now, and ctest lists them as not run until their scripts are mended: level
-# 22's start popup comes without boosts while its lesson has not passed; the windmill lesson's card is not where the
-# script looks for it; the rewarded advert's coin counts predate the buildings' prizes; the later chapters' journey has
-# run past ten minutes since the map's lessons and building sweeps joined its way, and the club's has taken more than
-# five minutes to reach level 25 since then.
-set(OTTRA_JOURNEYS_OUT_OF_DATE LessonBoosts LevelChapterTwo RewardedAd LevelLaterChapters Subscription)
 foreach(script IN LISTS journeys)
     cmake_path(GET script STEM name)
     add_test(NAME Journey.${name} COMMAND ottra-drive ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800)
-    if(name IN_LIST OTTRA_JOURNEYS_OUT_OF_DATE)
-        set_tests_properties(Journey.${name} PROPERTIES DISABLED TRUE)
-    endif()
 endforeach()
 
 # Fifteen of the kills that scripts/kill_test makes 200 of.
 add_test(NAME Saves.SurviveKills COMMAND scripts/kill_test 15 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300)
+
+# The installed game, run from an empty prefix in a virtual display. The display's GL driver is unloaded before the
+# leak check runs, so what it leaves cannot be told from the game's; the headless tests check the game's leaks.
+add_test(NAME Install.RunsFromItsPrefix COMMAND scripts/install_test ${CMAKE_BINARY_DIR} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(Install.RunsFromItsPrefix PROPERTIES TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
 # A fuzz target's test replays the inputs in tests/fuzz/<Name>/ and then tries a fixed series of new ones.
 file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)

@@ -80,13 +80,9 @@ protected:
         misc::Session::Inst()->Init(RealTimeSystemSimple::Inst());
 
         const Ref<AnalyticsSystem> system = AnalyticsSystem::Inst();
-        system->PushWorker(std::make_shared<WorkerPurchases>());
-        system->PushWorker(std::make_shared<WorkerLevel>());
-        system->PushWorker(std::make_shared<WorkerMap>());
-        system->PushWorker(std::make_shared<WorkerAd>());
-        system->PushWorker(std::make_shared<WorkerABTests>());
-        system->PushWorker(std::make_shared<WorkerFocus>());
-        system->PushWorker(std::make_shared<WorkerGlobal>());
+        for (std::shared_ptr<IWorker>& worker : GameWorkers()) {
+            system->PushWorker(std::move(worker));
+        }
         system->PushBroadcast(std::make_shared<Recording>("A", _sent));
         system->PushBroadcast(std::make_shared<Recording>("B", _sent));
         system->Init(misc::Session::Inst());

@@ -9,7 +9,7 @@ from pathlib import Path
 import recording
 from baking import BakeError, cached, digest, fill_folder, in_parallel, run
 from effects import read_effects
-from recording import measure, perform, sox
+from recording import measure, perform, seam, sox
 
 MUSIC_LOUDNESS = -24  # dB, over the whole tune.
 PEAK_CEILING = -2  # dB. Leaves room for the overshoot that Vorbis adds.
@@ -84,10 +84,17 @@ def build(options):
 
 
 def report(options):
-    print(f"{'clip':40}{'seconds':>9}{'peak':>8}{'loudest':>9}{'average':>9}")
+    """The levels of every clip, and for those that repeat, how their ends meet."""
+    loops = {path.stem for path in options.source.glob("music/*.abc")}
+    loops |= {name for name, effect in read_effects(options.source / "effects.txt").items() if effect.loop}
+    print(f"{'clip':40}{'seconds':>9}{'peak':>8}{'loudest':>9}{'average':>9}{'jump':>7}{'level':>7}")
     for path in sorted(options.folder.glob("*.ogg")):
         levels = measure(path)
-        print(f"{path.stem:40}{levels.seconds:9.2f}{levels.peak:8.1f}{levels.loudest:9.1f}{levels.average:9.1f}")
+        line = f"{path.stem:40}{levels.seconds:9.2f}{levels.peak:8.1f}{levels.loudest:9.1f}{levels.average:9.1f}"
+        if path.stem in loops:
+            join = seam(path)
+            line += f"{join.jump:7.1f}{join.level:7.1f}"
+        print(line)
 
 
 def main():
@@ -101,6 +108,8 @@ def main():
 
     command = commands.add_parser("measure", help="list the length and levels of baked clips")
     command.add_argument("folder", type=Path)
+    command.add_argument("--source", type=Path, default=Path(__file__).resolve().parents[2] / "data" / "audio",
+                         help="the sources, which tell the clips that repeat")
     command.set_defaults(run=report)
 
     options = parser.parse_args()

@@ -35,8 +35,9 @@ def cached(key, suffix, make):
     return path
 
 
-def in_parallel(work, items):
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+def in_parallel(work, items, jobs=None):
+    """`work` on each item, `jobs` at once: by default $OTTRA_BAKE_JOBS, or as many as there are processors."""
+    with ThreadPoolExecutor(jobs or int(os.environ.get("OTTRA_BAKE_JOBS") or os.cpu_count())) as pool:
         return list(pool.map(work, items))
 
 

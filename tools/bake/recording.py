@@ -1,7 +1,9 @@
 """The programs that make sound: abc2midi, fluidsynth and sox."""
 
+import math
 import re
 import subprocess
+from array import array
 from typing import NamedTuple
 
 from baking import BakeError
@@ -42,6 +44,31 @@ def measure(sound):
     windowed = sox(sound, "-n", "pad", 0.6, 0.2, "stats", "-w", 0.1)
     return Levels(read(whole, "Length s"), read(whole, "Pk lev dB"), read(windowed, "RMS Pk dB"),
                   read(whole, "RMS lev dB"))
+
+
+class Seam(NamedTuple):
+    """How the end of a sound meets its start when it repeats, in dB."""
+
+    jump: float  # The step from the last sample to the first, against the largest step within 10 ms of the join.
+    level: float  # The loudness of the first half second, against that of the last.
+
+
+def seam(sound):
+    def samples(*trim):
+        raw = subprocess.run(["sox", str(sound), "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-",
+                              "trim", *map(str, trim)], capture_output=True, check=True).stdout
+        return array("f", raw)
+
+    def decibels(value):
+        return 20 * math.log10(max(value, 1e-9))
+
+    def rms(values):
+        return math.sqrt(sum(value * value for value in values) / max(1, len(values)))
+
+    window = RATE // 100
+    head, tail = samples(0, 0.5), samples("-0.5")
+    steps = [abs(b - a) for part in (tail[-window:], head[:window]) for a, b in zip(part, part[1:])]
+    return Seam(decibels(abs(head[0] - tail[-1])) - decibels(max(steps)), decibels(rms(head)) - decibels(rms(tail)))
 
 
 def perform(score, target):

@@ -120,6 +120,10 @@ void CheckModelCard(const ModelBase::Card& card, model::eCardPlace place,
                     const std::map<model::eCardPlace, const game::Placement*>& places, Json& strays) {
     const auto found = views.find(card.Id());
     const std::string name = fmt::format("card {} ({})", card.Id(), ToString(place));
+    // A wind mill that has blown stays in the used pile, under the card drawn over it, but its view is gone for good.
+    if (found == views.end() && place == model::eCardPlace::TALON_USED && card.CardType() == model::eCard::WIND_MILL) {
+        return;
+    }
     if (found == views.end()) {
         strays.push_back(name + " has no view");
         return;

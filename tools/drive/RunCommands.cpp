@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,12 @@ void Show(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 
 void Shot(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     const std::string path = arguments.Rest();
+    // A fresh build folder has none of the folders that scripts keep their pictures in.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
     Renderer& renderer = Engine::Get().GetRenderer();
     if (!renderer.Screenshot().SavePng(path)) {
         throw DriveError("Cannot write '" + path + "'");

@@ -30,6 +30,8 @@ STYLES = ["twins", "triptych", "picture", "triptych", "triptych", "picture", "qu
 
 # Levels that looked weak on the contact sheets, and how many of the composer's proposals to pass over for them.
 REDONE = {}
+# Levels that the bot won least often at karma +3 (ottra-sim), and the draws they get beyond talon_count's.
+EXTRA_DRAWS = {36: 1, 62: 1, 98: 1, 103: 1}
 
 
 def size_of(number):
@@ -105,7 +107,7 @@ class Campaign:
                 if cards and (to_pass_over := to_pass_over - 1) < 0:
                     self._composer.accept(layout)
                     self._last_seen |= dict.fromkeys(features, number)
-                    return Level(layout.name, cards, talon_count(cards), layout.mode)
+                    return Level(layout.name, cards, talon_count(cards) + EXTRA_DRAWS.get(number, 0), layout.mode)
         raise ValueError(f"level {number}: no {style} has room for {', '.join(features)}")
 
     @staticmethod

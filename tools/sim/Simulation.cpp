@@ -9,6 +9,9 @@
 #include "model/engine/table/Talon.h"
 #include "model/tripeaks/GameEvents.h"
 #include "model/tripeaks/ModelTriPeaks.h"
+#include "model/tripeaks/score/ComboCount.h"
+#include "model/tripeaks/score/LevelCoins.h"
+#include "model/tripeaks/score/StarScore.h"
 
 namespace ottra::sim {
 namespace {
@@ -44,31 +47,129 @@ bool Tap(model::ModelTriPeaks& model, const bot::Move& move) {
     return false;
 }
 
+/// Keeps the level's score, coins and pearls from the model's events, as the game's level managers do.
+class Tally {
+public:
+    Tally(const conf::Conf& conf, int levelNumber, model::ModelTriPeaks::IGameEvents& events)
+        : _level(conf.Levels().GetLevel(levelNumber)),
+          // Combos count only once pearls are earned, here from the first time that the level is opened.
+          _isComboCounted(levelNumber >= conf.LevelGlobal().PearlsStartWith()),
+          _combos(conf.LevelGlobal().ComboStartWith()),
+          _coins({.tableStart = _level.TableGoldStart(),
+                  .talonStart = _level.TalonGoldStart(),
+                  .talonStep = _level.TalonGoldStep()}) {
+        events.OnCardMove.Subscribe(&_lifetime, [this](const auto&, model::eCardPlace from, model::eCardPlace to,
+                                                       const auto&) { OnCardMove(from, to); });
+        events.OnCardRemovedFromField.Subscribe(&_lifetime, [this](const model::ModelBase::CardViewPtr& card) {
+            if (model::LevelCoins::IsPaying(card->CardType())) {
+                _coins.Take();
+            }
+        });
+        events.OnGameState.Subscribe(&_lifetime,
+                                     [this](int talon, int field, bool, bool) { OnGameState(talon, field); });
+        events.OnUpdateTalonState.Subscribe(&_lifetime,
+                                            [this](const std::vector<model::ModelBase::CardViewPtr>& cards) {
+                                                _talon.clear();
+                                                for (const auto& card : cards) {
+                                                    _talon.push_back(card->CardType());
+                                                }
+                                            });
+    }
+
+    /// What the level pays once it has ended; `draws` gives the factors of a win's bonus.
+    void Finish(bool isWon, std::mt19937& draws, const conf::Conf& conf, GameResult& result) {
+        result.runCoins = _coins.Collected();
+        if (!isWon) {
+            return;
+        }
+        result.stars = _score.Stars(_isComboCounted);
+        result.pearls = _pearls;
+        _coins.StartTalon(_talon);
+        while (_coins.TakeTalonCard() > 0) {
+        }
+        result.talonCoins = _coins.Collected() - result.runCoins;
+        const auto factors = [](conf::ConfGlobal::Range range) {
+            return model::LevelCoins::FactorRange{range.min, range.max};
+        };
+        result.bonusCoins = _coins.ClearedBonus(_level.GoldCost(), factors(conf.Global().LevelClearedStandard()),
+                                                factors(conf.Global().LevelClearedDecreased()), [&draws](auto range) {
+                                                    const float unit =
+                                                        static_cast<float>(draws() >> 8) / static_cast<float>(1 << 24);
+                                                    return range.min + (range.max - range.min) * unit;
+                                                });
+    }
+
+private:
+    void OnCardMove(model::eCardPlace from, model::eCardPlace to) {
+        if (from == model::eCardPlace::TALON && to == model::eCardPlace::TALON_USED) {
+            _coins.OnDraw();
+        }
+        if (_isComboCounted) {
+            Count(_combos.OnMove(from, to, false));
+        }
+    }
+
+    void OnGameState(int talon, int field) {
+        if (!_score.IsDealt()) {
+            _score.Deal(field, {_level.Star1Coef(), _level.Star2Coef(), _level.Star3Coef()});
+        }
+        _score.Update(talon, field);
+        if (_isComboCounted) {
+            Count(_combos.OnGameState(field));
+        }
+    }
+
+    void Count(const model::ComboCount::Change& change) {
+        if (change.completed) {
+            _score.PushCombo(*change.completed);
+            _pearls += *change.completed;
+        }
+    }
+
+    const conf::ConfLevel& _level;
+    bool _isComboCounted;
+    model::ComboCount _combos;
+    model::StarScore _score;
+    model::LevelCoins _coins;
+    std::vector<model::eCard> _talon;  ///< The top card last.
+    int _pearls = 0;
+    Lifetime _lifetime;
+};
+
 }  // namespace
 
 Simulation::Simulation(std::shared_ptr<const conf::Conf> conf, SimulationOptions options)
     : _conf(std::move(conf)), _options(options) {}
 
+std::uint32_t Simulation::SeedOf(int level, int game) const {
+    return _options.seed * 1000003u + static_cast<std::uint32_t>(level) * 7919u + static_cast<std::uint32_t>(game);
+}
+
 LevelResult Simulation::Play(const level::ILevel& level) const {
     LevelResult result{.level = level.LevelNumber(), .games = _options.games};
     for (int game = 0; game < _options.games; ++game) {
-        // Each level and game has its own deal, the same in every run with this seed.
-        const std::uint32_t seed = _options.seed * 1000003u + static_cast<std::uint32_t>(result.level) * 7919u +
-                                   static_cast<std::uint32_t>(game);
-        const Game played = PlayOnce(level, seed);
+        const GameResult played = PlayOnce(level, 0, SeedOf(result.level, game));
         result.wins += played.isWon ? 1 : 0;
         result.meanCardsLeft += played.cardsLeft;
         result.meanTalonLeft += played.talonLeft;
+        result.meanStars += played.stars;
+        result.meanCoins += played.Coins();
+        result.meanPearls += played.pearls;
     }
     if (result.games > 0) {
         result.meanCardsLeft /= result.games;
         result.meanTalonLeft /= result.games;
+        result.meanCoins /= result.games;
+    }
+    if (result.wins > 0) {
+        result.meanStars /= result.wins;
+        result.meanPearls /= result.wins;
     }
     return result;
 }
 
-Simulation::Game Simulation::PlayOnce(const level::ILevel& level, std::uint32_t seed) const {
-    const int karma = _options.karma ? *_options.karma : KarmaFor(level.LevelNumber(), seed);
+GameResult Simulation::PlayOnce(const level::ILevel& level, int attempt, std::uint32_t seed) const {
+    const int karma = _options.karma ? *_options.karma : KarmaFor(level.LevelNumber(), attempt, seed);
     const conf::ConfDifficultyLevel difficulty = _conf->Difficulty().GetDifficultyLevel(level.LevelNumber());
     const bool isOwnChain = karma >= 0 && difficulty.CustomWinChain.has_value();
 
@@ -84,6 +185,7 @@ Simulation::Game Simulation::PlayOnce(const level::ILevel& level, std::uint32_t 
     bool isBlown = false;
     const Lifetime listener;
     model.Events().OnBombBlow.Subscribe(&listener, [&isBlown] { isBlown = true; });
+    Tally tally(*_conf, level.LevelNumber(), model.Events());
     model.Turn_Init(start);
     Run(model, true);
 
@@ -94,20 +196,23 @@ Simulation::Game Simulation::PlayOnce(const level::ILevel& level, std::uint32_t 
             break;
         }
     }
-    const int cardsLeft = static_cast<int>(table.Field().AllCards().size());
-    return {.isWon = !isBlown && cardsLeft == 0,
-            .cardsLeft = cardsLeft,
-            .talonLeft = static_cast<int>(table.Talon().TalonCards().size())};
+    GameResult result;
+    result.cardsLeft = static_cast<int>(table.Field().AllCards().size());
+    result.talonLeft = static_cast<int>(table.Talon().TalonCards().size());
+    result.isWon = !isBlown && result.cardsLeft == 0;
+    std::mt19937 draws(seed ^ 0x85EBCA6Bu);
+    tally.Finish(result.isWon, draws, *_conf, result);
+    return result;
 }
 
-int Simulation::KarmaFor(int levelNumber, std::uint32_t seed) const {
+int Simulation::KarmaFor(int levelNumber, int attempt, std::uint32_t seed) const {
     if (levelNumber == 1) {
         return FIRST_LEVEL_KARMA;
     }
     std::mt19937 draws(seed ^ 0x9E3779B9u);
     const conf::ConfDifficultyLevel difficulty = _conf->Difficulty().GetDifficultyLevel(levelNumber);
-    return difficulty.LoseBeforeWin > 0 ? Between(difficulty.LoseKarmaMin, difficulty.LoseKarmaMax, draws)
-                                        : Between(difficulty.WinKarmaMin, difficulty.WinKarmaMax, draws);
+    return attempt < difficulty.LoseBeforeWin ? Between(difficulty.LoseKarmaMin, difficulty.LoseKarmaMax, draws)
+                                              : Between(difficulty.WinKarmaMin, difficulty.WinKarmaMax, draws);
 }
 
 }  // namespace ottra::sim

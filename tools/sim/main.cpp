@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "base/Text.h"
 #include "platform/Folders.h"
 #include "platform/Platform.h"
+#include "sim/Campaign.h"
 #include "sim/LevelSource.h"
 #include "sim/Simulation.h"
 
@@ -53,11 +55,66 @@ std::vector<std::shared_ptr<level::Level>> ChooseLevels(const sim::ShippedData& 
 }
 
 void PrintTable(const std::vector<sim::LevelResult>& results) {
-    fmt::print("{:>6} {:>6} {:>6} {:>9} {:>11} {:>11}\n", "level", "games", "wins", "win rate", "cards left",
-               "talon left");
+    fmt::print("{:>6} {:>6} {:>6} {:>9} {:>11} {:>11} {:>6} {:>6} {:>7}\n", "level", "games", "wins", "win rate",
+               "cards left", "talon left", "stars", "coins", "pearls");
     for (const sim::LevelResult& result : results) {
-        fmt::print("{:>6} {:>6} {:>6} {:>8.0f}% {:>11.1f} {:>11.1f}\n", result.level, result.games, result.wins,
-                   result.WinRate() * 100, result.meanCardsLeft, result.meanTalonLeft);
+        fmt::print("{:>6} {:>6} {:>6} {:>8.0f}% {:>11.1f} {:>11.1f} {:>6.2f} {:>6.0f} {:>7.1f}\n", result.level,
+                   result.games, result.wins, result.WinRate() * 100, result.meanCardsLeft, result.meanTalonLeft,
+                   result.meanStars, result.meanCoins, result.meanPearls);
+    }
+}
+
+/// One row a chapter, as a Markdown table; coins are rounded.
+void PrintCampaign(const std::vector<sim::ChapterTally>& chapters) {
+    const std::vector<std::string_view> columns = {
+        "chapter",       "first tries won", "tries",       "stars a level", "in: play",     "doubled",
+        "buildings",     "exhibits",        "wheels",      "harvests",      "out: entries", "pearls bought",
+        "pearls earned", "on buildings",    "on exhibits", "free rounds",   "hours waited", "coins after"};
+    fmt::print("| {} |\n|", fmt::join(columns, " | "));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        fmt::print("---:|");
+    }
+    fmt::print("\n");
+    for (const sim::ChapterTally& c : chapters) {
+        fmt::print(
+            "| {}{} | {:.0f}% | {} | {:.2f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | "
+            "{:.0f} | {} | {} | {} | {} | {} | {:.0f} |\n",
+            c.chapter, c.isStuck ? " (stuck)" : "", c.FirstTryWinRate() * 100, c.tries,
+            c.levels > 0 ? static_cast<double>(c.stars) / c.levels : 0, c.playCoins, c.doubledCoins, c.buildingCoins,
+            c.museumCoins, c.wheelCoins, c.harvestCoins, c.entryCoins, c.pearlCoins, c.pearlsEarned,
+            c.pearlsOnBuildings, c.pearlsOnMuseum, c.freeRounds, c.harvests, c.coinsAtEnd);
+    }
+}
+
+/// The levels' results summed by chapter, as a Markdown table.
+void PrintChapters(const std::vector<sim::LevelResult>& results, const conf::Conf& conf) {
+    fmt::print("| chapter | levels | win rate | lowest | stars a win | coins a game | pearls a win |\n");
+    fmt::print("|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (int id = 1; id <= conf.Chapters().ChaptersCount(); ++id) {
+        const conf::ConfChapter* chapter = conf.Chapters().GetChapter(id);
+        int levels = 0;
+        double winRate = 0;
+        double stars = 0;
+        double coins = 0;
+        double pearls = 0;
+        const sim::LevelResult* lowest = nullptr;
+        for (const sim::LevelResult& result : results) {
+            if (result.level < chapter->LevelStart() || result.level > chapter->LevelEnd()) {
+                continue;
+            }
+            ++levels;
+            winRate += result.WinRate();
+            stars += result.meanStars;
+            coins += result.meanCoins;
+            pearls += result.meanPearls;
+            lowest = lowest == nullptr || result.WinRate() < lowest->WinRate() ? &result : lowest;
+        }
+        if (levels == 0) {
+            continue;
+        }
+        fmt::print("| {} | {} | {:.0f}% | {:.0f}% (level {}) | {:.2f} | {:.0f} | {:.1f} |\n", id, levels,
+                   winRate / levels * 100, lowest->WinRate() * 100, lowest->level, stars / levels, coins / levels,
+                   pearls / levels);
     }
 }
 
@@ -69,7 +126,10 @@ void PrintJson(const std::vector<sim::LevelResult>& results) {
                         {"wins", result.wins},
                         {"win_rate", result.WinRate()},
                         {"cards_left", result.meanCardsLeft},
-                        {"talon_left", result.meanTalonLeft}});
+                        {"talon_left", result.meanTalonLeft},
+                        {"stars", result.meanStars},
+                        {"coins", result.meanCoins},
+                        {"pearls", result.meanPearls}});
     }
     fmt::print("{}\n", rows.dump(2));
 }
@@ -81,12 +141,14 @@ int main(int argc, char** argv) {
     sim::SimulationOptions options;
     int karma = 0;
     bool isJson = false;
+    bool isCampaign = false;
+    bool isByChapter = false;
     std::vector<std::string> files;
     std::filesystem::path settings;
 
     CLI::App commandLine(
         "Plays levels with a bot that sees only what a player sees, without boosts or purchases, and prints how often "
-        "it wins.");
+        "it wins and what the levels pay in stars, coins and pearls.");
     commandLine
         .add_option_function<std::string>(
             "--levels", [&range](const std::string& text) { range = ReadRange(text); },
@@ -99,6 +161,10 @@ int main(int argc, char** argv) {
         commandLine.add_option("--karma", karma, "Deal every game with this karma; by default, as for a first try");
     commandLine.add_option("--seed", options.seed, "The same seed gives the same games")->capture_default_str();
     commandLine.add_flag("--json", isJson, "Print an array of objects with level and win_rate (0 to 1)");
+    commandLine.add_flag("--chapters", isByChapter, "Print the results summed by chapter, as a Markdown table");
+    commandLine.add_flag("--campaign", isCampaign,
+                         "Play the chapters through, one game a try, as a player who never buys, and print a "
+                         "Markdown table of what each chapter gave and took");
     commandLine.add_option("--settings", settings, "Overrides of the built settings")->type_name("FILE");
     commandLine.add_option("FILE", files, "Level files to play in place of the shipped ones")->check(CLI::ExistingFile);
     CLI11_PARSE(commandLine, argc, argv);
@@ -110,13 +176,21 @@ int main(int argc, char** argv) {
         const platform::Platform platform({.settingsFile = settings});
         Log::SetEnabled(false);  // The model's warnings are not this table's business.
         const sim::ShippedData shipped(platform.builtData);
+        if (isCampaign) {
+            PrintCampaign(sim::Campaign(shipped, options).Run());
+            return 0;
+        }
         const sim::Simulation simulation(shipped.Conf(), options);
 
         std::vector<sim::LevelResult> results;
         for (const auto& level : ChooseLevels(shipped, range, files)) {
             results.push_back(simulation.Play(*level));
         }
-        isJson ? PrintJson(results) : PrintTable(results);
+        if (isByChapter) {
+            PrintChapters(results, *shipped.Conf());
+        } else {
+            isJson ? PrintJson(results) : PrintTable(results);
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

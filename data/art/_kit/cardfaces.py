@@ -20,23 +20,56 @@ WEAVES = {
     "stars": "M5 2V8M2 5H8M15 13V17M13 15H17",
 }
 
-# One back for each chapter: light, middle and dark tone, pattern, badge. They stand out from the chapter's backdrop.
+# One back for each chapter: light, middle and dark tone, pattern, and a badge of the chapter's own. The tones stand out
+# from the chapter's backdrop.
 BACKS = (
     ("#DF6353", "#C24247", "#982F48", "scales", "shell"),
-    ("#CC6680", "#A84464", "#7A2E50", "waves", "leaf"),
-    ("#F08A4E", "#DB6238", "#AE4034", "lattice", "compass"),
-    ("#3E9E94", "#257C7E", "#1A5866", "lattice", "blossom"),
-    ("#5585CC", "#365FA8", "#27407E", "waves", "blossom"),
-    ("#3692B4", "#216E96", "#1B4B74", "lattice", "compass"),
-    ("#EE7348", "#D2483A", "#A22E3C", "scales", "star"),
+    ("#CC6680", "#A84464", "#7A2E50", "waves", "bulrush"),
+    ("#F08A4E", "#DB6238", "#AE4034", "lattice", "gull"),
+    ("#3E9E94", "#257C7E", "#1A5866", "lattice", "apple"),
+    ("#5585CC", "#365FA8", "#27407E", "waves", "bell"),
+    ("#3692B4", "#216E96", "#1B4B74", "lattice", "dunes"),
+    ("#EE7348", "#D2483A", "#A22E3C", "scales", "lantern"),
     ("#3F9488", "#27706E", "#1B4F58", "scales", "leaf"),
-    ("#D65A72", "#B23A5C", "#822A50", "lattice", "compass"),
-    ("#E4604A", "#C53E36", "#962A34", "waves", "blossom"),
-    ("#E2629A", "#BE407E", "#8A2E6A", "scales", "shell"),
-    ("#D8504E", "#B0323E", "#80243C", "stars", "star"),
-    ("#3AA6A6", "#22808C", "#195A70", "waves", "compass"),
-    ("#4C70C4", "#324C9C", "#23306E", "stars", "shell"),
+    ("#7DAA58", "#5B8A44", "#3B6234", "lattice", "rainbow"),
+    ("#E4604A", "#C53E36", "#962A34", "waves", "dove"),
+    ("#E2629A", "#BE407E", "#8A2E6A", "scales", "palm"),
+    ("#D8504E", "#B0323E", "#80243C", "stars", "snowflake"),
+    ("#3AA6A6", "#22808C", "#195A70", "waves", "flame"),
+    ("#4C70C4", "#324C9C", "#23306E", "stars", "compass"),
 )
+
+# The badges that are drawn here, each within 26 of the origin. The others are symbols of the kits.
+BADGES = {
+    "bulrush": (line("M-7 22Q-6 0-10-22M5 22Q5 4 9-16", "gold", 3)
+                + path("M-12-24Q-16-12-10-2Q-4-12-8-24Z", "gold") + path("M7-18Q2-6 8 4Q14-6 11-18Z", "gold")
+                + path("M-2 22Q-18 8-22-8Q-8 0 2 18Z", "gold")),
+    "gull": path("M-24-2Q-14-16-4-6Q0-2 0 4Q0-2 4-6Q14-16 24-2Q14-10 6-2Q2 2 0 8Q-2 2-6-2Q-14-10-24-2Z", "gold")
+            + line("M-18 16Q-9 11 0 16T18 16", "gold", 2.6),
+    "apple": (path("M0-10C-12-20-26-10-22 6C-19 20-8 24 0 20C8 24 19 20 22 6C26-10 12-20 0-10Z", "gold")
+              + line("M0-10Q0-18 4-23", "gold", 3) + path("M3-18Q10-28 19-22Q12-14 3-18Z", "gold")),
+    "bell": (path("M-16 12Q-14-2-12-10Q-9-20 0-20Q9-20 12-10Q14-2 16 12Q20 14 20 17H-20Q-20 14-16 12Z", "gold")
+             + circle(0, 20, 4.5, "gold") + circle(0, -22, 3.5, "gold")),
+    "dunes": (circle(6, -8, 8, "gold")
+              + path("M-26 12Q-12-4 2 8Q12 0 26 10V18H-26Z", "gold") + path("M-26 22Q-8 12 8 20Q18 16 26 20V24H-26Z",
+                                                                             "gold", opacity=0.7)),
+    "lantern": (box(0, -19, 14, 5, 1.5, "gold") + box(0, 17, 14, 5, 1.5, "gold")
+                + path("M-7-17Q-20 0-7 15H7Q20 0 7-17Z", "gold") + line("M-10-6H10M-10 5H10", "#FFF6C4", 1.4, opacity=0.6)
+                + line("M0 19V26", "gold", 2.4) + line("M0-21V-26", "gold", 2.4)),
+    "rainbow": (line("M-22 12A22 22 0 0 1 22 12", "gold", 4.5) + line("M-14 12A14 14 0 0 1 14 12", "gold", 4.5)
+                + line("M-6 12A6 6 0 0 1 6 12", "gold", 4.5)),
+    "dove": (path("M-4 8C-14 10-22 6-26 0Q-16 2-10-2Q-20-8-20-22Q-6-16 0-4Q4-12 12-12Q18-12 20-6L26-4 20-1"
+                  "Q20 12 6 16L-4 22Q-6 16-4 8Z", "gold") + circle(14, -7, 1.6, "#7A2E2A")),
+    "palm": (path("M-2 24Q-2 4 3-12L7-11Q3 6 4 24Z", "gold")
+             + group(*(path(f"M5-13Q{x / 2:g} {y / 2 - 10:g} {x:g} {y:g}Q{x / 2 + 4:g} {y / 2 - 6:g} 5-11Z", "gold")
+                           for x, y in ((-22, -2), (-18, -22), (4, -26), (24, -16), (24, 2))))
+             + path("M-24 24Q0 14 24 24Z", "gold")),
+    "snowflake": around(6, line("M0 0V-23M0-14L-6-19M0-14L6-19M0-6L-5-10M0-6L5-10", "gold", 3,
+                                stroke_linecap="round")),
+    "flame": (path("M0-25C8-14 18-6 16 8C14 18 7 23 0 23C-9 23-16 16-16 7C-16-3-10-8-7-14C-5-6-2-4 1-4C-2-12 0-18 0-25Z",
+                   "gold") + path("M0 4C4 8 7 11 6 16C5 19 3 21 0 21C-4 21-6 18-6 15C-6 11-2 9 0 4Z", "#FFF6C4",
+                                  opacity=0.55)),
+}
 
 
 def card_sheet(*kits, **options):
@@ -90,15 +123,13 @@ def face(rank, suit):
 
 
 def badge(name):
+    if name in BADGES:
+        return group(BADGES[name], fx="lift")
     if name == "leaf":
         return use("leaf", -15, 15, 0.88, "gold", turn=45)
     if name == "compass":
         return group(around(4, use("compass-point", scale=0.38), start=45), around(4, use("compass-point", scale=0.55)),
                      fx="lift")
-    if name == "blossom":
-        return group(around(5, ellipse(0, -13, 9, 11.5, "gold")), fx="lift") + circle(0, 0, 6, "#FFF6C4", fx="lift")
-    if name == "star":
-        return use("star", 0, 0, 0.45)
     return use("shell", 0, -1, 0.86, "gold")
 
 

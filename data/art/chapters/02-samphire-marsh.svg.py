@@ -140,4 +140,4 @@ def backdrop():
 
 land = stretch()
 publish(land, [eel_hut(), salt_house(), wind_pump(), heron_hide(), marsh_light()], backdrop(),
-        emblem(land, marsh_light(), 0.68, GRASS[1], animals.wader(), WILLOW))
+        emblem(land, wind_pump(), 0.62, GRASS[1], animals.wader(), WILLOW))

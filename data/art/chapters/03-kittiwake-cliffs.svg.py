@@ -127,4 +127,4 @@ def backdrop():
 
 land = stretch()
 publish(land, [wagon(), at(0, 0, signal_station(), 0.9), kite_shop(), at(0, 0, chapel(), 0.92), chalk_light()],
-        backdrop(), emblem(land, chalk_light(), 0.62, TURF[1], at(0, 0, animals.puffin(), 2), STACK))
+        backdrop(), emblem(land, kite_shop(), 0.62, TURF[1], at(0, 0, animals.puffin(), 2), STACK))

@@ -132,4 +132,4 @@ def backdrop():
 
 land = stretch()
 publish(land, [cider_press(), bee_garden(), glasshouse(), manor(), blossom_light()], backdrop(),
-        emblem(land, blossom_light(), 0.6, GRASS[1], BLOSSOM[0], BLOSSOM[1]))
+        emblem(land, manor(), 0.5, GRASS[1], BLOSSOM[0], BLOSSOM[1]))

@@ -156,4 +156,4 @@ def backdrop():
 
 land = stretch()
 publish(land, [caravan_camp(), wind_tower(), kiln(), ottras_boat(), sand_light()], backdrop(),
-        emblem(land, sand_light(), 0.62, SANDS[1], plants.cactus(), PALMS[0]))
+        emblem(land, caravan_camp(), 0.6, SANDS[1], plants.cactus(), PALMS[0]))

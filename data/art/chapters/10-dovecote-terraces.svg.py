@@ -3,7 +3,7 @@
 from scenery import animals, boats, plants, props, sky
 from scenery.architecture import (Box, Eaves, Hip, cone, deck, dome, finial, house, lamp_room, pavilion, sign, steps,
                                   tower)
-from scenery.backdrop import Backdrop
+from scenery.backdrop import Backdrop, inward_points
 from scenery.chapter import emblem, publish
 from scenery.colour import BRASS, INK, LAGOON, PARCHMENT, PLANK, RED, SAND, STONE, STRAW, TIMBER, WHITE, shade
 from scenery.curves import blob, moved, pairs, puff
@@ -149,7 +149,7 @@ def backdrop():
             back = (f" {reach * 0.6},{y - 90} -90,{y - 100}"
                     if front[0] == "-" else f" 2140,{y - 100} {2048 - reach * 0.6},{y - 90}")
             b.headland(front + back, "#84C070", RETAINING, inland=tier > 0)
-            b.paint(hedge(moved(pairs(front), 0, -14), TEA, 24))
+            b.paint(hedge(moved(inward_points(pairs(front)), 0, -14), TEA, 24))
     b.place((tea_pavilion(), 130, 996, 0.8), (cloud_light(), 1910, 996, 0.85),
             (boats.junk(PARCHMENT), 1120, 1020, 0.45), (animals.DOVE, 480, 640, 0.7))
     b.ledge("#A86850", "planks")

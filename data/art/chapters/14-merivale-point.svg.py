@@ -144,24 +144,39 @@ def stretch():
 
 
 def backdrop():
+    """The point itself: the Great Light on its crag to the west, and the town climbing a hill to the east."""
     b = Backdrop(14)
     b.clouds()
-    b.put(sky.sun(100, "#FFE498"), 1240, 900)
-    b.paint(sky.hills(300, 1050, 932, [50, 30, 20], "#C0B4D8"),
-            *(glow(x, y, 22) + circle(x, y, 3, LAMP) for x, y in ((560, 884), (700, 902), (850, 910), (980, 922))))
+    b.put(sky.sun(100, "#FFE498"), 760, 905)
+    b.paint(sky.hills(900, 1500, 932, [30, 50, 26], "#C0B4D8"),
+            *(at(x, y, props.balloon(colour), scale)
+              for x, y, colour, scale in ((1150, 560, CORAL, 0.5), (1380, 700, COBALT, 0.32))))
     b.sea()
-    b.paint(glitter(1240, 938, 1260, "#FFF0B8", 110))
-    b.headland("-90,1080 200,1090 480,1050 400,940 200,830 -90,780", "#D0C088", Crags(SANDSTONE, 110))
-    for row, y in enumerate((850, 920, 990, 1060)):
-        b.place(*((white_house(row * 4 + i), 20 + i * 112 + row % 2 * 30, y - i * 5, 0.95)
-                  for i in range(min(4, row + 2))))
-    b.headland("1660,1040 1860,1070 2140,1060 2140,980 1780,990", HEADLAND[1], Crags(SANDSTONE, 120))
-    b.place((CYPRESS, 1720, 1030, 0.9), (great_light(), 1890, 1030, 0.85), (boats.tall_ship(COBALT), 820, 1030, 0.45),
-            (animals.DOVE, 1540, 680, 0.6))
+    b.paint(glitter(760, 938, 1260, "#FFF0B8", 110))
+    b.headland("-90,1070 120,1090 330,1060 360,980 250,900 60,860 -90,880", "#C8BC80", Crags(SANDSTONE, 150))
+    b.place((OLIVE, 20, 960, 0.7), (great_light(), 170, 935, 0.8), (CYPRESS, 330, 995, 0.75))
+    b.headland("1380,1070 1620,1090 1900,1080 2140,1070 2140,700 1960,690 1720,780 1540,900", HEADLAND[1],
+               Crags(SANDSTONE, 120))
+    # Terraces of houses up the hill, each row further back and higher; the back rows first.
+    b.place((church(), 1960, 770, 0.7), (CYPRESS, 1850, 800, 0.7), (CYPRESS, 2060, 790, 0.6))
+    rows = ((1560, 1050, 5), (1640, 980, 4), (1720, 905, 3), (1800, 830, 2))
+    for row, (left, y, count) in reversed(list(enumerate(rows))):
+        b.place(*((white_house(row * 5 + i), left + i * 120 + row % 2 * 24, y - i * 4, 0.92 - row * 0.06)
+                  for i in range(count)))
+    b.place((boats.tall_ship(COBALT), 1130, 1010, 0.42), (boats.sailboat(CORAL), 560, 1150, 0.7),
+            (animals.DOVE, 520, 640, 0.6))
     b.ledge("#D8B898", "flags")
-    b.place((BOUGAINVILLEA, 60, 1350, 3.2), (props.pot(COBALT, "#E858A0"), 130, 1500, 2.8), (LEMON, 1970, 1420, 1.6),
-            (props.pot(), 1970, 1490, 2.6))
+    b.place((BOUGAINVILLEA, 1990, 1350, 3.2), (props.pot(COBALT, "#E858A0"), 1910, 1500, 2.8), (LEMON, 90, 1420, 1.6),
+            (props.pot(), 90, 1490, 2.6))
     return b
+
+
+def church():
+    """The town's blue-domed church, seen from afar."""
+    return (house(150, 110, 90, LIMEWASH, Flat(LIMEWASH, 0), "ada", "w", accent=COBALT)
+            + at(0, -110, tower(48, 46, 50, LIMEWASH, "a", grounded=False)
+                 + at(0, -50, dome(52, 60, COBALT) + at(0, -60, finial(WHITE))))
+            + at(70, -110, tower(18, 18, 70, LIMEWASH, "o", grounded=False) + at(0, -70, dome(20, 26, COBALT))))
 
 
 land = stretch()

@@ -33,7 +33,7 @@ TIMES_TWO = group(circle(0, 0, 40, PARCHMENT, fx="lift"), circle(0, 0, 35, "cora
                   line("M-24-5L-10 11M-10-5L-24 11", WHITE, 6),
                   use("rank-2", 12, -1, 0.62, WHITE), at=(52, 52))
 PICTURES = {
-    "BoostCut": use("scissors", 0, 0, 1.75, turn=20, fx="lift"),
+    "BoostCut": use("scissors", 0, -6, 1.6, turn=20, fx="lift"),
     "BoostWindmill": group(mill_tower(), box(0, 75, 84, 12, 6, "moss", fx="cut"), mill_sails(at=(0, -22), scale=1.1),
                            scale=1.12),
     "BoostWildCards": small(wild(), -36, 6, -16, 0.62) + small(wild(), 36, 6, 16, 0.62) + small(wild(), 0, -4, 0, 0.7),

@@ -24,6 +24,7 @@ EYE_Y = -680
 BROW_Y = -734
 MOUTH_Y = -612
 INK = "#2A2230"
+FADE = 240  # Units at the foot of a portrait over which it fades out.
 
 # Which faces each character needs besides the calm one.
 USED = {
@@ -395,7 +396,7 @@ def build():
     ros.back_hair = path("M110 -700Q170 -560 140 -380Q130 -330 110 -370Q140 -540 90 -640Z", "hair-ROSAMEL_TREVANE")
     ros.top_hair = path("M-128 -700Q-140 -860 0 -866Q140 -860 128 -700Q100 -780 0 -786Q-100 -780 -128 -700Z",
                         "hair-ROSAMEL_TREVANE")
-    ros.hat = (ellipse(0, -790, 300, 56, "#E8C878") + ellipse(0, -800, 280, 40, "#F4DA94")
+    ros.hat = (ellipse(0, -790, 272, 54, "#E8C878") + ellipse(0, -800, 254, 38, "#F4DA94")
                + path("M-120 -800Q-130 -900 0 -910Q130 -900 120 -800Z", "#E8C878")
                + box(0, -815, 244, 26, 8, "#E8808A")
                + "".join(circle(x, -818, r, c) for x, r, c in ((-150, 22, "#F8B8C8"), (-118, 16, "#FFFFFF"),
@@ -498,11 +499,19 @@ def main():
                  '<feOffset dx="6" dy="12"/><feColorMatrix values="0 0 0 0 .1 0 0 0 0 .14 0 0 0 0 .24 0 0 0 .3 0"/>'
                  '<feComposite in="SourceGraphic"/></filter>')
     sheet.define(gradient("body-shade", ("#fff", 0.16), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.3), x2=1, y2=0))
+    # The picture fades out over its lowest FADE units, so that it never ends in a hard line before the dialogue box
+    # comes up over it.
+    sheet.define(gradient("foot-fade", "#fff", "#fff", "#000", gradientUnits="userSpaceOnUse", x1=0, y1=-FADE,
+                          x2=0, y2=0))
+    sheet.define(f'<mask id="fade-foot" maskUnits="userSpaceOnUse" x="{-WIDTH}" y="{-2 * HEIGHT}" width="{2 * WIDTH}"'
+                 f' height="{2 * HEIGHT}"><rect x="{-WIDTH}" y="{-2 * HEIGHT}" width="{2 * WIDTH}" height="{2 * HEIGHT}"'
+                 f' fill="url(#foot-fade)"/></mask>')
     people = build()
     for person in people:
         sheet.define(person.defs())
     for person in people:
-        sheet.sprite(f"Portrait_{person.key}", WIDTH, HEIGHT, person.base(), centre=(0, -HEIGHT / 2), pivot=(0.5, 0))
+        sheet.sprite(f"Portrait_{person.key}", WIDTH, HEIGHT, group(person.base(), mask="url(#fade-foot)"),
+                     centre=(0, -HEIGHT / 2), pivot=(0.5, 0))
         for emotion in USED[person.key]:
             sheet.sprite(f"Portrait_{person.key}_{emotion}", FACE_SHOWN_SIZE, FACE_SHOWN_SIZE,
                          person.face_sprite(emotion), centre=FACE_SHOWN)

@@ -4,6 +4,7 @@
 
 #include "analytics/events/Catalogue.h"
 #include "analytics/sdk/MobileAnalytics.h"
+#include "analytics/workers/WorkerPurchases.h"
 #include "base/EnumNames.h"
 #include "conf/ab/Bifurca.h"
 #include "conf/ab/BifurcaHelper.h"
@@ -233,6 +234,12 @@ void WorkerGlobal::OnConsDec(int coins, profile::eConsDecCategory category) {
     ev.spend_category = ToString(category);
     ev.spend_amount = coins;
     Send(std::move(ev));
+}
+
+std::vector<std::shared_ptr<IWorker>> GameWorkers() {
+    return {std::make_shared<WorkerPurchases>(), std::make_shared<WorkerLevel>(),   std::make_shared<WorkerMap>(),
+            std::make_shared<WorkerAd>(),        std::make_shared<WorkerABTests>(), std::make_shared<WorkerFocus>(),
+            std::make_shared<WorkerGlobal>()};
 }
 
 }  // namespace ottra::analytics

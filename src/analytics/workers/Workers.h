@@ -74,4 +74,7 @@ private:
     DIVar<profile::ICoinsManager> _coinsManager;
 };
 
+/// The game's workers, in the order in which the start-up hands them to the analytics system.
+std::vector<std::shared_ptr<IWorker>> GameWorkers();
+
 }  // namespace ottra::analytics

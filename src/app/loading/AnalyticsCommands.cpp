@@ -8,7 +8,6 @@
 #include "analytics/client/KVAnalytics.h"
 #include "analytics/misc/Session.h"
 #include "analytics/sdk/MobileAnalytics.h"
-#include "analytics/workers/WorkerPurchases.h"
 #include "analytics/workers/Workers.h"
 #include "conf/ab/BifurcaManager.h"
 #include "core/CheatsDefine.h"
@@ -56,13 +55,9 @@ void LoadingCmd_Analytics::Exec_w() {
     BindCatcher<IAnalyticsAdCatcher, AnalyticsAdCatcher>();
 
     const Ref<IAnalyticsSystem> system = AnalyticsSystem::Inst();
-    system->PushWorker(std::make_shared<WorkerPurchases>());
-    system->PushWorker(std::make_shared<WorkerLevel>());
-    system->PushWorker(std::make_shared<WorkerMap>());
-    system->PushWorker(std::make_shared<WorkerAd>());
-    system->PushWorker(std::make_shared<WorkerABTests>());
-    system->PushWorker(std::make_shared<WorkerFocus>());
-    system->PushWorker(std::make_shared<WorkerGlobal>());
+    for (std::shared_ptr<IWorker>& worker : GameWorkers()) {
+        system->PushWorker(std::move(worker));
+    }
     system->PushBroadcast(std::make_shared<KvAnalyticsBroadcast>());
     system->Init(misc::Session::Inst());
     CompleteCommand();

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/view/cards/locks/LockSymbols.h"
 #include "model/special/LockPart.h"
 
 namespace ottra {
@@ -30,18 +31,10 @@ private:
     Ref<SpriteRenderer> _middle;
     Ref<SpriteRenderer> _bottom;
     Ref<SpriteRenderer> _icon;
-    SpritePtr _lockSymbolBlack;
-    SpritePtr _lockSymbolClub;
-    SpritePtr _lockSymbolDimond;
-    SpritePtr _lockSymbolHeart;
-    SpritePtr _lockSymbolRed;
-    SpritePtr _lockSymbolSpade;
+    game::view::LockSymbols _symbols;
     Ref<Label> _text;
 };
 
 using IEditorLockPart = EditorLockPart;
-
-/// A face's name as a lock shows it: "_10" as 10, "UNKNOWN" as it is.
-std::string FaceText(model::eCardFace face);
 
 }  // namespace ottra::editor::level

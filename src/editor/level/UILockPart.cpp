@@ -4,19 +4,13 @@
 
 #include "base/Assert.h"
 #include "base/EnumNames.h"
-#include "editor/level/EditorLockPart.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
 
 namespace ottra::editor::level {
 
 void UILockPart::Describe(Schema<UILockPart>& schema) {
-    schema.Required("lockSymbolBlack", &UILockPart::_lockSymbolBlack);
-    schema.Required("lockSymbolClub", &UILockPart::_lockSymbolClub);
-    schema.Required("lockSymbolDimond", &UILockPart::_lockSymbolDimond);
-    schema.Required("lockSymbolHeart", &UILockPart::_lockSymbolHeart);
-    schema.Required("lockSymbolRed", &UILockPart::_lockSymbolRed);
-    schema.Required("lockSymbolSpade", &UILockPart::_lockSymbolSpade);
+    schema.Embed(&UILockPart::_symbols);
     schema.Required("dropdown", &UILockPart::_dropdown);
     schema.Handler("OnValueChangedLock", &UILockPart::OnValueChangedLock);
     schema.Handler("OnClickRemoveBtn", &UILockPart::OnClickRemoveBtn);
@@ -82,19 +76,11 @@ bool UILockPart::CompareParts(const model::ILockPart& a, const model::ILockPart&
 }
 
 DropdownOption UILockPart::GetOptionFromPart(const model::ILockPart& part) const {
-    if (const auto* color = part.To<model::LockPartColor>()) {
-        return {.text = "", .picture = color->Color() == model::eColor::RED ? _lockSymbolRed : _lockSymbolBlack};
+    if (const auto* face = part.To<model::LockPartFace>()) {
+        return {.text = game::view::LockFaceName(face->Face()), .picture = nullptr};
     }
-    if (const auto* suit = part.To<model::LockPartSuit>()) {
-        switch (suit->Suit()) {
-            case model::eSuit::HEART: return {.text = "", .picture = _lockSymbolHeart};
-            case model::eSuit::DIAMOND: return {.text = "", .picture = _lockSymbolDimond};
-            case model::eSuit::CLOVER: return {.text = "", .picture = _lockSymbolClub};
-            case model::eSuit::PIKE: return {.text = "", .picture = _lockSymbolSpade};
-            default: break;
-        }
-    } else if (const auto* face = part.To<model::LockPartFace>()) {
-        return {.text = FaceText(face->Face()), .picture = nullptr};
+    if (SpritePtr symbol = _symbols.For(part)) {
+        return {.text = "", .picture = std::move(symbol)};
     }
     Assert::Check(false, "Not found case label for {}", ToString(part.LockType()));
     return {.text = "Error", .picture = nullptr};

@@ -6,6 +6,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Dropdown.h"
+#include "game/view/cards/locks/LockSymbols.h"
 #include "model/special/LockPart.h"
 
 namespace ottra::editor::level {
@@ -33,12 +34,7 @@ private:
     /// The list's entries: the two colours, the four suits and the thirteen faces.
     static const std::vector<model::ILockPart>& Parts() { return model::LockPartFactory::AllLockParts(); }
 
-    SpritePtr _lockSymbolBlack;
-    SpritePtr _lockSymbolClub;
-    SpritePtr _lockSymbolDimond;
-    SpritePtr _lockSymbolHeart;
-    SpritePtr _lockSymbolRed;
-    SpritePtr _lockSymbolSpade;
+    game::view::LockSymbols _symbols;
     Ref<Dropdown> _dropdown;
     CardPtr _card;
     int _index = 0;

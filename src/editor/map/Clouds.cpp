@@ -26,13 +26,7 @@ Clouds::Clouds(std::shared_ptr<const PolygonComplex> polygon) : _srcPolygon(std:
 }
 
 Vec2 Clouds::CalcCentre() const {
-    float xMin = 0;
-    float xMax = 0;
-    float yMin = 0;
-    float yMax = 0;
-    _srcPolygon->GetMaxMinXFromPoly(xMin, xMax);
-    _srcPolygon->GetMaxMinYFromPoly(yMin, yMax);
-    return {(xMin + xMax) / 2, (yMin + yMax) / 2};
+    return BoxCentre(_srcPolygon->MainPoly());
 }
 
 void Clouds::GenerateClouds(Mesh& mesh, std::span<const CloudSprite> sprites, Vec2 offset) const {

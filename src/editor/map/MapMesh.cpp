@@ -9,19 +9,6 @@ namespace {
 
 constexpr Color TRIANGLE_LINE{0.8f, 0.8f, 0.8f, 0.8f};
 
-Vec2 BoxCentre(const std::vector<Vertex>& vertexes) {
-    if (vertexes.empty()) {
-        return {};
-    }
-    Vec2 low = vertexes.front().Pos();
-    Vec2 high = low;
-    for (const Vertex& vertex : vertexes) {
-        low = Min(low, vertex.Pos());
-        high = Max(high, vertex.Pos());
-    }
-    return (low + high) * 0.5f;
-}
-
 }  // namespace
 
 MapMesh::MapMesh(std::vector<Vertex> vertexes, std::vector<int> indexes, MapImage image)

@@ -110,13 +110,7 @@ float MeshBuilder::FindDistanceToSegment(Vec2 pt, Vec2 p1, Vec2 p2, Vec2& closes
 }
 
 Vec2 MeshBuilder::CalcCentre() const {
-    float xMin = 0;
-    float xMax = 0;
-    float yMin = 0;
-    float yMax = 0;
-    _srcPolygon->GetMaxMinXFromPoly(xMin, xMax);
-    _srcPolygon->GetMaxMinYFromPoly(yMin, yMax);
-    return {(xMin + xMax) / 2, (yMin + yMax) / 2};
+    return BoxCentre(_srcPolygon->MainPoly());
 }
 
 void MeshBuilder::DrawClippedPolygons(DrawUtils& drawUtils) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/Math.h"
 
@@ -32,5 +33,8 @@ private:
     float _alpha;
     Vec2 _uv;
 };
+
+/// The middle of the box around the corners; (0, 0) for none.
+Vec2 BoxCentre(std::span<const Vertex> vertexes);
 
 }  // namespace ottra::editor::map

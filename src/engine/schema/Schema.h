@@ -102,6 +102,15 @@ public:
         return *this;
     }
 
+    /// Takes over all that a described struct held as a member lists, so that a layout sets its fields as this
+    /// one's.
+    template <class Part, class Owner>
+    Schema& Embed(Part Owner::* member) {
+        _schema.Inherit(SchemaOf<Part>(),
+                        [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); });
+        return *this;
+    }
+
 private:
     TypeSchema& _schema;
 };

@@ -58,19 +58,19 @@ void TypeSchema::Copy(const void* from, void* to, const CloneMap& map) const {
     }
 }
 
-void TypeSchema::Inherit(const TypeSchema& base, void* (*toBase)(void* owner)) {
-    for (FieldInfo field : base.fields) {
-        field.address = [toBase, inBase = field.address](void* owner) { return inBase(toBase(owner)); };
+void TypeSchema::Inherit(const TypeSchema& part, std::function<void*(void* owner)> toPart) {
+    for (FieldInfo field : part.fields) {
+        field.address = [toPart, inPart = field.address](void* owner) { return inPart(toPart(owner)); };
         fields.push_back(std::move(field));
     }
-    for (HandlerInfo handler : base.handlers) {
-        handler.call = [toBase, inBase = handler.call](void* owner, const void* argument) {
-            inBase(toBase(owner), argument);
+    for (HandlerInfo handler : part.handlers) {
+        handler.call = [toPart, inPart = handler.call](void* owner, const void* argument) {
+            inPart(toPart(owner), argument);
         };
         handlers.push_back(std::move(handler));
     }
-    for (const auto& check : base.checks) {
-        checks.push_back([toBase, check](void* owner, const FieldContext& context) { check(toBase(owner), context); });
+    for (const auto& check : part.checks) {
+        checks.push_back([toPart, check](void* owner, const FieldContext& context) { check(toPart(owner), context); });
     }
 }
 

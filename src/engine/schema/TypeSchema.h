@@ -50,8 +50,9 @@ struct TypeSchema {
     void Read(void* owner, const DataNode& node, const FieldContext& context, std::string_view ignored = {}) const;
     void Copy(const void* from, void* to, const CloneMap& map) const;
 
-    /// Takes over a base class's lists; `toBase` gives the address of the base within an owner.
-    void Inherit(const TypeSchema& base, void* (*toBase)(void* owner));
+    /// Takes over the lists of a base class, or of a struct held as a member; `toPart` gives its address within an
+    /// owner.
+    void Inherit(const TypeSchema& part, std::function<void*(void* owner)> toPart);
 };
 
 }  // namespace ottra

@@ -1,20 +1,16 @@
 #include "game/managers/GameCoinManager.h"
 
-#include <cmath>
-
 #include "platform/Platform.h"
 
 namespace ottra::game {
 namespace {
 
-bool IsPaying(const model::ModelBase::CardViewPtr& card) {
-    return card->CardType() != eCard::WILD && card->CardType() != eCard::WIND_MILL;
+model::LevelCoins::FactorRange Factors(conf::ConfGlobal::Range range) {
+    return {range.min, range.max};
 }
 
-/// The entry price times a factor drawn from the range, rounded up.
-int Bonus(conf::ConfGlobal::Range range, int goldCost) {
-    const float factor = platform::Current().random.Range(range.min, range.max);
-    return static_cast<int>(std::ceil(factor * static_cast<float>(goldCost)));
+float DrawFactor(model::LevelCoins::FactorRange range) {
+    return platform::Current().random.Range(range.min, range.max);
 }
 
 }  // namespace
@@ -32,10 +28,9 @@ void GameCoinManager::OnStart() {
     _stateManager->OnGameComplete().Subscribe(this, &GameCoinManager::OnGameComplete);
 
     const conf::ConfLevel& level = Level();
-    _tableStartGold = level.TableGoldStart();
-    _talonStartGold = level.TalonGoldStart();
-    _talonStepGold = level.TalonGoldStep();
-    _currentTableCombo = _tableStartGold;
+    _coins = model::LevelCoins({.tableStart = level.TableGoldStart(),
+                                .talonStart = level.TalonGoldStart(),
+                                .talonStep = level.TalonGoldStep()});
 }
 
 const conf::ConfLevel& GameCoinManager::Level() const {
@@ -50,44 +45,32 @@ void GameCoinManager::Pay(int amount) {
 }
 
 void GameCoinManager::OnCardRemovedFromField(const model::ModelBase::CardViewPtr& card) {
-    if (_isCutActive || !IsPaying(card)) {
+    if (_isCutActive || !model::LevelCoins::IsPaying(card->CardType())) {
         return;
     }
-    _onCardPickup.Raise(card->Id(), _currentTableCombo);
+    _onCardPickup.Raise(card->Id(), _coins.NextTake());
     _onSoundCombo.Raise(_soundCombo);
     ++_soundCombo;
-    Pay(_currentTableCombo);
-    _collectedCoins += _currentTableCombo;
-    _comboStates.push_back(_currentTableCombo);
-    ++_currentTableCombo;
+    Pay(_coins.Take());
 }
 
 void GameCoinManager::OnUndoCardRemovedFromField(const model::ModelBase::CardViewPtr& card) {
-    if (!IsPaying(card) || _comboStates.empty()) {
+    if (!model::LevelCoins::IsPaying(card->CardType())) {
         return;
     }
-    --_soundCombo;
-    const int paid = _comboStates.back();
-    _comboStates.pop_back();
-    _coinsManager->CoinsTryDecAndOpenTransaction(paid, profile::eConsDecCategory::NONE, nullptr, false);
-    _currentTableCombo = paid;
-    _collectedCoins -= paid;
+    if (const std::optional<int> paid = _coins.UndoTake()) {
+        --_soundCombo;
+        _coinsManager->CoinsTryDecAndOpenTransaction(*paid, profile::eConsDecCategory::NONE, nullptr, false);
+    }
 }
 
 void GameCoinManager::OnCardMove(eCardPlace from, eCardPlace to) {
     if (from == eCardPlace::TALON && to == eCardPlace::TALON_USED) {
         _soundCombo = 1;
-        if (!_comboStates.empty()) {
-            _comboStates.push_back(_currentTableCombo);
-        }
-        _currentTableCombo = _tableStartGold;
+        _coins.OnDraw();
     } else if (from == eCardPlace::TALON_USED && to == eCardPlace::TALON) {
-        // The draw saved the run's next price here, not coins that were paid: only the price comes back.
         --_soundCombo;
-        if (!_comboStates.empty()) {
-            _currentTableCombo = _comboStates.back();
-            _comboStates.pop_back();
-        }
+        _coins.OnUndoDraw();
     }
 }
 
@@ -109,7 +92,6 @@ void GameCoinManager::OnGameComplete(eGameComplete value) {
         return;
     }
     _isTalonRewarded = true;
-    _currentTalonCombo = _talonStartGold;
     // A win inside a turn waits for that turn's talon, which comes last in the turn and may hold fresh cards.
     if (_isInTurn) {
         _isTalonRewardDue = true;
@@ -119,19 +101,15 @@ void GameCoinManager::OnGameComplete(eGameComplete value) {
 }
 
 void GameCoinManager::RaiseTalonReward() {
+    _coins.StartTalon(_talonCards);
     _onTalonReward.Raise([this] { return PayNextTalonCard(); });
 }
 
 int GameCoinManager::PayNextTalonCard() {
-    if (_talonCards.empty()) {
-        return 0;
+    const int amount = _coins.TakeTalonCard();
+    if (amount > 0) {
+        Pay(amount);
     }
-    const eCard kind = _talonCards.back();
-    _talonCards.pop_back();
-    const int amount = _currentTalonCombo * (kind == eCard::WILD ? 2 : 1);
-    Pay(amount);
-    _currentTalonCombo += _talonStepGold;
-    _collectedCoins += amount;
     return amount;
 }
 
@@ -139,10 +117,8 @@ void GameCoinManager::CalculateResult() {
     _levelClearedCoins = 0;
     if (_stateManager->IsWin()) {
         const conf::IConf& conf = *_config;
-        const int goldCost = Level().GoldCost();
-        const int bonus = Bonus(conf.Global().LevelClearedStandard(), goldCost) - _collectedCoins;
-        _levelClearedCoins =
-            bonus < DECREASED_BONUS_BELOW ? Bonus(conf.Global().LevelClearedDecreased(), goldCost) : bonus;
+        _levelClearedCoins = _coins.ClearedBonus(Level().GoldCost(), Factors(conf.Global().LevelClearedStandard()),
+                                                 Factors(conf.Global().LevelClearedDecreased()), DrawFactor);
     }
     if (_levelClearedCoins > 0) {
         Pay(_levelClearedCoins);

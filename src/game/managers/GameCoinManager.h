@@ -7,20 +7,18 @@
 #include "game/managers/IGameCoinManager.h"
 #include "game/managers/IGameStateManager.h"
 #include "game/managers/ModelEvents.h"
+#include "model/tripeaks/score/LevelCoins.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/MetaCoins.h"
 
 namespace ottra::game {
 
-/// Pays coins for the cards of a run, each one more than the last; a draw starts again from the level's start value.
-/// After a win it pays the talon cards left, top first, while they fly off, and at the end the level-cleared bonus.
+/// Pays the player what the level's rules (`model::LevelCoins`) give: the cards of each run as they go, after a win
+/// the talon cards left, top first, while they fly off, and at the end the level-cleared bonus.
 class GameCoinManager final : public Component, public IGameCoinManager {
 public:
-    /// Below this, a win's bonus is drawn from the decreased range instead.
-    static constexpr int DECREASED_BONUS_BELOW = 101;
-
-    int CollectedCoins() const override { return _collectedCoins; }
+    int CollectedCoins() const override { return _coins.Collected(); }
     int LevelClearedCoins() const override { return _levelClearedCoins; }
     void CalculateResult() override;
     const Event<const TalonReward&>& OnTalonReward() const override { return _onTalonReward; }
@@ -45,15 +43,9 @@ private:
     DIVar<model::IEventManager> _eventManager;
     DIVar<profile::ICoinsManagerWritable> _coinsManager;
     DIVar<profile::IMetaCoinsGlobalContainer> _metaCoinsGlobalContainer;
-    std::vector<int> _comboStates;
+    model::LevelCoins _coins;
     std::vector<eCard> _talonCards;  ///< The top card last.
-    int _collectedCoins = 0;
     int _levelClearedCoins = 0;
-    int _currentTableCombo = 0;
-    int _currentTalonCombo = 0;
-    int _tableStartGold = 0;
-    int _talonStartGold = 0;
-    int _talonStepGold = 0;
     bool _isCutActive = false;
     int _soundCombo = 1;
     bool _isInTurn = false;

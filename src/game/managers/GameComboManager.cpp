@@ -34,26 +34,9 @@ void GameComboManager::OnDestroy() {
 }
 
 void GameComboManager::OnCardMove(eCardPlace from, eCardPlace to) {
-    if (_isDisabled) {
-        return;
+    if (!_isDisabled) {
+        Raise(Count().OnMove(from, to, _isUndo));
     }
-    if (!_isUndo && from == eCardPlace::FIELD && to == eCardPlace::TALON_USED) {
-        _comboLast = _combo;
-        ++_combo;
-        _onComboUpdate.Raise(false);
-    } else if (!_isUndo && from == eCardPlace::TALON && to == eCardPlace::TALON_USED) {
-        Close();
-        _closedByDraws.push_back(_comboLast);
-    } else if (_isUndo && from == eCardPlace::TALON_USED && to == eCardPlace::TALON) {
-        if (!_closedByDraws.empty()) {
-            _comboLast = _closedByDraws.back();
-            _closedByDraws.pop_back();
-        }
-        Reopen();
-    } else if (_isUndo && from == eCardPlace::TALON_USED && to == eCardPlace::FIELD) {
-        StepBack();
-    }
-    _isCompletedByEndCombo = false;
 }
 
 void GameComboManager::OnGameState(int talonCardCount, int fieldCardCount) {
@@ -61,15 +44,11 @@ void GameComboManager::OnGameState(int talonCardCount, int fieldCardCount) {
         return;
     }
     _talonCardsCounter = talonCardCount;
-    if (fieldCardCount == 0 && IsComboActive()) {
-        Close();
-        _isCompletedByEndCombo = true;
-    }
+    Raise(Count().OnGameState(fieldCardCount));
 }
 
 void GameComboManager::CompleteCombo() {
-    Close();
-    _isCompletedByEndCombo = true;
+    Raise(Count().CloseEarly());
     if (_talonCardsCounter > 0) {
         InputLock::LockAll(COMPLETE_COMBO_LOCK);
         _isDrawPending = true;
@@ -81,38 +60,25 @@ void GameComboManager::CompleteCombo() {
     }
 }
 
-void GameComboManager::Close() {
-    if (_isCompletedByEndCombo) {
-        return;
+model::ComboCount& GameComboManager::Count() const {
+    if (!_count) {
+        _count.emplace(_conf->LevelGlobal().ComboStartWith());
     }
-    const int n = _combo;
-    const int startWith = StartWith();
-    _combo = 0;
-    _comboLast = n;
-    _onComboUpdate.Raise(n >= startWith);
-    if (n >= startWith) {
-        _onCompleteCombo.Raise(n - startWith);
-        _gamePearlManager->PearlsInc(n - startWith);
-    }
+    return *_count;
 }
 
-void GameComboManager::Reopen() {
-    const int startWith = StartWith();
-    _combo = _comboLast;
-    _onComboUpdate.Raise(false);
-    if (_comboLast >= startWith) {
-        _onUnCompleteCombo.Raise(_comboLast - startWith);
-        _gamePearlManager->PearlsDec(_comboLast - startWith);
+void GameComboManager::Raise(const model::ComboCount::Change& change) {
+    if (change.isChanged) {
+        _onComboUpdate.Raise(change.isEnd);
     }
-}
-
-void GameComboManager::StepBack() {
-    if (_combo < 1) {
-        return;
+    if (change.completed) {
+        _onCompleteCombo.Raise(*change.completed);
+        _gamePearlManager->PearlsInc(*change.completed);
     }
-    _comboLast = _combo;
-    --_combo;
-    _onComboUpdate.Raise(false);
+    if (change.reopened) {
+        _onUnCompleteCombo.Raise(*change.reopened);
+        _gamePearlManager->PearlsDec(*change.reopened);
+    }
 }
 
 }  // namespace ottra::game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "conf/Conf.h"
 #include "engine/scene/Component.h"
@@ -8,6 +8,7 @@
 #include "game/managers/IGameComboManager.h"
 #include "game/managers/IGamePearlManager.h"
 #include "game/managers/ModelEvents.h"
+#include "model/tripeaks/score/ComboCount.h"
 
 namespace ottra::game {
 
@@ -22,8 +23,8 @@ public:
 
     void Disable() override { _isDisabled = true; }
     bool IsDisabled() const override { return _isDisabled; }
-    bool IsComboActive() const override { return _combo >= StartWith() + 1; }
-    int Combo() const override { return _combo - StartWith(); }
+    bool IsComboActive() const override { return Count().IsActive(); }
+    int Combo() const override { return Count().Value(); }
     const Event<bool>& OnComboUpdate() const override { return _onComboUpdate; }
     void CompleteCombo() override;
     const Event<int>& OnCompleteCombo() const override { return _onCompleteCombo; }
@@ -34,10 +35,10 @@ private:
     void OnDestroy() override;
     void OnCardMove(eCardPlace from, eCardPlace to);
     void OnGameState(int talonCardCount, int fieldCardCount);
-    void Close();
-    void Reopen();
-    void StepBack();
-    int StartWith() const { return _conf->LevelGlobal().ComboStartWith(); }
+    /// Tells the run's listeners and the pearls what a step did.
+    void Raise(const model::ComboCount::Change& change);
+    /// Made on first use, with the configuration's start length, since others may ask before this object starts.
+    model::ComboCount& Count() const;
 
     DIVar<model::IEventManager> _eventManager;
     DIVar<IViewModelWrapper> _viewModelWrapper;
@@ -46,12 +47,8 @@ private:
     bool _isDisabled = false;
     bool _isUndo = false;
     int _talonCardsCounter = 0;
-    bool _isCompletedByEndCombo = false;
     bool _isDrawPending = false;  ///< The end-combo action's draw is still to come.
-    int _combo = 0;
-    int _comboLast = 0;
-    /// The run that each draw closed, newest last, so that undoing draws reopens the right ones.
-    std::vector<int> _closedByDraws;
+    mutable std::optional<model::ComboCount> _count;
     Event<bool> _onComboUpdate;
     Event<int> _onCompleteCombo;
     Event<int> _onUnCompleteCombo;

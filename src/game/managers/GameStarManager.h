@@ -1,29 +1,21 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "conf/Conf.h"
 #include "engine/scene/Component.h"
 #include "game/managers/IGameComboManager.h"
 #include "game/managers/IGameStarManager.h"
 #include "game/managers/ModelEvents.h"
+#include "model/tripeaks/score/StarScore.h"
 #include "profile/managers/GameProgressManager.h"
 
 namespace ottra::game {
 
-/// Scores cleared cards, closed combos, a cleared table and the talon cards left, against three caps that are
-/// multiples of the cards dealt.
+/// Scores the level as it is played (`model::StarScore`), against the current level's star factors.
 class GameStarManager final : public Component, public IGameStarManager {
 public:
-    static constexpr int SMALL_COMBO_POINTS = 10;
-    static constexpr int BIG_COMBO_POINTS = 20;
-    static constexpr int BIG_COMBO = 10;  ///< The closed value from which a combo scores big.
-    static constexpr int CLEARED_TABLE_POINTS = 8;
-
-    int StarPoints() const override;
-    int Stars() const override { return static_cast<int>(StarsProgress()); }
-    float StarsProgress() const override;
+    int StarPoints() const override { return _score.Points(!_comboManager->IsDisabled()); }
+    int Stars() const override { return _score.Stars(!_comboManager->IsDisabled()); }
+    float StarsProgress() const override { return _score.Progress(!_comboManager->IsDisabled()); }
     const Event<>& OnUpdateState() const override { return _onUpdateState; }
 
 private:
@@ -34,11 +26,7 @@ private:
     DIVar<IGameComboManager> _comboManager;
     DIVar<profile::IGameProgressManager> _gameProgressManager;
     DIVar<conf::IConf> _conf;
-    std::vector<int> _combos;
-    int _talonCardsCount = 0;
-    int _fieldInitialCardCount = -1;
-    int _fieldCurrentCardCount = 0;
-    std::array<float, 3> _starCaps{};
+    model::StarScore _score;
     Event<> _onUpdateState;
 };
 

@@ -228,22 +228,6 @@ RequestPtr FBCommandsFactory::CreateGetFriendsNotInGameRequest(dGetFriendsInfo c
                                    std::move(clbk));
 }
 
-RequestPtr FBCommandsFactory::CreateGetFriendsInGameRequest_OK(IdList /*ids*/, dGetFriendsInfo /*clbk*/) {
-    Assert::Check(false, "CreateGetFriendsInGameRequest_OK");
-    return nullptr;
-}
-
-RequestPtr FBCommandsFactory::CreateGetFriendsInGameSmallAvatarsRequest_OK(IdList /*ids*/,
-                                                                           dFriendsSmallAvatars /*clbk*/) {
-    Assert::Check(false, "CreateGetFriendsInGameSmallAvatarsRequest_OK");
-    return nullptr;
-}
-
-RequestPtr FBCommandsFactory::CreateGetFriendsNotInGameRequest_OK(IdList /*ids*/, dGetFriendsInfo /*clbk*/) {
-    Assert::Check(false, "CreateGetFriendsNotInGameRequest_OK");
-    return nullptr;
-}
-
 RequestPtr FBCommandsFactory::CreateGetNextRequest(std::string next, dGetNext clbk) {
     return Make({"FBGetNext_request", false,
                  PageCall("FBFlashBridge_GetNext", {std::move(next)}, false, eIdPlace::ID_LAST),
@@ -361,17 +345,6 @@ RequestPtr FBCommandsFactory::CreateShadowFeedRequest(dFeed clbk, FeedPost post)
 RequestPtr FBCommandsFactory::CreatePayRequest_FB(dPay clbk, std::string purchaseUrl, int tag) {
     return Make({"FBPay_request", false, PageCall("FBFlashBridge_Pay", {std::move(purchaseUrl)}, FULL_SCREEN_OFF),
                  [clbk = std::move(clbk), tag](const std::string& answer) { clbk(PayStateOf(answer), tag); }});
-}
-
-RequestPtr FBCommandsFactory::CreatePayRequest_OK(dPay /*clbk*/, std::string /*name*/, std::string /*description*/,
-                                                  std::string /*code*/, int /*price_ok*/) {
-    Assert::Check(false, "NOT_USE");
-    return nullptr;
-}
-
-RequestPtr FBCommandsFactory::CreatePaySubscribeRequest_OK(dPay /*clbk*/, std::string /*code*/, int /*price_ok*/) {
-    Assert::Check(false, "NOT_USE");
-    return nullptr;
 }
 
 RequestPtr FBCommandsFactory::CreateGameRequest(dGameRequest clbk, std::string msg, IdList ids, std::string actionType,

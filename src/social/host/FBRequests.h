@@ -15,16 +15,12 @@ public:
     /// How many friends outside the game an invitation of everyone offers the page to choose from.
     static constexpr std::size_t MAX_INVITE_IDS = 50;
 
-    void InitJavaScriptBridge() override {}
     RequestPtr CreateTryToInitRequest(dIsSocialInit clbk, IFbManager_for_FBTryToInit& fbManager) override;
     RequestPtr CreateGetMyInfoRequest(dGetMyInfo clbk) override;
     RequestPtr CreateGetMyInfoSmallAvatarRequest(dGetPicture clbk) override;
     RequestPtr CreateGetFriendsInGameRequest(dGetFriendsInfo clbk) override;
     RequestPtr CreateGetFriendsInGameSmallAvatarsRequest(dFriendsSmallAvatars clbk) override;
     RequestPtr CreateGetFriendsNotInGameRequest(dGetFriendsInfo clbk) override;
-    RequestPtr CreateGetFriendsInGameRequest_OK(IdList ids, dGetFriendsInfo clbk) override;
-    RequestPtr CreateGetFriendsInGameSmallAvatarsRequest_OK(IdList ids, dFriendsSmallAvatars clbk) override;
-    RequestPtr CreateGetFriendsNotInGameRequest_OK(IdList ids, dGetFriendsInfo clbk) override;
     RequestPtr CreateGetNextRequest(std::string next, dGetNext clbk) override;
     RequestPtr CreateInviteFriendRequest(dInviteFriend clbk, std::string id, std::string msg) override;
     RequestPtr CreateInviteFriendsRequest(dInviteFriends clbk, IdList ids, std::string msg) override;
@@ -39,9 +35,6 @@ public:
     RequestPtr CreateTryToGetLikePermissionRequest(dUserPermission clbk) override;
     RequestPtr CreateFeedRequest(dFeed clbk, FeedPost post) override;
     RequestPtr CreatePayRequest_FB(dPay clbk, std::string purchaseUrl, int tag) override;
-    RequestPtr CreatePayRequest_OK(dPay clbk, std::string name, std::string description, std::string code,
-                                   int price_ok) override;
-    RequestPtr CreatePaySubscribeRequest_OK(dPay clbk, std::string code, int price_ok) override;
     RequestPtr CreateGameRequest(dGameRequest clbk, std::string msg, IdList ids, std::string actionType,
                                  std::string objectId) override;
     RequestPtr CreateIsHavePublishActionsPermissionRequest(dUserPermission clbk) override;

@@ -361,11 +361,6 @@ RequestPtr OKCommandsFactory::CreateShadowFeedRequest(dFeed clbk, FeedPost post)
     return CreateFeedRequest(std::move(clbk), std::move(post));
 }
 
-RequestPtr OKCommandsFactory::CreatePayRequest_FB(dPay /*clbk*/, std::string /*purchaseUrl*/, int /*tag*/) {
-    Assert::Check(false, "NOT_USE");
-    return nullptr;
-}
-
 RequestPtr OKCommandsFactory::CreatePayRequest_OK(dPay clbk, std::string name, std::string description,
                                                   std::string code, int price_ok) {
     return Pay("OKPay_request",

@@ -10,7 +10,6 @@ class OKCommandsFactory final : public IFBCommandsFactory {
 public:
     static constexpr std::size_t BATCH_SIZE = 90;
 
-    void InitJavaScriptBridge() override {}
     RequestPtr CreateTryToInitRequest(dIsSocialInit clbk, IFbManager_for_FBTryToInit& fbManager) override;
     RequestPtr CreateGetMyInfoRequest(dGetMyInfo clbk) override;
     RequestPtr CreateGetMyInfoSmallAvatarRequest(dGetPicture clbk) override;
@@ -32,7 +31,6 @@ public:
     RequestPtr CreateIsHaveLikePermissionRequest(dUserPermission clbk) override;
     RequestPtr CreateTryToGetLikePermissionRequest(dUserPermission clbk) override;
     RequestPtr CreateFeedRequest(dFeed clbk, FeedPost post) override;
-    RequestPtr CreatePayRequest_FB(dPay clbk, std::string purchaseUrl, int tag) override;
     RequestPtr CreatePayRequest_OK(dPay clbk, std::string name, std::string description, std::string code,
                                    int price_ok) override;
     RequestPtr CreatePaySubscribeRequest_OK(dPay clbk, std::string code, int price_ok) override;
@@ -43,7 +41,6 @@ public:
     RequestPtr CreateShadowFeedRequest(dFeed clbk, FeedPost post) override;
     int OnUsersInvited_add(dOnInvited onInvited) override;
     void OnUsersInvited_del(int token) override;
-    void ClearGameRequests() override {}
 };
 
 }  // namespace ottra::social

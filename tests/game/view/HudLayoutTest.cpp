@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "conf/Conf.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Drawable.h"
 #include "engine/scene/Instantiate.h"
 #include "game/IGameMediator.h"
 #include "game/IViewModelWrapper.h"
@@ -226,14 +228,26 @@ TEST_F(HudLayoutTest, ATurnedScreenPutsTheEndComboButtonWhereItsStateWantsIt) {
     EXPECT_NEAR(card().Center().y, open.y, 1);
 }
 
+TEST_F(HudLayoutTest, TheEndComboCardSharesTheTalonCardsLowerRightCornerWhereTheCountSits) {
+    combo->Set(1);
+    // The fake talon's top card: its centre, and half its size at the cards' scale.
+    const Vec2 corner = Vec2{-240, -576} + Vec2{168, -262} * (0.774f / 2);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2048, 1536}, {2436, 1125}, {810, 1440}}) {
+        Resize(width, height);
+        RunSeconds(0.5f);
+        const Rect card = hud->FindChild("Canvas/EndCombo/Card")->GetTransform().WorldBounds();
+        const Vec2 onInterface = DI::Get<ICoordConverter>()->MainToUI(corner);
+        EXPECT_NEAR(card.max.x, onInterface.x, 1) << width << "x" << height;
+        EXPECT_NEAR(card.min.y, onInterface.y, 1) << width << "x" << height;
+    }
+}
+
 TEST_F(HudLayoutTest, TheTalonTabDropsAwayWhenTheTalonIsSpentAndComesBackOnUndo) {
-    const auto tabY = [this] {
-        return hud->FindChild("Canvas/Bottom/BottomRow/TalonCount/Tab")->GetTransform().LocalPosition().y;
-    };
+    const auto tabY = [this] { return hud->FindChild("Canvas/TalonCount/Tab")->GetTransform().LocalPosition().y; };
     model->events.OnGameState.Raise(1, 20, true, true);
     RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(tabY(), 0);
-    EXPECT_EQ(TextOf(*hud, "Canvas/Bottom/BottomRow/TalonCount/Tab/Count"), "1");
+    EXPECT_EQ(TextOf(*hud, "Canvas/TalonCount/Tab/Count"), "1");
 
     model->events.OnGameState.Raise(0, 19, true, false);
     RunSeconds(0.4f);
@@ -242,6 +256,43 @@ TEST_F(HudLayoutTest, TheTalonTabDropsAwayWhenTheTalonIsSpentAndComesBackOnUndo)
     model->events.OnGameState.Raise(1, 20, true, true);
     RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(tabY(), 0);
+}
+
+TEST_F(HudLayoutTest, TheTalonCountIsDrawnOverTheEndComboCard) {
+    model->events.OnGameState.Raise(12, 20, true, true);
+    combo->Set(1);
+    RunSeconds(0.4f);
+    const auto drawnAt = [this](std::string_view path) {
+        const Ref<SceneObject> object = hud->FindChild(path);
+        DrawOrder order;
+        const std::vector<DrawOrder::Entry>& entries = order.Gather(Engine::Get().Scenes());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (&entries[i].drawable->Object() == object.Get()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    const int card = drawnAt("Canvas/EndCombo/Card");
+    const int count = drawnAt("Canvas/TalonCount/Tab/Count");
+    ASSERT_GE(card, 0);
+    EXPECT_GT(drawnAt("Canvas/TalonCount/Tab"), card);
+    EXPECT_GT(count, card);
+}
+
+TEST_F(HudLayoutTest, AfterAWinTheTalonTabCountsDownTheCardsThatFlyOffToPay) {
+    const auto tabY = [this] { return hud->FindChild("Canvas/TalonCount/Tab")->GetTransform().LocalPosition().y; };
+    model->events.OnGameState.Raise(2, 0, true, true);
+    RunSeconds(0.4f);
+
+    visuals->onTalonCardRemoved.Raise();
+    RunSeconds(0.4f);
+    EXPECT_EQ(TextOf(*hud, "Canvas/TalonCount/Tab/Count"), "1");
+    EXPECT_FLOAT_EQ(tabY(), 0);
+
+    visuals->onTalonCardRemoved.Raise();
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(tabY(), -360) << "the paid talon is empty on the screen";
 }
 
 TEST_F(HudLayoutTest, TheDovePlateSlidesInAndIsSwitchedOffOnceHidden) {

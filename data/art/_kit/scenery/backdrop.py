@@ -1,7 +1,9 @@
 """The view behind the card table: sky, a far prospect, scenery in the wings and a ledge for the piles.
 
-The picture is 2048 x 1536 and stands on the bottom of the screen. A 16:9 window shows it from y = 384 down, a 21:9
-window from 658, and a portrait one only its middle. Things are painted in the order of the calls.
+The picture is 2048 x 1536 and stands on the bottom of the screen. The table enlarges it, so that a 16:9 window shows
+only x = 224 to 1820 of it, and a portrait one only its middle. Scenes are drawn as if for the whole width, and what is
+put and the headlands are drawn in towards the middle by SQUEEZE, so that the wings stay in sight; whatever reaches
+past the edges still does. Things are painted in the order of the calls.
 """
 
 import random
@@ -15,6 +17,17 @@ from .svg import at, clipped, drawn, ellipse, gradient, line, path, plump, radia
 WIDTH, HEIGHT = 2048, 1536
 HORIZON = 930
 LEDGE = 1296
+SQUEEZE = 0.78  # How far things are drawn in towards the middle: what is put at x = 1900 stands at 1707.
+
+
+def inward(x):
+    """Where a thing drawn at `x` stands."""
+    return WIDTH / 2 + (x - WIDTH / 2) * SQUEEZE
+
+
+def inward_points(points):
+    """An outline drawn in. Points beyond the edges stay, so that land which runs off the picture still does."""
+    return [(x if x <= 0 or x >= WIDTH else inward(x), y) for x, y in points]
 
 
 class Backdrop:
@@ -30,7 +43,7 @@ class Backdrop:
         self._picture += "".join(drawings)
 
     def put(self, drawing, x, y, scale=1, flip=False, turn=0):
-        self.paint(at(x, y, drawing, scale, flip, turn))
+        self.paint(at(inward(x), y, drawing, scale, flip, turn))
 
     def place(self, *entries):
         """Puts several things, each given as the arguments of `put`."""
@@ -44,11 +57,14 @@ class Backdrop:
                                  int(x))
                             for x in spread(0, WIDTH, 8))
             self.paint(clipped(path(heaps, exact(self.climate.cloud), opacity), f"M0 0H{WIDTH}V{HORIZON}H0Z"))
-        places = ((230, 600, 1.4), (760, 650, 0.9), (1290, 590, 1.1), (1850, 540, 1.3), (880, 290, 1.5),
-                  (1260, 150, 1.3), (300, 220, 1.7), (1760, 270, 1.5))
-        for i, (x, y, scale) in enumerate(places):
-            cloud = sky.cloud(mix(self.climate.cloud, self.climate.sky[1], 0.3), i + self.number)
-            self.put(cloud, x + self._rng.uniform(-90, 90), y + self._rng.uniform(-30, 30), scale, i % 2)
+        # Each chapter strews its own: a low row near the horizon and a high one, at uneven spacing.
+        colour = mix(self.climate.cloud, self.climate.sky[1], 0.3)
+        for row, (low, high, count, scale) in enumerate(((520, 660, 4, 1.0), (130, 320, 4, 1.5))):
+            step = WIDTH / count
+            for i in range(count):
+                x = (i + 0.5 + row * 0.5 * self._rng.choice((-1, 1))) * step + self._rng.uniform(-0.3, 0.3) * step
+                cloud = sky.cloud(colour, self._rng.randrange(8) + i)
+                self.put(cloud, x, self._rng.uniform(low, high), scale * self._rng.uniform(0.8, 1.2), i % 2)
 
     def sea(self):
         self.paint(rect(0, HORIZON, WIDTH, LEDGE - HORIZON + 60, gradient(*map(exact, self.climate.sea[:3]))))
@@ -68,7 +84,7 @@ class Backdrop:
 
     def headland(self, outline, colour, shore, inland=False):
         """Land standing in the sea; the outline runs along the front from left to right, and then back."""
-        top = spline(pairs(outline), closed=True)
+        top = spline(inward_points(pairs(outline)), closed=True)
         foot = trace(moved(top, 0, shore.height + 4))
         if not inland:
             self.paint(line(foot, exact(self.climate.shallows), 80, 0.35), line(foot, FOAM, 22, 0.85))

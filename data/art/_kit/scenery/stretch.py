@@ -256,11 +256,13 @@ class Stretch:
     def weather(self, clouds=9, birds=True):
         """Clouds over the horizon and all the way up."""
         colour = self.climate.cloud
+        step = (WIDTH - 520) / max(1, clouds - 1)
         for i, x in enumerate(spread(260, WIDTH - 260, clouds)):
             y = self._rng.uniform(90, 330)
-            self.paint("sky", at(x + self._rng.uniform(-60, 60), y, sky.cloud(colour, i), 1.25 - y / 520, i % 2))
+            x += self._rng.uniform(-0.35, 0.35) * step
+            self.paint("sky", at(x, y, sky.cloud(colour, i + self.number), 1.25 - y / 520, i % 2))
         for i in range(clouds * 2):
-            x, y = 380 + i * 1373 % (WIDTH - 760), -60 - i * (BEYOND - 200) / (clouds * 2)
+            x, y = 380 + (i * 1373 + self.number * 577) % (WIDTH - 760), -60 - i * (BEYOND - 200) / (clouds * 2)
             self.paint("sky", at(x, y, sky.cloud(colour, i), self._rng.uniform(1.2, 2.1), i % 2))
             if birds and i % 4 == 0:
                 self.paint("sky", at(WIDTH - x - 100, y + 120, flock()))

@@ -125,6 +125,16 @@ void CardController::DestroyView(const Ref<view::ICard>& card) {
     }
 }
 
+void CardController::DestroyAll(const Ref<ICardContainer>& container) {
+    for (const auto& view : container->Destroy()) {
+        view->Destroy();
+    }
+}
+
+Ref<view::ICardFx> CardController::Fx(const Ref<view::ICard>& card) {
+    return card.As<view::ICardFx>();
+}
+
 IModelLocker& CardController::Locker() const {
     return _viewModelWrapper->Locker();
 }

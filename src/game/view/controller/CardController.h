@@ -40,6 +40,7 @@ class LeavesFx;
 namespace view {
 class IBloodsuckerView;
 class ICardFactory;
+class ICardFx;
 }  // namespace view
 
 /// Turns the model's events into animations of the view cards, and paces the model: an animated event holds the model
@@ -87,6 +88,10 @@ private:
     Ref<view::ICard> CreateView(const model::ModelBase::ICardForView& card, std::optional<bool> isBackForced = {});
     /// Destroys the view, if it is still there.
     static void DestroyView(const Ref<view::ICard>& card);
+    /// Destroys a container and every view that it still held.
+    static void DestroyAll(const Ref<ICardContainer>& container);
+    /// The view's effects; empty when the view is gone.
+    static Ref<view::ICardFx> Fx(const Ref<view::ICard>& card);
 
     // Pacing.
     IModelLocker& Locker() const;

@@ -31,16 +31,6 @@ constexpr float BLOWN_TO_X = 2048;   ///< Off the right of the table.
 constexpr float DROP_BACK_Y = 1024;  ///< Above the table.
 constexpr float DROP_BACK_TIME = 0.5f;
 
-Ref<view::ICardFx> Fx(const Ref<view::ICard>& card) {
-    return card ? card.As<view::ICardFx>() : nullptr;
-}
-
-void DestroyAll(const Ref<ICardContainer>& container) {
-    for (const auto& view : container->Destroy()) {
-        view->Destroy();
-    }
-}
-
 }  // namespace
 
 void CardController::PlayBoostCut(const Ref<view::ICard>& card) {

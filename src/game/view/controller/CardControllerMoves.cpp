@@ -65,10 +65,6 @@ sRoute FindRoute(eCardPlace from, eCardPlace to) {
     return OTHER_ROUTE;
 }
 
-Ref<view::ICardFx> Fx(const Ref<view::ICard>& card) {
-    return card.As<view::ICardFx>();
-}
-
 }  // namespace
 
 void CardController::OnCardCreate(eCardPlace place, const CardView& card, const FieldPos& pos, bool isInVisibleArea) {
@@ -163,11 +159,7 @@ void CardController::OnCardDestroy(eCardPlace place, const CardView& card, model
     if (const auto fx = Fx(view)) {
         fx->PlayWildApplyUndo();
     }
-    container->MoveTo(_wildBtn->CardPos(), WILD_BACK_TIME, [container] {
-        for (const auto& held : container->Destroy()) {
-            held->Destroy();
-        }
-    });
+    container->MoveTo(_wildBtn->CardPos(), WILD_BACK_TIME, [container] { DestroyAll(container); });
     LockFor(WILD_BACK_TIME);
 }
 

@@ -37,16 +37,6 @@ constexpr float RECREATION_LOCK = 0.05f;
 constexpr float DOVE_FLIGHT = 1.0f;
 constexpr Vec2 DOVE_LANDING_OFFSET{0, 75};
 
-Ref<view::ICardFx> Fx(const Ref<view::ICard>& card) {
-    return card ? card.As<view::ICardFx>() : nullptr;
-}
-
-void DestroyAll(const Ref<ICardContainer>& container) {
-    for (const auto& view : container->Destroy()) {
-        view->Destroy();
-    }
-}
-
 }  // namespace
 
 void CardController::OnBombShow(const Snapshot<Model::BSBombView>& bomb) {

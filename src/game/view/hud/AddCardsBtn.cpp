@@ -38,8 +38,7 @@ void AddCardsBtn::UpdateState() {
         _interp.Interpolate(_transform->LocalPosition().y, isAvailable ? 0.0f : HIDE_OFFSET, FADE_TIME,
                             [this, x](float y) { _transform->SetLocalPosition({x, y}); });
     }
-    SetButtonActive(isAvailable);
-    ShowPrice(_gameLeftCardsManager->FreeCount(), _gameLeftCardsManager->Cost());
+    ShowState(isAvailable, _gameLeftCardsManager->FreeCount(), _gameLeftCardsManager->Cost());
 }
 
 void AddCardsBtn::OnClick() {

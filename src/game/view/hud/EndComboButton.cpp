@@ -15,6 +15,7 @@ void EndComboButton::Describe(Schema<EndComboButton>& schema) {
     schema.Field("closeMarker", &EndComboButton::_closeMarker);
     schema.Field("panel", &EndComboButton::_panel);
     schema.Field("lock", &EndComboButton::_lock);
+    schema.Field("cardSize", &EndComboButton::_cardSize);
     schema.Handler("OnButtonClick", &EndComboButton::OnButtonClick);
 }
 
@@ -42,8 +43,10 @@ void EndComboButton::OnLateFrame() {
 }
 
 Vec2 EndComboButton::OpenPos() const {
-    const std::optional<Vec2> top = _talon->GetTopCardPosition();
-    return _coordConverter->MainToUI(top ? *top : _talon->GetPosition());
+    const Vec2 top = _talon->GetTopCardPosition().value_or(_talon->GetPosition());
+    const Vec2 corner = _coordConverter->MainToUI(top + Vec2{_cardSize.x, -_cardSize.y} * (_talon->GetScale() / 2));
+    const Vec2 half = _panel ? _panel->Size() * _panel->WorldScale() * 0.5f : Vec2{};
+    return corner + Vec2{-half.x, half.y};
 }
 
 Vec2 EndComboButton::ClosePos() const {

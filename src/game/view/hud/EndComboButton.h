@@ -32,13 +32,15 @@ private:
     void OnLateFrame() override;
     void OnButtonClick();
     void Play(bool isOpen, float delay, float time);
-    /// Over the talon's top card, or over the talon when it is empty; on the interface layer.
+    /// Over the talon's top card, or over the talon when it is empty, with the two lower right corners together: the
+    /// talon's count sits there, and the card may be larger than the table's on the screen. On the interface layer.
     Vec2 OpenPos() const;
     Vec2 ClosePos() const;
 
     Ref<Transform> _closeMarker;
     Ref<Transform> _panel;
     Ref<Transform> _lock;
+    Vec2 _cardSize{168, 262};  ///< Of a table card before the talon's scale.
     DIVar<IGameComboManager> _gameComboManager;
     DIVar<ITalon> _talon;
     DIVar<ICoordConverter> _coordConverter;

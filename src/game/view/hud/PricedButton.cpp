@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Assert.h"
+#include "engine/layout/CanvasGroup.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "ui/buttons/QMButton.h"
@@ -41,6 +42,18 @@ void PricedButton::ShowPrice(int freeCount, int cost) const {
 void PricedButton::SetButtonActive(bool isActive) const {
     if (_button) {
         _button->SetActive(isActive);
+    }
+}
+
+void PricedButton::ShowState(bool isAvailable, int freeCount, int cost) const {
+    SetButtonActive(isAvailable);
+    ShowPrice(freeCount, cost);
+}
+
+void PricedButton::Fade(const Ref<CanvasGroup>& group, bool isShown) {
+    if (group) {
+        _interp.Interpolate(group->Alpha(), isShown ? 1.0f : 0.0f, FADE_TIME,
+                            [group](float alpha) { group->SetAlpha(alpha); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/motion/CoroutineInterpolator.h"
 
 namespace ottra {
+class CanvasGroup;
 class Label;
 class QMButton;
 }  // namespace ottra
@@ -23,6 +24,10 @@ protected:
     void CheckReferences() const;
     void ShowPrice(int freeCount, int cost) const;
     void SetButtonActive(bool isActive) const;
+    /// The button takes taps while a use is available, and its corner shows the price.
+    void ShowState(bool isAvailable, int freeCount, int cost) const;
+    /// Fades `group` in or out over `FADE_TIME`; nothing without one.
+    void Fade(const Ref<CanvasGroup>& group, bool isShown);
 
     Ref<Label> _textFree;
     Ref<Label> _textCost;

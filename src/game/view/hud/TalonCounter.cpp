@@ -1,11 +1,13 @@
 #include "game/view/hud/TalonCounter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Assert.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "game/IViewModelWrapper.h"
+#include "game/view/hud/IGameAwardVisualManager.h"
 
 namespace ottra::game {
 
@@ -25,10 +27,12 @@ void TalonCounter::OnWake() {
 void TalonCounter::OnStart() {
     // The model's events live as long as the model, which outlives the scene's views.
     _modelWrapper->Events().OnGameState.Subscribe(
-        this, [this](int talonCardCount, int, bool, bool) { OnGameState(talonCardCount); });
+        this, [this](int talonCardCount, int, bool, bool) { Show(talonCardCount); });
+    _visualManager->OnTalonCardRemoved().Subscribe(this, [this] { Show(std::max(_count - 1, 0)); });
 }
 
-void TalonCounter::OnGameState(int talonCardCount) {
+void TalonCounter::Show(int talonCardCount) {
+    _count = talonCardCount;
     if (_text) {
         _text->SetText(std::to_string(talonCardCount));
     }

@@ -10,6 +10,7 @@ class Label;
 
 namespace ottra::game {
 
+class IGameAwardVisualManager;
 class IViewModelWrapper;
 
 class ITalonCounter {
@@ -20,7 +21,8 @@ public:
     virtual void Disable() = 0;
 };
 
-/// The number of cards left in the talon, on a tab that drops out of sight once the talon is empty.
+/// The number of cards left in the talon, on a tab that drops out of sight once the talon is empty. After a win it
+/// counts down with the cards that fly off to pay, although the model keeps them.
 class TalonCounter final : public Component, public ITalonCounter {
 public:
     static constexpr float FADE_TIME = 0.3f;        ///< Seconds.
@@ -34,12 +36,14 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnLateFrame() override;
-    void OnGameState(int talonCardCount);
+    void Show(int talonCardCount);
 
     Ref<Label> _text;
     Ref<Transform> _panel;
     Ref<Transform> _markerPos;
     DIVar<IViewModelWrapper> _modelWrapper;
+    DIVar<IGameAwardVisualManager> _visualManager;
+    int _count = 0;
     CoroutineInterpolator _interp{this};
 };
 

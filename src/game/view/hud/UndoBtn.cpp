@@ -29,12 +29,8 @@ void UndoBtn::OnStart() {
 void UndoBtn::UpdateState() {
     const IGameUndoManager& manager = *_gameUndoManager;
     const bool isAvailable = manager.IsAvailable();
-    if (_alphaGroup) {
-        _interp.Interpolate(_alphaGroup->Alpha(), isAvailable ? 1.0f : 0.0f, FADE_TIME,
-                            [this](float alpha) { _alphaGroup->SetAlpha(alpha); });
-    }
-    SetButtonActive(isAvailable);
-    ShowPrice(manager.FreeCount(), manager.Cost());
+    Fade(_alphaGroup, isAvailable);
+    ShowState(isAvailable, manager.FreeCount(), manager.Cost());
 }
 
 void UndoBtn::OnClick() {

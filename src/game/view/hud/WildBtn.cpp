@@ -48,12 +48,8 @@ void WildBtn::OnDestroy() {
 void WildBtn::UpdateState() {
     const IGameWildManager& manager = *_gameWildManager;
     const bool isAvailable = manager.IsAvailable();
-    if (_alphaGroup) {
-        _interp.Interpolate(_alphaGroup->Alpha(), isAvailable ? 1.0f : 0.0f, FADE_TIME,
-                            [this](float alpha) { _alphaGroup->SetAlpha(alpha); });
-    }
-    SetButtonActive(isAvailable);
-    ShowPrice(manager.FreeCount(), manager.Cost());
+    Fade(_alphaGroup, isAvailable);
+    ShowState(isAvailable, manager.FreeCount(), manager.Cost());
 }
 
 void WildBtn::OnClick() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/EnumNames.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
@@ -15,12 +14,7 @@ void CardLockPart::Describe(Schema<CardLockPart>& schema) {
     schema.Required("middle", &CardLockPart::_middle);
     schema.Required("bottom", &CardLockPart::_bottom);
     schema.Required("icon", &CardLockPart::_icon);
-    schema.Required("lockSymbolBlack", &CardLockPart::_lockSymbolBlack);
-    schema.Required("lockSymbolClub", &CardLockPart::_lockSymbolClub);
-    schema.Required("lockSymbolDimond", &CardLockPart::_lockSymbolDimond);
-    schema.Required("lockSymbolHeart", &CardLockPart::_lockSymbolHeart);
-    schema.Required("lockSymbolRed", &CardLockPart::_lockSymbolRed);
-    schema.Required("lockSymbolSpade", &CardLockPart::_lockSymbolSpade);
+    schema.Embed(&CardLockPart::_symbols);
     schema.Field("lockSymbolsText", &CardLockPart::_lockSymbolsText);
     schema.Required("text", &CardLockPart::_text);
 }
@@ -42,48 +36,27 @@ void CardLockPart::Init(const std::optional<model::ILockPart>& part, bool isTop,
         _text->Object().SetActive(false);
         return;
     }
-    if (const auto* color = part->To<model::LockPartColor>()) {
-        ShowColor(color->Color());
-    } else if (const auto* face = part->To<model::LockPartFace>()) {
+    if (const auto* face = part->To<model::LockPartFace>()) {
         ShowFace(face->Face());
-    } else if (const auto* suit = part->To<model::LockPartSuit>()) {
-        ShowSuit(suit->Suit());
+    } else {
+        ShowSymbol(*part);
     }
 }
 
-void CardLockPart::ShowColor(model::eColor color) {
+void CardLockPart::ShowSymbol(const model::ILockPart& part) {
     _icon->Object().SetActive(true);
     _text->Object().SetActive(false);
-    if (color == model::eColor::RED) {
-        _icon->SetSprite(_lockSymbolRed);
-    } else if (color == model::eColor::BLACK) {
-        _icon->SetSprite(_lockSymbolBlack);
-    }
+    _icon->SetSprite(_symbols.For(part));
 }
 
 void CardLockPart::ShowFace(model::eCardFace face) {
     _icon->Object().SetActive(false);
     _text->Object().SetActive(true);
-    // The member's name without its underscores: "_10" is drawn by "Lock_symbol_10".
-    std::string member = ToString(face);
-    std::erase(member, '_');
-    const std::string name = "Lock_symbol_" + member;
+    // "_10" is drawn by "Lock_symbol_10".
+    const std::string name = "Lock_symbol_" + LockFaceName(face);
     const auto found =
         std::ranges::find_if(_lockSymbolsText, [&](const SpritePtr& sprite) { return sprite && sprite->name == name; });
     _text->SetSprite(found != _lockSymbolsText.end() ? *found : nullptr);
-}
-
-void CardLockPart::ShowSuit(model::eSuit suit) {
-    _icon->Object().SetActive(true);
-    _text->Object().SetActive(false);
-    switch (suit) {
-        case model::eSuit::HEART: _icon->SetSprite(_lockSymbolHeart); break;
-        case model::eSuit::DIAMOND: _icon->SetSprite(_lockSymbolDimond); break;
-        case model::eSuit::CLOVER: _icon->SetSprite(_lockSymbolClub); break;
-        case model::eSuit::PIKE: _icon->SetSprite(_lockSymbolSpade); break;
-        case model::eSuit::UNKNOWN: _icon->SetSprite(nullptr); break;
-        case model::eSuit::_END: break;
-    }
 }
 
 void CardLockPart::UpdatePosition(int index, int count, float time) {

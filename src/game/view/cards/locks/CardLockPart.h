@@ -5,6 +5,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/view/cards/locks/LockSymbols.h"
 #include "model/special/LockPart.h"
 #include "ui/motion/CoroutineInterpolator.h"
 
@@ -51,21 +52,15 @@ public:
 
 private:
     void Init(const std::optional<model::ILockPart>& part, bool isTop, bool isBottom);
-    void ShowColor(model::eColor color);
+    void ShowSymbol(const model::ILockPart& part);
     void ShowFace(model::eCardFace face);
-    void ShowSuit(model::eSuit suit);
     std::vector<SpriteRenderer*> Sprites() const;
 
     Ref<SpriteRenderer> _top;
     Ref<SpriteRenderer> _middle;
     Ref<SpriteRenderer> _bottom;
     Ref<SpriteRenderer> _icon;
-    SpritePtr _lockSymbolBlack;
-    SpritePtr _lockSymbolClub;
-    SpritePtr _lockSymbolDimond;
-    SpritePtr _lockSymbolHeart;
-    SpritePtr _lockSymbolRed;
-    SpritePtr _lockSymbolSpade;
+    LockSymbols _symbols;
     std::vector<SpritePtr> _lockSymbolsText;
     Ref<SpriteRenderer> _text;
     CoroutineInterpolator _posInterp{this};
