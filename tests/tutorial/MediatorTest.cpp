@@ -6,6 +6,7 @@
 #include "core/DI.h"
 #include "map/IMapMediator.h"
 #include "profile/ProfileManager.h"
+#include "profile/managers/GameProgressManager.h"
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
 #include "tutorial/TutorialMediator.h"
@@ -25,6 +26,8 @@ public:
         std::erase(modifiers, modifier);
     }
 
+    void CompleteStart() { _onMapStartCompleted.Raise(); }
+
     std::vector<map::IMapMediatorBehaviourModifier*> modifiers;
 
 private:
@@ -39,6 +42,8 @@ protected:
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
         DI::Bind<map::IMapMediator>(Ref<map::IMapMediator>(&_map));
+        DI::Bind<conf::IConf>(_conf);
+        DI::Bind(Ref(&_progress));
         Build(R"(<object from="kit/Services"/>)");
     }
     ~MediatorTest() override { DI::UnBindAll(); }
@@ -58,6 +63,7 @@ protected:
 
     std::shared_ptr<conf::Conf> _conf = test::MakeConf();
     profile::ProfileManager _profiles{_conf};
+    profile::GameProgressManager _progress;
     MapMediator _map;
 };
 
@@ -81,6 +87,22 @@ TEST_F(MediatorTest, OnTheMapTheLevelsWhoseLessonsHaveNotPassedAreOfferedWithout
     mediator->Object().Destroy();
     RunFrames();
     EXPECT_TRUE(_map.modifiers.empty());
+}
+
+TEST_F(MediatorTest, WhileALessonShowsTheMapOpensNoStartPopupByItself) {
+    // A start popup over a lesson's lock area would leave the player nothing to tap.
+    if (const auto transaction = _profiles.CreateSaveTransaction(false)) {
+        transaction.GameProgress().SetMaxOpenedLevelId(7);
+        transaction.GameProgress().ChangeCurrentLevel(6);
+    }
+    StartMap();
+    ASSERT_EQ(_map.modifiers.size(), 1U);
+    map::IMapMediatorBehaviourModifier& hook = *_map.modifiers[0];
+    EXPECT_FALSE(hook.IsDisableAutoOpenWindow(7));
+
+    _map.CompleteStart();  // Level 6's building lesson begins.
+    RunFrames(2);
+    EXPECT_TRUE(hook.IsDisableAutoOpenWindow(7));
 }
 
 TEST_F(MediatorTest, ALessonThatHasPassedNoLongerHoldsBackItsLevelsBoosts) {

@@ -38,7 +38,7 @@ constexpr Command COMMANDS[] = {
     {"play-level", "[checked]", PlayLevel},
     {"turn", "[draw] [undo]", Turn},
     {"settle", "", Settle},
-    {"play-to", "N", PlayTo},
+    {"play-to", "N [report]", PlayTo},
     {"popup", "NAME", Popup},
     {"load", "SCENE", Load},
     {"restart", "", Restart},

@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "base/Lifetime.h"
+#include "drive/PlayReport.h"
 #include "platform/TemporaryFolder.h"
 
 namespace ottra::drive {
@@ -75,6 +76,9 @@ public:
     /// Of the frames since the last call.
     FrameStats TakeFrameStats();
 
+    /// What the bot's `play-to`s met since the script began.
+    PlayReport& GetPlayReport() { return _playReport; }
+
     /// Closes the game as a player would and starts it again on the same files. The wall clock goes on from where it
     /// stood; the window keeps its size.
     void Restart();
@@ -89,6 +93,7 @@ private:
     std::optional<app::Application> _application;
     FrameStats _stats;
     bool _hasSceneChanged = true;
+    PlayReport _playReport;
 };
 
 }  // namespace ottra::drive

@@ -3,12 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/MoveChooser.h"
+#include "core/DI.h"
 #include "cutscene/CutSceneManager.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "drive/GameLook.h"
+#include "drive/Look.h"
+#include "drive/PlayReport.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "drive/TableCommands.h"
+#include "drive/TutorialLook.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
@@ -16,6 +21,7 @@
 #include "game/view/hud/IEndGameBtn.h"
 #include "model/engine/Context.h"
 #include "model/engine/table/Talon.h"
+#include "profile/managers/GameProgressManager.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
@@ -85,7 +91,9 @@ std::optional<Vec2> LessonButtonPoint() {
 std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     const std::optional<bot::Move> move = bot::ChooseMove(table);
     if (!move) {
-        return PointOf<game::IEndGameBtn>();
+        // With the talon spent the level is ended by its button, which shows once a running combo has been banked.
+        const std::optional<Vec2> end = PointOf<game::IEndGameBtn>();
+        return end ? end : PointOf<game::IEndComboButton>();
     }
     SceneObject* card = FindCardView(TappedCard(table, *move));
     std::optional<Vec2> point = card ? FindTapPoint(*card) : std::nullopt;
@@ -110,14 +118,21 @@ std::optional<Vec2> AnswerPopup(const Window& window) {
     return std::nullopt;
 }
 
-bool IsCutScenePlaying() {
-    return static_cast<bool>(Engine::Get().Scenes().FindComponent<CutSceneManager>());
-}
-
 }  // namespace
 
-void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
-    const bool isChecked = arguments.TakeIf("checked");
+std::string WhatIsShown() {
+    std::string shown = "scene " + WriteJson(LookAtScene()) + ", windows " + WriteJson(LookAtWindows()) + ", locks " +
+                        WriteJson(LookAtLocks()) + ", lessons " + WriteJson(LookAtLessons()) + ", buttons " +
+                        WriteJson(LookAtButtons()) + ", texts " + WriteJson(LookAtTexts());
+    if (FindTable()) {
+        const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+        shown += ", level " + (progress ? std::to_string(progress->CurrentLevel().LevelId()) : std::string("?")) +
+                 ", cards " + WriteJson(LookAtCards());
+    }
+    return shown;
+}
+
+LevelPlayed PlayShownLevel(Driver& driver, bool isChecked, PlayReport* report) {
     if (!FindTable()) {
         throw DriveError("No level is on screen");
     }
@@ -127,23 +142,32 @@ void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
     std::optional<double> popupSince;
     while (ResultOnScreen() == eResult::NONE) {
         if (clock.Seconds() > giveUpAt) {
-            throw DriveError("The level showed no result after " + std::to_string(taps) + " taps");
+            throw DriveError("The level showed no result after " + std::to_string(taps) + " taps; " + WhatIsShown());
         }
         const model::ModelBase::Context* table = FindTable();
         std::optional<Vec2> point;
-        if (IsCutScenePlaying()) {
+        if (const Ref<CutSceneManager> cutScene = Engine::Get().Scenes().FindComponent<CutSceneManager>()) {
             // The chapter's opening, before the deal: skipped once its button takes taps.
             point = FindTapPoint(CUT_SCENE_SKIP);
+            if (report) {
+                report->See({cutScene->Object().Name()});
+            }
         } else if (const Ref<WindowManager> windows = WindowManager::Inst();
                    windows && !windows->OpenWindows().empty()) {
             const Window& popup = *windows->OpenWindows().back();
             point = AnswerPopup(popup);
             popupSince = popupSince.value_or(clock.Seconds());
             if (!point && clock.Seconds() > *popupSince + POPUP_PATIENCE_SECONDS) {
-                throw DriveError("A popup is in the way: " + popup.Object().Name());
+                throw DriveError("A popup is in the way: " + popup.Object().Name() + "; " + WhatIsShown());
+            }
+            if (report) {
+                report->See({popup.Object().Name()});
             }
         } else {
             popupSince.reset();
+            if (report) {
+                report->See({});
+            }
             if (isChecked && table && IsReady()) {
                 SettleTable(driver);
             }
@@ -159,8 +183,13 @@ void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
             driver.RunFrames();
         }
     }
-    answer["result"] = ResultOnScreen() == eResult::WON ? "won" : "lost";
-    answer["taps"] = taps;
+    return {.isWon = ResultOnScreen() == eResult::WON, .taps = taps};
+}
+
+void PlayLevel(Driver& driver, Arguments& arguments, Json& answer) {
+    const LevelPlayed played = PlayShownLevel(driver, arguments.TakeIf("checked"));
+    answer["result"] = played.isWon ? "won" : "lost";
+    answer["taps"] = played.taps;
 }
 
 }  // namespace ottra::drive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "drive/Commands.h"
 
 namespace ottra::drive {
@@ -11,5 +13,19 @@ namespace ottra::drive {
 /// before every move it lets the table come to rest and fails unless it shows the model's cards
 /// (`SettleTable`).
 void PlayLevel(Driver& driver, Arguments& arguments, Json& answer);
+
+class PlayReport;
+
+struct LevelPlayed {
+    bool isWon = false;
+    int taps = 0;
+};
+
+/// Plays the level on screen as `play-level` does, telling `report` what came up on the way.
+LevelPlayed PlayShownLevel(Driver& driver, bool isChecked, PlayReport* report = nullptr);
+
+/// What the bot saw when it gave up, for the failure's text: the scene, popups, locks, lessons, buttons and texts, and
+/// on a table its level and cards.
+std::string WhatIsShown();
 
 }  // namespace ottra::drive

@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "ads/AdPlaceholder.h"
 #include "core/DI.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/GameLook.h"
 #include "drive/Look.h"
 #include "drive/PlayLevel.h"
+#include "drive/PlayReport.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "engine/Engine.h"
@@ -41,6 +43,7 @@ constexpr std::string_view ARRIVED_BUTTONS[] = {"Next", "Continue", "Ok",  "Coll
 constexpr std::string_view SKIP_BUTTON[] = {"Skip"};
 constexpr std::string_view ROYAL_WHEEL_ANSWER = "PurchaseWheelWindow/Close";
 constexpr std::string_view LESSON_BUTTON = "LockArea/Button";
+constexpr std::string_view ADVERT_CLOSE = "AdPlaceholder/Close";
 
 const profile::IGameProgressManager& Progress() {
     const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
@@ -134,21 +137,19 @@ bool IsMapArrivalOver() {
     return mediator && mediator->IsStartCompleted();
 }
 
-std::string WhatIsShown() {
-    return "scene " + WriteJson(LookAtScene()) + ", windows " + WriteJson(LookAtWindows()) + ", buttons " +
-           WriteJson(LookAtButtons());
-}
-
 }  // namespace
 
 void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
     const int target = arguments.Int();
+    const bool isReported = arguments.TakeIf("report");
+    PlayReport& report = driver.GetPlayReport();  // A journey in several stretches reports the whole.
     const platform::Clock& clock = driver.GetPlatform().clock;
     double giveUpAt = clock.Seconds() + GIVE_UP_SECONDS;
     int reached = -1;
     int levels = 0;
     int taps = 0;
     int quietFrames = 0;
+    std::optional<double> advertSince;
     const std::size_t warningsBefore = driver.GetLog().Warnings().size();
     while (true) {
         const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
@@ -164,6 +165,8 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             driver.RunFrames();
             continue;
         }
+        report.Sample();
+        report.See(ShownNow());
         const Ref<WindowManager> windows = WindowManager::Inst();
         const bool isPopupOpen = windows && !windows->OpenWindows().empty();
         const bool isOnMap = LookAtScene() == "Map";
@@ -174,10 +177,24 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             driver.RunFrames();
             continue;
         }
+        if (Engine::Get().Scenes().FindComponent<ad::AdPlaceholder>()) {
+            // An advert covers everything, the popup that started it included: it is watched to its end, then closed.
+            advertSince = advertSince.value_or(clock.Seconds());
+            const std::optional<Vec2> close =
+                clock.Seconds() > *advertSince + ad::AdPlaceholder::SECONDS ? FindTapPoint(ADVERT_CLOSE) : std::nullopt;
+            if (close) {
+                driver.Tap(*close);
+                ++taps;
+            }
+            driver.RunFrames(SETTLE_FRAMES);
+            continue;
+        }
+        advertSince.reset();
         if (!isPopupOpen && FindTable() && !hasArrived) {
-            Json played;
-            PlayLevel(driver, arguments, played);
-            taps += played["taps"].get<int>();
+            const int level = progress->CurrentLevel().LevelId();
+            const LevelPlayed played = PlayShownLevel(driver, false, &report);
+            report.CountLevel(level, played.isWon);
+            taps += played.taps;
             ++levels;
             continue;
         }
@@ -230,6 +247,10 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
         throw DriveError(
             "The game warned on the way: " +
             WriteJson(std::vector(warnings.begin() + static_cast<std::ptrdiff_t>(warningsBefore), warnings.end())));
+    }
+    report.Sample();
+    if (isReported) {
+        answer.update(report.Answer());
     }
     answer["level"] = Progress().MaxOpenedLevelId();
     answer["levels"] = levels;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/Text.h"
@@ -52,6 +53,22 @@ TEST(ScriptTest, TheFirstFailureIsTheLastAnswer) {
         EXPECT_FALSE(outcome.hasPassed) << script;
         EXPECT_THAT(outcome.answers.back(), AllOf(HasSubstr(R"("ok":false)"), HasSubstr(error)));
     }
+}
+
+TEST(ScriptTest, PlayToReportsTheWholeScriptChapterByChapter) {
+    std::istringstream script("play-to 3\nplay-to 4 report\n");
+    std::ostringstream answers;
+    ASSERT_TRUE(RunScript({}, script, answers)) << answers.str();
+    const Json report = Json::parse(Split(Trim(answers.str()), "\n").back());
+    ASSERT_EQ(report["chapters"].size(), 1U) << report;
+    const Json& chapter = report["chapters"][0];
+    EXPECT_EQ(chapter["chapter"], 1);
+    EXPECT_EQ(chapter["won"], 3) << "Both stretches count";
+    EXPECT_EQ(report["seen"]["WinLevelWindow"], 3);
+    EXPECT_GE(chapter["stars"].get<int>(), 3);
+    EXPECT_LE(chapter["stars"].get<int>(), 9);
+    EXPECT_GT(chapter["coins_earned"].get<int>(), 0);
+    EXPECT_EQ(report["level"], 4);
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ void TutorialStage_06_VisitorBonus::OnShow(Ref<ITutorialPlayer> player) {
 
 Routine TutorialStage_06_VisitorBonus::Point(Ref<ITutorialPlayer> player) {
     co_await LockedWait("TutorialStage_06_VisitorBonus", VISITOR_BONUS_WAIT);
+    // The harvest can turn ready under a popup, which slides the map's panels and this button out of sight; the lock
+    // area over everything would then leave nothing to tap. The lesson points once the popups have gone.
+    co_await Until{[] { return !IsWindowBusy(); }};
     if (!_btn) {
         ToHide();
         co_return;
