@@ -153,7 +153,7 @@ TEST_F(StartLevelTest, AnAdvertPlaysFirstOnlyWhenTheLevelWillReallyStart) {
 
     StartLevelWindowSimple::Create(3, "Go", 300, 2, Note<StartLevelWindowSimple::eResult>());
     Settle();
-    EXPECT_EQ(TextOnTop("Price/Free"), "Free round: 2 in hand");
+    EXPECT_EQ(TextOnTop("Price/Free"), "Free rounds left: 2");
     TapOnTop("Play");
     TapOnTop("Play");  // While the advert plays.
     Settle();

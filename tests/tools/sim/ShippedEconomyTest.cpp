@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "conf/areas/Chapters.h"
+#include "model/special/Vocabulary.h"
 #include "platform/Platform.h"
 #include "sim/Campaign.h"
 #include "sim/LevelSource.h"
@@ -32,6 +34,32 @@ TEST_F(ShippedEconomyTest, TheFirstLevelAndTheExhibitThatStartsTheHarvestAreFree
     EXPECT_EQ(harvest->DependencyId(), "");
     EXPECT_LE(harvest->Level(), 1) << "on show from the start";
     EXPECT_GT(_conf.Harvesting().BaseCoins(), 0);
+}
+
+// The first lessons end only through the help they teach, so it must cost nothing there; the first boost window
+// names all three boosts; the building lesson spends the starting pearls in the first chapter.
+TEST_F(ShippedEconomyTest, TheLessonsFindTheirHelpFreeAndTheMapAndMuseumAreFull) {
+    EXPECT_EQ(_conf.Levels().GetLevel(2).UndoBaseCost(), 0);
+    EXPECT_EQ(_conf.Levels().GetLevel(5).UndoBaseCost(), 0);
+    EXPECT_TRUE(_conf.Levels().GetLevel(6).WildBaseCost() == 0 || _conf.DefaultVirtualGoods().FreeWilds() > 0);
+    for (const model::eBoost boost : {model::eBoost::CUT, model::eBoost::WIND_MILL, model::eBoost::WILD_CARDS}) {
+        EXPECT_TRUE(_conf.Boosts().GetBoostCost(21, boost).has_value()) << static_cast<int>(boost);
+    }
+    EXPECT_LE(_conf.LevelGlobal().PearlsStartWith(), 5);
+    EXPECT_GE(_conf.GoldenCards().AvailabbleFromLevel(), 3);
+
+    const conf::ConfChapter* first = _conf.Chapters().FindChapterOfLevel(1);
+    ASSERT_TRUE(first);
+    for (const int lesson : {2, 6}) {
+        EXPECT_EQ(_conf.Chapters().FindChapterOfLevel(lesson), first) << "level " << lesson;
+    }
+    for (int id = 1; id <= _conf.Chapters().ChaptersCount(); ++id) {
+        const conf::ConfChapter* chapter = _conf.Chapters().GetChapter(id);
+        ASSERT_TRUE(chapter) << "chapter " << id;
+        EXPECT_GE(chapter->Buildings().size(), 4U) << "chapter " << id;
+        EXPECT_LE(chapter->Buildings().size(), 6U) << "chapter " << id;
+    }
+    EXPECT_EQ(_conf.Museum().Items().size(), 30U);
 }
 
 TEST_F(ShippedEconomyTest, AtMostOneLevelInFivePlansALostFirstTryAndNoneASecond) {

@@ -245,6 +245,15 @@ TEST_F(ShippedLevelsTest, EachSpecialCardFirstAppearsOnItsLesson) {
     for (int number = 1; number < 33; ++number) {
         EXPECT_NE(levelOf(number)->LevelMode(), eLevelMode::SCROLLING_TO_RIGHT) << "level " << number;
     }
+    // The view anchors on its first move, which a table starting right at the window's rest would skip.
+    constexpr float RESTING_LEFT = -625.8f;
+    for (const auto& level : _levels) {
+        if (level->LevelMode() == eLevelMode::SCROLLING_TO_RIGHT) {
+            const float left =
+                std::ranges::min(level->Cards(), {}, [](const auto& card) { return card->PosX(); })->PosX();
+            EXPECT_GT(std::abs(left - RESTING_LEFT), 1) << "level " << level->LevelNumber();
+        }
+    }
     EXPECT_TRUE(std::ranges::any_of(levelOf(22)->Cards(), [](const auto& card) {
         return card->Type() == eCard::LETTER && card->Letter().IsBack();
     })) << "the dove lesson's letter must be turned over to be noticed";
@@ -257,6 +266,22 @@ TEST_F(ShippedLevelsTest, EachSpecialCardFirstAppearsOnItsLesson) {
         EXPECT_TRUE(
             std::ranges::any_of(field, [&](const auto& card) { return lesson.feature.IsOn(*card) && !card->IsBack(); }))
             << lesson.what << " must lie face up once level " << lesson.level << " is dealt";
+    }
+}
+
+TEST_F(ShippedLevelsTest, TheGiftCardsAndEveryTableModeRecur) {
+    for (const eCard gift : {eCard::WILD, eCard::GOLDEN, eCard::CARDS_TO_TALON, eCard::QUEST_ITEM}) {
+        EXPECT_GT(std::ranges::count_if(_levels,
+                                        [&](const auto& level) {
+                                            return std::ranges::any_of(
+                                                level->Cards(), [&](const auto& card) { return card->Type() == gift; });
+                                        }),
+                  3)
+            << static_cast<int>(gift);
+    }
+    for (const eLevelMode mode : {eLevelMode::NORMAL, eLevelMode::SCROLLING_TO_RIGHT, eLevelMode::VIRTUAL_TABLE}) {
+        EXPECT_GT(std::ranges::count_if(_levels, [&](const auto& level) { return level->LevelMode() == mode; }), 3)
+            << static_cast<int>(mode);
     }
 }
 
