@@ -26,9 +26,10 @@ def first():
 
 
 def second():
-    """4 to 7, a dead end, then from the ace down. A player who draws too early goes on down from 8 to 4 and still wins."""
+    """4 to 7, then a dead end, where the draw of the 2 fits nothing either and the lesson says to draw once more; then
+    from the ace down. A player who draws too early goes on down from 8 to 4 and still wins."""
     flanks = both((500, -120, -20), (340, -70, -10))
-    return Level("the first draw", centred(dealt(flanks + peak(3), "7 4 6 5  8  10 9  K Q J")), 2, talon=deck("3 A"))
+    return Level("the first draw", centred(dealt(flanks + peak(3), "7 4 6 5  8  10 9  K Q J")), 3, talon=deck("3 2 A"))
 
 
 def combo():
