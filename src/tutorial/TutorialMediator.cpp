@@ -147,11 +147,10 @@ Routine TutorialMediator::ProcStage(ITutorialStage* stage) {
     if (player) {
         player->Destroy();
     }
+    // Every registered lesson hears of it, the finished one too, even when it is about to be let go.
     const eTutotrial finished = stage->Tutotrial();
     for (std::size_t i = 0; i < _tutorials.size(); ++i) {
-        if (!Contains(_tutorialsToRemove, _tutorials[i])) {
-            _tutorials[i]->CompleteAnyStage(finished);
-        }
+        _tutorials[i]->CompleteAnyStage(finished);
     }
 }
 

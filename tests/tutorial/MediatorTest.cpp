@@ -4,12 +4,20 @@
 
 #include "app/Components.h"
 #include "core/DI.h"
+#include "game/IViewModelWrapper.h"
+#include "game/view/hud/IUndoBtn.h"
 #include "map/IMapMediator.h"
+#include "model/engine/EventManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/GameProgressManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "tutorial/TutorialMediator.h"
+#include "tutorial/markers/TutorialMarkerManager.h"
+#include "tutorial/player/TutorialPlayer.h"
+#include "ui/InputLock.h"
 
 namespace ottra::tutorial {
 namespace {
@@ -35,18 +43,74 @@ private:
     Event<> _onMapStartCompleted;
 };
 
+/// A level's model that only raises the events that the test raises.
+struct QuietModel final : Lifetime, game::IViewModelWrapper {
+    const Event<>& OnSimulationCompleteDebug() const override { return onComplete; }
+    bool IsBusy() const override { return false; }
+    game::IModelLocker& Locker() const override { throw std::logic_error("no turns here"); }
+    const model::IEventManager& EventManager() const override { return eventManager; }
+    model::ModelTriPeaks::IGameEvents& Events() const override { return events; }
+    void AddFirstCards(const model::LevelStart& /*start*/, Action /*clbk*/) override {}
+    void UseBoost(model::eBoost /*boost*/, Action /*clbk*/) override {}
+    bool Undo() override { return false; }
+    void AddWildCardToTalon() override {}
+    void AddCardsToTalon(int /*count*/) override {}
+    void Turn_ClickOnField(int /*cardId*/) override {}
+    void Turn_ClickOnTalon() override {}
+    void Turn_ClickOnGoldenCard(int /*cardId*/) override {}
+    void TutorialFindCardForNextUse() override {}
+    bool Load() override { return false; }
+    void Save() override {}
+    void Clear() override {}
+    void SetForcedWindmillTalonIndex(std::optional<int> /*index*/) override {}
+    int QueueOfChainsDisplacement() const override { return 0; }
+
+    Event<> onComplete;
+    model::EventManager eventManager;
+    mutable model::ModelTriPeaks::GameEvents events;
+};
+
+struct UndoButton final : Lifetime, game::IUndoBtn {
+    Vec2 Pos() const override { return {600, -300}; }
+    void Disable() override {}
+    Vec2 Size() const override { return {150, 150}; }
+    void Click() override {}
+    void SetClickHandler(std::function<void()> /*handler*/) override {}
+};
+
 /// The map's lesson mediator with the player's real profile and the game's own lesson layouts.
 class MediatorTest : public test::EngineTest {
 protected:
     MediatorTest() : EngineTest(app::RegisterComponents) {
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
+        DI::Bind(Ref(&_goods));
         DI::Bind<map::IMapMediator>(Ref<map::IMapMediator>(&_map));
         DI::Bind<conf::IConf>(_conf);
         DI::Bind(Ref(&_progress));
+        DI::Bind<ITutorialMarkerManager>(_markers);
+        DI::Bind<ITutorialMarkerManagerForMarkers>(_markers);
         Build(R"(<object from="kit/Services"/>)");
     }
     ~MediatorTest() override { DI::UnBindAll(); }
+
+    /// A level's mediator on level `level`, with the combo and wild-card lessons behind the player.
+    Ref<TutorialMediator> StartLevel(int level) {
+        if (const auto transaction = _profiles.CreateSaveTransaction(false)) {
+            transaction.GameProgress().SetMaxOpenedLevelId(level);
+            transaction.GameProgress().ChangeCurrentLevel(level);
+        }
+        Pass(eTutotrial::TUTORIAL_9_COMBO);
+        Pass(eTutotrial::TUTORIAL_10_JOKER);
+        DI::Bind(_conf);
+        DI::Bind<game::IViewModelWrapper>(Ref<game::IViewModelWrapper>(&_model));
+        DI::Bind<game::IUndoBtn>(Ref<game::IUndoBtn>(&_undo));
+        const Ref<TutorialMediator> mediator =
+            Build(R"(<object name="Tutorial" from="tutorial/Tutorial"><TutorialMediator enviroment="LEVEL"/></object>)")
+                .GetComponent<TutorialMediator>();
+        RunFrames();
+        return mediator;
+    }
 
     Ref<TutorialMediator> StartMap() {
         const Ref<TutorialMediator> mediator =
@@ -56,6 +120,28 @@ protected:
         return mediator;
     }
 
+    /// The start popup with boosts as far as the scissors lesson sees it: its cut toggle, and its play button if asked.
+    void OpenBoostPopup(bool hasPlay) {
+        std::string xml = R"(<object name="Popup">)";
+        if (hasPlay) {
+            xml += R"(<object name="Play" size="420 136"><Image/><QMButton/>
+                <TutorialMarkerQMButton type="LEVEL_START_WINDOW_PLAY_BTN"/></object>)";
+        }
+        xml += R"(<object name="Cut" size="200 210"><Image/><QMButton/>
+            <TutorialMarkerQMButton type="LEVEL_START_WINDOW_BOOST_CUT"/></object></object>)";
+        Build(xml);
+    }
+
+    /// The overlays over the popups now, and those under them.
+    static std::size_t TopOverlays() {
+        return SceneObject::Find("Top")->GetComponentsInChildren<TutorialPlayer>().size();
+    }
+    static std::size_t BottomOverlays() {
+        return SceneObject::Find("Bottom")->GetComponentsInChildren<TutorialPlayer>().size();
+    }
+
+    int PassCount(eTutotrial lesson) const { return _profiles.Profile().Tutorial().GetStage(lesson)->PassCount(); }
+
     void Pass(eTutotrial lesson) {
         const auto transaction = _profiles.CreateSaveTransaction(false);
         transaction.Tutorial().GetStage(lesson)->SetPassCount(1);
@@ -63,8 +149,12 @@ protected:
 
     std::shared_ptr<conf::Conf> _conf = test::MakeConf();
     profile::ProfileManager _profiles{_conf};
-    profile::GameProgressManager _progress;
+    profile::VirtualGoodsManager _goods;
     MapMediator _map;
+    profile::GameProgressManager _progress;
+    QuietModel _model;
+    UndoButton _undo;
+    std::shared_ptr<TutorialMarkerManager> _markers = std::make_shared<TutorialMarkerManager>();
 };
 
 TEST_F(MediatorTest, OnTheMapTheLevelsWhoseLessonsHaveNotPassedAreOfferedWithoutBoosts) {
@@ -110,6 +200,55 @@ TEST_F(MediatorTest, ALessonThatHasPassedNoLongerHoldsBackItsLevelsBoosts) {
     StartMap();
     ASSERT_EQ(_map.modifiers.size(), 1U);
     EXPECT_FALSE(_map.modifiers[0]->ForcedOpenWindowWithoutBoosts(33));
+}
+
+TEST_F(MediatorTest, ALessonAskedForAgainAsItEndsShowsAgainOnlyOnceItsShowingIsCounted) {
+    const Ref<TutorialMediator> mediator = StartLevel(3);
+    const auto showings = [&mediator] { return mediator->TutorialsActive().size(); };
+    // Drawing while a card fitted brings the undo lesson, which any tap ends here; it shows beside other lessons.
+    _model.events.OnCardTakenMissed.Raise(nullptr);
+    RunFrames(30);
+    ASSERT_EQ(showings(), 1U);
+    // Another such draw while it shows, and then the tap that ends the first showing.
+    _model.events.OnCardTakenMissed.Raise(nullptr);
+    Press({100, 100});
+    std::size_t most = showings();
+    int passesAtSecond = -1;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        most = std::max(most, showings());
+        if (passesAtSecond < 0 && showings() == 1 && BottomOverlays() == 2) {
+            passesAtSecond = PassCount(eTutotrial::TUTORIAL_3_UNDO);
+        }
+    }
+    Release({100, 100});
+    EXPECT_EQ(most, 1U) << "Two showings at once";
+    EXPECT_EQ(passesAtSecond, 1) << "The second showing began once the first was counted, as the first faded out";
+    EXPECT_EQ(showings(), 1U) << "The second request was kept";
+    Tap({100, 100});
+    RunFrames(30);
+    EXPECT_EQ(PassCount(eTutotrial::TUTORIAL_3_UNDO), 2);
+    EXPECT_EQ(BottomOverlays(), 0U);
+}
+
+TEST_F(MediatorTest, AScreenThatEndsMidLessonCountsItAndLeavesNoLockAndNoListenerBehind) {
+    const Ref<TutorialMediator> mediator = StartMap();
+    const test::LogCapture log;
+    OpenBoostPopup(true);
+    RunFrames(10);
+    ASSERT_EQ(TopOverlays(), 1U);
+    ASSERT_FALSE(InputLock::IsKeyInputEnabled()) << "The lesson holds the back key while it points";
+    ASSERT_TRUE(_markers->OnAddMarker().HasSubscribers());
+
+    SceneObject::Find("Tutorial")->Destroy();
+    RunFrames();
+    EXPECT_TRUE(InputLock::IsKeyInputEnabled());
+    EXPECT_EQ(PassCount(eTutotrial::TUTORIAL_13_BOOST_SCISSORS), 1);
+    EXPECT_EQ(PassCount(eTutotrial::TUTORIAL_14_BOOST_FAN), 0);
+    // Every lesson that listened has let go, those still waiting as well as the one that showed.
+    EXPECT_FALSE(_markers->OnAddMarker().HasSubscribers());
+    EXPECT_FALSE(_markers->OnRemoveMarker().HasSubscribers());
+    EXPECT_FALSE(_map.OnMapStartCompleted().HasSubscribers());
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ def first():
 
 
 def second():
-    """4 to 7, a dead end, then from the ace down. A player who draws too early goes on down from 8 to 4 and still wins."""
+    """4 to 7, then a dead end, where the drawn 8 fits nothing either and the lesson says to draw once more; then from
+    the ace down. The 8 fits the 7 for as long as the 7 lies, so a draw while a card fits never meets a second dead end,
+    and the undo lesson takes such a draw back."""
     flanks = both((500, -120, -20), (340, -70, -10))
-    return Level("the first draw", centred(dealt(flanks + peak(3), "7 4 6 5  8  10 9  K Q J")), 2, talon=deck("3 A"))
+    return Level("the first draw", centred(dealt(flanks + peak(3), "7 4 6 5  8  10 9  K Q J")), 3, talon=deck("3 8 A"))
 
 
 def combo():

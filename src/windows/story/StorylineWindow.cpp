@@ -99,6 +99,10 @@ Routine StorylineWindowInfoPanel::Replay(int chapterId) {
     // Shared with the scene's callback, which may come after the panel is gone.
     auto isDone = std::make_shared<bool>(false);
     PlayCutScene(chapterId, 1, [isDone] { *isDone = true; });
+    // The screen's cover lies above every cut scene, so it only hides the cut into the scene.
+    if (const Ref<CameraFade> fade = CameraFade::Inst()) {
+        fade->FadeOut(FADE_TIME);
+    }
     co_await Until{[isDone] { return *isDone; }};
     if (chapterId < CurrentChapter()) {
         co_await Seconds{BETWEEN_SCENES};

@@ -40,13 +40,13 @@ void CardLessonStage::StartFollowing(ITutorialPlayer& player) {
 void CardLessonStage::OnShow(Ref<ITutorialPlayer> player) {
     StartFollowing(*player);
     if (std::holds_alternative<std::monostate>(_lesson.target.what)) {
-        player->CreateHintText(_lesson.hint, std::nullopt, eScalePlace::FREE);
+        player->CreateHintText(_lesson.hint, std::nullopt, _lesson.hintScale);
     } else {
         const CardAnchor target = FindTarget(_lesson.target);
         if (_lesson.isDarkArea) {
             Pin(player->CreateBlackArea(ToInterface({target}), eScalePlace::FREE), {target});
         }
-        Pin(player->CreateHintText(_lesson.hint, ToInterface({target}), eScalePlace::FREE), {target});
+        Pin(player->CreateHintText(_lesson.hint, ToInterface({target}), _lesson.hintScale), {target});
     }
     player->StartRoutine(CloseOnTap());
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Routine.h"
 #include "model/special/Vocabulary.h"
 #include "tutorial/TutorialStage.h"
+#include "tutorial/player/IElement.h"
 
 namespace ottra {
 class CoordConverter;
@@ -59,14 +60,16 @@ struct CardLesson {
     bool isDarkArea;     ///< A hole at the target under the hint.
     bool isInputLocked;  ///< Taps are shut out during the wait, not just ignored.
     float tapDelay;      ///< Seconds before a tap ends the lesson.
+    /// The hint's; the reference of every place has scale 1, so the carried-over position stays where it is.
+    eScalePlace hintScale = eScalePlace::FREE;
 };
 
 /// A lesson of the game scene that, once the level has been dealt, points a hint at the first special card of its
 /// kind and ends at the player's next tap after a short wait. Its level starts without boosts until it has passed.
 ///
 /// Cards report positions on the table; the overlay lives on the interface layer, whose camera the table's camera does
-/// not follow, so every position is carried over to it. Elements take the scale factor 1 so that the carried-over
-/// position is not scaled again.
+/// not follow, so every position is carried over to it. The overlay's scale references have scale 1, so that the
+/// carried-over position is not scaled again.
 class CardLessonStage : public TutorialStage {
 public:
     explicit CardLessonStage(const CardLesson& lesson) : _lesson(lesson) {}

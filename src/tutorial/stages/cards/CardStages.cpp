@@ -24,7 +24,8 @@ constexpr float LEAVES_LOCK = 2.0f;  ///< Seconds of shut-out input before the l
 const CardLesson LEAVES        {"TutorialStage_24_Leaves", eTutotrial::TUTORIAL_24_LEAVES, 15,
                                 {Attachment{eBloodsucker::LEAVES}}, "HintText_24_Leaves", true, true, LEAVES_LOCK};
 const CardLesson CHANGE_NOMINAL{"TutorialStage_17_ChangeNominal", eTutotrial::TUTORIAL_17_CHANGE_NOMINAL, 53,
-                                {Card{eCard::CHANGE_NOMINAL, true}}, "HintText_17", false, false, TAP_DELAY};
+                                {Card{eCard::CHANGE_NOMINAL, true}}, "HintText_17", false, false, TAP_DELAY,
+                                eScalePlace::FIELD};
 const CardLesson LOCK          {"TutorialStage_18_Lock", eTutotrial::TUTORIAL_18_LOCK, 73,
                                 {Card{eCard::LOCK, false}}, "HintText_18", false, false, TAP_DELAY};
 const CardLesson BOMB          {"TutorialStage_19_Bomb", eTutotrial::TUTORIAL_19_BOMB, 93,

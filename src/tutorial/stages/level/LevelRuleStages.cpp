@@ -90,9 +90,13 @@ void TutorialStage_15_ScrollTable::OnDestroy() {
 }
 
 void TutorialStage_15_ScrollTable::OnShow(Ref<ITutorialPlayer> player) {
-    // Without a card on the table the hint stands where its template puts it.
-    player->CreateHintText("HintText_15", TableToUI(*_coordConverter, _field->GetLeftCardPosition()),
-                           eScalePlace::FREE);
+    // The card is followed, so that the hint stays on it when the screen turns. Without a card on the table the hint
+    // stands where its template puts it.
+    if (_field->GetLeftCardPosition()) {
+        player->CreateHintTextObserv("HintText_15", &_leftCardSpot, eScalePlace::FREE);
+    } else {
+        player->CreateHintText("HintText_15", std::nullopt, eScalePlace::FREE);
+    }
     player->StartRoutine(TapToClose(CLOSE_DELAY));
 }
 

@@ -8,6 +8,7 @@
 #include "tutorial/TutorialStage.h"
 #include "tutorial/player/ITutorialPlayer.h"
 #include "tutorial/stages/PointMarker.h"
+#include "tutorial/stages/TablePoints.h"
 #include "ui/screen/CoordConverter.h"
 
 namespace ottra::tutorial {
@@ -102,6 +103,9 @@ private:
     DIVar<game::IGameMediator> _gameMediator;
     DIVar<game::IField> _field;
     DIVar<ICoordConverter> _coordConverter;
+    /// The leftmost card of the table, where the player begins; the origin once the table is clear.
+    PointMarker _leftCardSpot{
+        [this] { return TableToUI(*_coordConverter, _field->GetLeftCardPosition().value_or(Vec2())); }};
 };
 
 }  // namespace ottra::tutorial

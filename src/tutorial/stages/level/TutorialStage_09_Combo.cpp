@@ -92,8 +92,8 @@ void TutorialStage_09_Combo::OnTutorialFindNextCard(const model::ModelBase::Card
     }
     ClearElements();
     Add(_player->CreateHintText("HintText_9_2", std::nullopt, eScalePlace::UI));
-    const Vec2 at = FieldCardToUI(*_coordConverter, _field.Value().Get(), card->Id(), pos);
-    Add(_player->CreateOrangeArrow(at, OrangeArrow::eState::BOTTOM, eScalePlace::FIELD));
+    _pointedCard = {card->Id(), pos};
+    Add(_player->CreateOrangeArrowObserv(&_pointedCardSpot, OrangeArrow::eState::BOTTOM, eScalePlace::FIELD));
     ShowElementsLate();
 }
 

@@ -12,6 +12,7 @@
 #include "tutorial/TutorialStage.h"
 #include "tutorial/player/ITutorialPlayer.h"
 #include "tutorial/stages/PointMarker.h"
+#include "tutorial/stages/TablePoints.h"
 #include "ui/screen/CoordConverter.h"
 
 namespace ottra::tutorial {
@@ -68,6 +69,14 @@ private:
     DIVar<game::IEndComboButton> _endComboButton;
     DIVar<game::IGameMenuBtn> _gameMenuBtn;
     DIVar<game::IField> _field;
+    /// The card that fits, which the arrow follows on the table when the screen turns.
+    struct PointedCard {
+        int id = 0;
+        model::CardPos pos;
+    };
+    PointedCard _pointedCard;
+    PointMarker _pointedCardSpot{
+        [this] { return FieldCardToUI(*_coordConverter, _field.Value().Get(), _pointedCard.id, _pointedCard.pos); }};
     /// The talon's top card, on the table; the origin once the talon is empty.
     PointMarker _talonSpot{[this] { return _coordConverter->MainToUI(_talon->GetTopCardPosition().value_or(Vec2())); }};
 };

@@ -9,6 +9,8 @@
 #include "tutorial/markers/ITutorialMarker.h"
 #include "tutorial/markers/ITutorialMarkerManager.h"
 #include "tutorial/player/ITutorialPlayer.h"
+#include "ui/gestures/CameraScroll.h"
+#include "ui/screen/CameraFitters.h"
 #include "ui/screen/CoordConverter.h"
 #include "ui/window/WindowManager.h"
 
@@ -22,6 +24,8 @@ constexpr float LEAVE_MUSEUM_WAIT = 4.0f;   ///< Seconds after the last popup be
 constexpr Vec2 LEVEL_TAP_SIZE{150, 150};    ///< Interface units.
 constexpr Vec2 BUILDING_TAP_SIZE{200, 200};
 constexpr const char* BUILDING_ID = "MapItem_01";
+constexpr float IN_VIEW_MARGIN = 0.1f;  ///< Of the view's size on each side, where a point counts as out of view.
+constexpr float SCROLL_TIME = 0.5f;     ///< Seconds to bring a point into view.
 
 bool IsWindowBusy() {
     const Ref<WindowManager> windows = WindowManager::Inst();
@@ -70,6 +74,23 @@ std::vector<Ref<IElement>> MapLessonStage::PointAt(ITutorialPlayer& player, cons
     elements.push_back(player.CreateLockAreaObserv(button.button, button.Size(), button.button->CreateScaler(),
                                                    std::move(onTap), eScalePlace::FREE));
     return elements;
+}
+
+void MapLessonStage::KeepInView(Vec2 mapPos) {
+    if (_isScrolling || !_cameraScroll || !_cameraScale) {
+        return;
+    }
+    const Vec2 low = _cameraScale->LeftBottomPos();
+    const Vec2 high = _cameraScale->RightTopPos();
+    const Vec2 margin = (high - low) * IN_VIEW_MARGIN;
+    const bool isInView = mapPos.x >= low.x + margin.x && mapPos.x <= high.x - margin.x &&
+                          mapPos.y >= low.y + margin.y && mapPos.y <= high.y - margin.y;
+    if (isInView) {
+        return;
+    }
+    _isScrolling = true;
+    _cameraScroll->CameraMove(mapPos, SCROLL_TIME, true, INTERPOLATE_TYPE_SIN_DECEL,
+                              Guard([this] { _isScrolling = false; }));
 }
 
 void MapLessonStage::FadeOut(std::vector<Ref<IElement>>& elements) {
@@ -156,6 +177,7 @@ Routine TutorialStage_08_StartLevelMap::Point(Ref<ITutorialPlayer> player) {
 
 Routine TutorialStage_08_StartLevelMap::Track(int level) {
     while (!_elements.empty()) {
+        KeepInView(_levels->GetLevelPointPoisition(level));
         const Vec2 pos = LevelPos(level);
         for (const Ref<IElement>& element : _elements) {
             if (element) {
@@ -215,6 +237,7 @@ void TutorialStage_23_Building::ShowStep(ITutorialPlayer& player, const char* hi
 
 Routine TutorialStage_23_Building::Track() {
     while (!_isDisableTrackPos && _building) {
+        KeepInView(_building->UIPosition());
         const Vec2 pos = TargetPos();
         for (const Ref<IElement>& element : _elements) {
             if (element) {

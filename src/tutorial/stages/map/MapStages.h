@@ -11,8 +11,10 @@
 #include "tutorial/markers/eMarker.h"
 
 namespace ottra {
+class CameraMathWidthScale;
+class CameraScroll;
 class CoordConverter;
-}
+}  // namespace ottra
 
 namespace ottra::map {
 class IMapLevelsMediator;
@@ -61,9 +63,15 @@ protected:
     std::vector<Ref<IElement>> PointAt(ITutorialPlayer& player, const MarkedButton& button, const char* hint,
                                        bool isHandFromRight, std::function<void()> onTap);
     static void FadeOut(std::vector<Ref<IElement>>& elements);
+    /// Scrolls the map to a point of it that is out of view, such as a level button after the screen has turned: the
+    /// lesson holds every other tap, the map's drag included, so the player could not bring it back.
+    void KeepInView(Vec2 mapPos);
 
 private:
     DIVar<ITutorialMarkerManager> _markerManager;
+    DIVar<CameraScroll> _cameraScroll;
+    DIVar<CameraMathWidthScale> _cameraScale;
+    bool _isScrolling = false;  ///< Towards a point that was out of view.
 };
 
 /// Points at the button that collects the visitors' coins, once it shows, and presses it at the player's tap.
