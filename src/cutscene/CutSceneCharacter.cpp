@@ -39,6 +39,9 @@ void CutSceneCharacter::OnWake() {
 }
 
 void CutSceneCharacter::Show(bool isDark) {
+    if (!isDark) {
+        Object().SetAsLastSibling();  // Where the stage is crowded, the one who speaks stands in front.
+    }
     GetTransform().SetLocalPosition(_startPosition);
     const float shade = isDark ? DARK_COLOR.r : 1;
     ApplyColor({shade, shade, shade, 0});

@@ -2,7 +2,9 @@
 
 #include "cutscene/CutSceneCharacter.h"
 #include "cutscene/CutSceneCharacterManager.h"
+#include "cutscene/CutSceneScript.h"
 #include "cutscene/CutSceneTest.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
 
 namespace ottra {
@@ -95,6 +97,44 @@ TEST_F(PortraitTest, AFaceFadesInOnceAndEveryReplacedFaceIsRemoved) {
 TEST_F(PortraitTest, AKeyWithoutAPortraitFailsTheStep) {
     EXPECT_THROW(_stage->SetEmotion("OTTRA", "Happy"), std::out_of_range);
     EXPECT_NO_THROW(_stage->ToLight("OTTRA"));
+}
+
+/// Where a portrait stands in each window shape, lit: within the window's sides, but for the clear margins of its
+/// picture, and below the bar at the top.
+class StagingTest : public test::CutSceneTest {
+protected:
+    /// The window pixels that an object's rectangle covers, from the bottom left corner.
+    static Rect OnWindow(const SceneObject& object) {
+        const Rect bounds = object.GetTransform().WorldBounds();
+        const Camera& camera = *Camera::ForLayer(object.Layer());
+        return {camera.WorldToScreen(bounds.min), camera.WorldToScreen(bounds.max)};
+    }
+};
+
+TEST_F(StagingTest, EveryPortraitStandsWithinTheWindowAndBelowTheTopBarTallAndWide) {
+    // Each picture's rectangle has clear margins of about a tenth of its width on either side.
+    constexpr float MARGIN = 0.1f;
+    for (const auto [width, height] : {std::pair{810, 1440}, {1280, 720}, {2436, 1125}, {2048, 1536}}) {
+        Resize(width, height);
+        for (const SceneScript& script : SceneScript::All()) {
+            SCOPED_TRACE(script.LayoutName() + " in " + std::to_string(width) + "x" + std::to_string(height));
+            SceneObject& scene = Instantiate(script.LayoutName());
+            SceneObject& bar = *scene.FindDescendant("Bars")->FindChild("Top");
+            bar.GetTransform().SetLocalScale(1);  // As when the scene has come in.
+            RunFrames();
+            const float barBottom = OnWindow(bar).min.y;
+            for (const auto& [key, nameX] : script.cast) {
+                const SceneObject& body = *scene.FindDescendant("Characters")->FindChild(key)->FindDescendant("Body");
+                const Rect place = OnWindow(body);
+                const float margin = MARGIN * place.Width();
+                EXPECT_GE(place.min.x, -margin) << key;
+                EXPECT_LE(place.max.x, static_cast<float>(width) + margin) << key;
+                EXPECT_LE(place.max.y, barBottom) << key;
+            }
+            scene.Destroy();
+            RunFrames();
+        }
+    }
 }
 
 }  // namespace
