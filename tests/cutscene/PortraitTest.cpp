@@ -137,5 +137,35 @@ TEST_F(StagingTest, EveryPortraitStandsWithinTheWindowAndBelowTheTopBarTallAndWi
     }
 }
 
+TEST_F(StagingTest, APortraitThatComesInAfterTheWindowTurnsTakesThePlaceForItsNewShape) {
+    Resize(1280, 720);
+    SceneObject& scene = Instantiate("cutscenes/CutScene_11_2");
+    Ref<CutSceneCharacterManager> stage = scene.FindDescendant("Characters")->GetComponent<CutSceneCharacterManager>();
+    RunFrames();
+    stage->ShowCharacter("MR_SORBECK", {"TOLVER"});
+    RunSeconds(1);
+    const CutSceneCharacter& sorbeck = stage->Get("MR_SORBECK");
+    const Vec2 wide = sorbeck.EndPosition();
+
+    Resize(810, 1440);
+    RunFrames();
+    EXPECT_NE(sorbeck.EndPosition(), wide);
+    EXPECT_EQ(sorbeck.GetTransform().LocalPosition(), sorbeck.EndPosition());  // On stage, it moved over.
+    const CutSceneCharacter& tolver = stage->Get("TOLVER");
+    EXPECT_EQ(tolver.StartPosition(), tolver.EndPosition() - Vec2(1000, 0));
+    stage->HideAllCharacters();
+    RunSeconds(1);
+    stage->ShowCharacter("TOLVER", {"NEM"});
+    RunSeconds(1);
+    const Rect place = OnWindow(*tolver.Object().FindDescendant("Body"));
+    EXPECT_GE(place.min.x, -0.1f * place.Width());
+    EXPECT_LT(place.min.y, 0.4f * 1440);  // Standing behind the dialog box, not above it.
+    EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolver.EndPosition());
+
+    Resize(1280, 720);
+    RunFrames();
+    EXPECT_EQ(sorbeck.EndPosition(), wide);
+}
+
 }  // namespace
 }  // namespace ottra

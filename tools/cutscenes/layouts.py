@@ -80,9 +80,9 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <object name="Backdrop" scale="1.36"><Image sprite="Back_{chapter:02}"/></object>
   <object name="Shade" stretch="both"><Image color="#1A2440" grey="0.1" raycastTarget="false"/>
     <CanvasGroup alpha="0.22" blocksRaycasts="false"/></object>
-  <!-- In a tall window the portraits stand closer together, each where its own vertical pose puts it. -->
+  <!-- In a tall window the stage is larger, and each portrait stands at its tall place, closer to the middle. -->
   <object name="Stage" anchor="bottom" pivot="0.5 0" size="2048 1151">
-    <OrientationContainer><vertical scale="{tall_scale:g}" size="2048 1800"/></OrientationContainer>
+    <OrientationContainer><vertical scale="{tall_scale:g}"/></OrientationContainer>
     <!-- The mask hides those who wait off stage, also in windows wider than the stage. -->
     <object name="Characters" stretch="both">
       <CutSceneCharacterManager/>
@@ -101,14 +101,11 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
 """
 
 PORTRAIT_IN_SCENE = """      <object from="cutscenes/portraits/{key}" anchor="bottom" at="{x:g} {y:g}">
-        <OrientationContainer><vertical at="{tall_x:g} {tall_y:g}"/></OrientationContainer>
-        <CutSceneCharacter showDelayTime="{delay:g}"/>{mirror}
+        <CutSceneCharacter showDelayTime="{delay:g}" tallPlace="{tall_x:g} {tall_y:g}"/>{mirror}
       </object>
 """
 
 PORTRAIT = """{header}<object name="{key}" size="{width} {height}" pivot="0.5 0">
-  <!-- Before the portrait, so that it already stands in the place for the screen when it takes that as its own. -->
-  <OrientationContainer/>
   <CutSceneCharacter name="{key}" selfImg="@Picture/Body" shadowImg="@Picture/Shadow" emotionImgTemplate="@Picture/Face">
     <emotions>
       <emotion name="Default"/>
