@@ -18,6 +18,7 @@ void CutSceneCharacter::Emotion::Describe(Schema<Emotion>& schema) {
 void CutSceneCharacter::Describe(Schema<CutSceneCharacter>& schema) {
     schema.Required("name", &CutSceneCharacter::_name);
     schema.Field("showDelayTime", &CutSceneCharacter::_showDelayTime);
+    schema.Field("tallPlace", &CutSceneCharacter::_tallPlace);
     schema.Required("selfImg", &CutSceneCharacter::_selfImg);
     schema.Field("shadowImg", &CutSceneCharacter::_shadowImg);
     schema.Required("emotionImgTemplate", &CutSceneCharacter::_emotionImgTemplate);
@@ -25,8 +26,9 @@ void CutSceneCharacter::Describe(Schema<CutSceneCharacter>& schema) {
 }
 
 void CutSceneCharacter::OnWake() {
-    _endPosition = GetTransform().LocalPosition();
-    _startPosition = _endPosition + Vec2(_endPosition.x > 0 ? START_DISPLACEMENT : -START_DISPLACEMENT, 0);
+    _widePlace = GetTransform().LocalPosition();
+    _anchorPoint = _widePlace - GetTransform().AnchoredPosition();
+    FollowScreen();
     if (_shadowImg) {
         _shadowColor = _shadowImg->GetColor();
     }
@@ -38,7 +40,22 @@ void CutSceneCharacter::OnWake() {
     }
 }
 
+void CutSceneCharacter::Fit(const IResolutionManager& screen) {
+    const bool isTall = !screen.IsHorizontal() && _tallPlace;
+    if (std::exchange(_isTall, isTall) == isTall) {
+        return;
+    }
+    const bool isOut = _endPosition != _startPosition && GetTransform().LocalPosition() == _startPosition;
+    _endPosition = isTall ? _anchorPoint + *_tallPlace : _widePlace;
+    _startPosition = _endPosition + Vec2(_endPosition.x > 0 ? START_DISPLACEMENT : -START_DISPLACEMENT, 0);
+    // A slide under way ends where it was going; the next one goes to the new place.
+    GetTransform().SetLocalPosition(isOut ? _startPosition : _endPosition);
+}
+
 void CutSceneCharacter::Show(bool isDark) {
+    if (!isDark) {
+        Object().SetAsLastSibling();  // Where the stage is crowded, the one who speaks stands in front.
+    }
     GetTransform().SetLocalPosition(_startPosition);
     const float shade = isDark ? DARK_COLOR.r : 1;
     ApplyColor({shade, shade, shade, 0});

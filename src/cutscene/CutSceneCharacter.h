@@ -8,6 +8,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
 #include "ui/motion/CoroutineInterpolator.h"
+#include "ui/screen/ResolutionManager.h"
 
 namespace ottra {
 
@@ -15,8 +16,9 @@ class Image;
 
 /// One character's portrait in a cut scene: a base picture with a neutral face and at most one face overlay on it.
 /// It stands at its laid-out place while shown and waits 1000 units further out, on its own side, while hidden.
-/// Lit, it is in front at full size and colour; dark, it is grey and a little smaller.
-class CutSceneCharacter final : public Component {
+/// Lit, it is in front at full size and colour; dark, it is grey and a little smaller. A tall window may give it a
+/// place of its own, which it takes when the window turns.
+class CutSceneCharacter final : public ScreenFitter {
 public:
     /// A face that `SetEmotion` can put on. Without a sprite the base picture's own face shows.
     struct Emotion {
@@ -60,6 +62,7 @@ private:
     };
 
     void OnWake() override;
+    void Fit(const IResolutionManager& screen) override;
     /// The base picture takes `color`; the faces take its red, green and blue, and are as transparent as
     /// their own fades and the base picture together.
     void ApplyColor(Color color);
@@ -76,6 +79,10 @@ private:
     Ref<Image> _emotionImgTemplate;
     std::vector<Emotion> _emotions{{"Default", {}}, {"Happy", {}}, {"Sad", {}}, {"Surprised", {}}, {"Angry", {}}};
 
+    std::optional<Vec2> _tallPlace;  ///< Its place in a tall window, if not the laid-out one; as `at` is.
+    Vec2 _widePlace;
+    Vec2 _anchorPoint;  ///< Where its anchor is in its parent, from which `_tallPlace` counts.
+    std::optional<bool> _isTall;
     Vec2 _startPosition;
     Vec2 _endPosition;
     std::optional<std::string> _lastEmotionName;

@@ -2,7 +2,9 @@
 
 #include "cutscene/CutSceneCharacter.h"
 #include "cutscene/CutSceneCharacterManager.h"
+#include "cutscene/CutSceneScript.h"
 #include "cutscene/CutSceneTest.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
 
 namespace ottra {
@@ -95,6 +97,74 @@ TEST_F(PortraitTest, AFaceFadesInOnceAndEveryReplacedFaceIsRemoved) {
 TEST_F(PortraitTest, AKeyWithoutAPortraitFailsTheStep) {
     EXPECT_THROW(_stage->SetEmotion("OTTRA", "Happy"), std::out_of_range);
     EXPECT_NO_THROW(_stage->ToLight("OTTRA"));
+}
+
+/// Where a portrait stands in each window shape, lit: within the window's sides, but for the clear margins of its
+/// picture, and below the bar at the top.
+class StagingTest : public test::CutSceneTest {
+protected:
+    /// The window pixels that an object's rectangle covers, from the bottom left corner.
+    static Rect OnWindow(const SceneObject& object) {
+        const Rect bounds = object.GetTransform().WorldBounds();
+        const Camera& camera = *Camera::ForLayer(object.Layer());
+        return {camera.WorldToScreen(bounds.min), camera.WorldToScreen(bounds.max)};
+    }
+};
+
+TEST_F(StagingTest, EveryPortraitStandsWithinTheWindowAndBelowTheTopBarTallAndWide) {
+    // Each picture's rectangle has clear margins of about a tenth of its width on either side.
+    constexpr float MARGIN = 0.1f;
+    for (const auto [width, height] : {std::pair{810, 1440}, {1280, 720}, {2436, 1125}, {2048, 1536}}) {
+        Resize(width, height);
+        for (const SceneScript& script : SceneScript::All()) {
+            SCOPED_TRACE(script.LayoutName() + " in " + std::to_string(width) + "x" + std::to_string(height));
+            SceneObject& scene = Instantiate(script.LayoutName());
+            SceneObject& bar = *scene.FindDescendant("Bars")->FindChild("Top");
+            bar.GetTransform().SetLocalScale(1);  // As when the scene has come in.
+            RunFrames();
+            const float barBottom = OnWindow(bar).min.y;
+            for (const auto& [key, nameX] : script.cast) {
+                const SceneObject& body = *scene.FindDescendant("Characters")->FindChild(key)->FindDescendant("Body");
+                const Rect place = OnWindow(body);
+                const float margin = MARGIN * place.Width();
+                EXPECT_GE(place.min.x, -margin) << key;
+                EXPECT_LE(place.max.x, static_cast<float>(width) + margin) << key;
+                EXPECT_LE(place.max.y, barBottom) << key;
+            }
+            scene.Destroy();
+            RunFrames();
+        }
+    }
+}
+
+TEST_F(StagingTest, APortraitThatComesInAfterTheWindowTurnsTakesThePlaceForItsNewShape) {
+    Resize(1280, 720);
+    SceneObject& scene = Instantiate("cutscenes/CutScene_11_2");
+    Ref<CutSceneCharacterManager> stage = scene.FindDescendant("Characters")->GetComponent<CutSceneCharacterManager>();
+    RunFrames();
+    stage->ShowCharacter("MR_SORBECK", {"TOLVER"});
+    RunSeconds(1);
+    const CutSceneCharacter& sorbeck = stage->Get("MR_SORBECK");
+    const Vec2 wide = sorbeck.EndPosition();
+
+    Resize(810, 1440);
+    RunFrames();
+    EXPECT_NE(sorbeck.EndPosition(), wide);
+    EXPECT_EQ(sorbeck.GetTransform().LocalPosition(), sorbeck.EndPosition());  // On stage, it moved over.
+    const CutSceneCharacter& tolver = stage->Get("TOLVER");
+    EXPECT_EQ(tolver.StartPosition(), tolver.EndPosition() - Vec2(1000, 0));
+    stage->HideAllCharacters();
+    RunSeconds(1);
+    stage->ShowCharacter("TOLVER", {"NEM"});
+    RunSeconds(1);
+    const Rect place = OnWindow(*tolver.Object().FindDescendant("Body"));
+    EXPECT_GE(place.min.x, -0.1f * place.Width());
+    EXPECT_LT(place.min.y, 0.4f * 1440);  // Standing behind the dialog box, not above it.
+    EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolver.EndPosition());
+
+    Resize(1280, 720);
+    RunFrames();
+    EXPECT_EQ(sorbeck.EndPosition(), wide);
 }
 
 }  // namespace

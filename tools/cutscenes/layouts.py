@@ -60,7 +60,17 @@ SPREAD = 1.08        # portrait x for a name plate's x
 FURTHEST = 700       # no portrait stands further out
 SHOW_DELAY = 0.08    # seconds between the entrances of neighbours in the cast
 PICTURE_SCALE = 0.82  # of the portraits' pictures
-STAND_Y = 215        # the portraits' feet above the stage's bottom, so that hands show above the dialog box
+STAND_Y = 160        # the portraits' feet above the stage's bottom: hands show above the dialog box, and the
+                     # tallest hat or feather stays clear of the bar at the top of a 16:9 screen
+
+# A tall screen is 1151 units wide: there the portraits stand closer together and larger than the wide stage would
+# have them, each scene's outermost at the safe edge and the rest in proportion. The more places a scene fills, the
+# smaller its portraits, so that those in the middle are not wholly hidden behind the speaker.
+TALL_HALF_WIDTH = 575    # of the screen
+BUST_HALF_WIDTH = 310    # of the widest bust, at a stage scale of 1
+TALL_SCALES = {1: 1.1, 2: 1.1, 3: 1, 4: 0.9}  # the stage's scale for the number of places it has
+TALL_FOOT = 190          # the portraits' feet above the screen's bottom, behind the dialog box
+SAME_PLACE = 120         # name plates closer than this share one place on the stage
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>
@@ -70,9 +80,9 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <object name="Backdrop" scale="1.36"><Image sprite="Back_{chapter:02}"/></object>
   <object name="Shade" stretch="both"><Image color="#1A2440" grey="0.1" raycastTarget="false"/>
     <CanvasGroup alpha="0.22" blocksRaycasts="false"/></object>
-  <!-- In a tall window the stage shrinks, and stands above the dialog box. -->
+  <!-- In a tall window the stage is larger, and each portrait stands at its tall place, closer to the middle. -->
   <object name="Stage" anchor="bottom" pivot="0.5 0" size="2048 1151">
-    <OrientationContainer><vertical scale="0.74" at="0 150"/></OrientationContainer>
+    <OrientationContainer><vertical scale="{tall_scale:g}"/></OrientationContainer>
     <!-- The mask hides those who wait off stage, also in windows wider than the stage. -->
     <object name="Characters" stretch="both">
       <CutSceneCharacterManager/>
@@ -91,7 +101,7 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
 """
 
 PORTRAIT_IN_SCENE = """      <object from="cutscenes/portraits/{key}" anchor="bottom" at="{x:g} {y:g}">
-        <CutSceneCharacter showDelayTime="{delay:g}"/>{mirror}
+        <CutSceneCharacter showDelayTime="{delay:g}" tallPlace="{tall_x:g} {tall_y:g}"/>{mirror}
       </object>
 """
 
@@ -121,15 +131,29 @@ def parse_cast(text):
         yield key, float(name_x)
 
 
+def places(xs):
+    """How many places on the stage the portraits at these xs fill."""
+    count, last = 0, None
+    for x in sorted(xs):
+        if last is None or x - last >= SAME_PLACE:
+            count += 1
+            last = x
+    return count
+
+
 def scene(name):
     chapter, part = (int(number) for number in name.split("_"))
+    cast = [(key, max(-FURTHEST, min(FURTHEST, name_x * SPREAD))) for key, name_x in parse_cast(CASTS[name])]
+    tall_scale = TALL_SCALES[places(x for _, x in cast)]
+    tall_edge = (TALL_HALF_WIDTH - BUST_HALF_WIDTH * tall_scale) / tall_scale
+    tall_spread = tall_edge / max(abs(x) for _, x in cast)
     portraits = ""
-    for index, (key, name_x) in enumerate(parse_cast(CASTS[name])):
-        x = max(-FURTHEST, min(FURTHEST, name_x * SPREAD))
+    for index, (key, x) in enumerate(cast):
         mirror = f'\n        <edit name="Picture" scale="-{PICTURE_SCALE:g} {PICTURE_SCALE:g}"/>' if x > 0 else ""
-        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, delay=round(index * SHOW_DELAY, 2),
-                                              mirror=mirror)
-    return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits)
+        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, tall_x=round(x * tall_spread),
+                                              tall_y=round(TALL_FOOT / tall_scale),
+                                              delay=round(index * SHOW_DELAY, 2), mirror=mirror)
+    return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits, tall_scale=tall_scale)
 
 
 def portrait(key):
