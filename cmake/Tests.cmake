@@ -45,17 +45,17 @@ foreach(folder IN LISTS OTTRA_TOOLS)
 endforeach()
 
 # ctest starts the tests that took longest last time first. A fresh build folder has no such record, so the journeys
-# carry a cost of their own: the seconds that the long ones take under the sanitizers, and a little more than any
+# carry a cost of their own: about the seconds that the long ones take under the sanitizers, and more than any
 # unit test for the rest. Otherwise the longest could start last and run on alone.
 set(OTTRA_JOURNEY_SECONDS
-    PlayTo=150 LevelSpecialCards=130 TimedOffer=85 MuseumEffect=80 Monkey=65 LevelLastChapters=55 LessonBoosts=45
-    Wheels=40 LevelChapterTwo=38 RewardedAd=30 Buildings=25)
+    PlayTo=80 LevelSpecialCards=60 TimedOffer=40 MuseumEffect=36 Monkey=31 Wheels=19 LessonBoosts=19
+    LevelLastChapters=18 LevelChapterTwo=17 Buildings=12 RewardedAd=12)
 
 # A journey is a script for the driver.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
 foreach(script IN LISTS journeys)
     cmake_path(GET script STEM name)
-    set(cost 15)
+    set(cost 10)
     foreach(entry IN LISTS OTTRA_JOURNEY_SECONDS)
         if(entry MATCHES "^${name}=([0-9]+)$")
             set(cost ${CMAKE_MATCH_1})
@@ -67,7 +67,7 @@ endforeach()
 
 # Fifteen of the kills that scripts/kill_test makes 200 of.
 add_test(NAME Saves.SurviveKills COMMAND scripts/kill_test 15 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300 COST 35)
+set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300 COST 30)
 
 # The installed game, run from an empty prefix in a virtual display. The display's GL driver is unloaded before the
 # leak check runs, so what it leaves cannot be told from the game's; the headless tests check the game's leaks.
@@ -88,6 +88,7 @@ foreach(source IN LISTS fuzz_sources)
         list(APPEND corpora ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
     endif()
     add_test(NAME Fuzz.${name} COMMAND fuzz_${name} -seed=1 -runs=3000 -timeout=60 ${corpora})
+    set_tests_properties(Fuzz.${name} PROPERTIES COST 10)  # Declared last, and some take a while.
 endforeach()
 
 # Coverage for the fuzzers, in the modules that read outside bytes.
