@@ -1,6 +1,7 @@
-# Makes tools/<folder> the library tool_<folder> and, if it has a main.cpp, the program ottra-<folder> (or NAME).
+# Makes tools/<folder> the library tool_<folder> and, if it has a main.cpp, the program ottra-<folder> (or NAME). HOT
+# optimises the library in the check build, for the tools whose loops the long tests run in.
 function(ottra_tool folder)
-    cmake_parse_arguments(TOOL "" NAME LIBRARIES ${ARGN})
+    cmake_parse_arguments(TOOL "HOT" NAME LIBRARIES ${ARGN})
     if(NOT TOOL_NAME)
         set(TOOL_NAME ottra-${folder})
     endif()
@@ -11,7 +12,11 @@ function(ottra_tool folder)
 
     add_library(tool_${folder} STATIC ${library_sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_link_libraries(tool_${folder} PUBLIC ${TOOL_LIBRARIES})
-    ottra_compile_as(tool_${folder} cold)
+    set(heat cold)
+    if(TOOL_HOT)
+        set(heat hot)
+    endif()
+    ottra_compile_as(tool_${folder} ${heat})
     if(main IN_LIST sources)
         add_executable(${TOOL_NAME} ${main})
         target_link_libraries(${TOOL_NAME} PRIVATE tool_${folder})
@@ -20,12 +25,12 @@ function(ottra_tool folder)
     set(OTTRA_TOOLS ${OTTRA_TOOLS} ${folder} PARENT_SCOPE)
 endfunction()
 
-ottra_tool(bot    LIBRARIES floor_1)
+ottra_tool(bot    LIBRARIES floor_1 HOT)
 ottra_tool(sim    LIBRARIES floor_4 tool_bot)
 ottra_tool(pack   LIBRARIES floor_4)
 ottra_tool(server LIBRARIES floor_4 PkgConfig::SERVER)
 ottra_tool(game   LIBRARIES floor_6 NAME ottra)
-ottra_tool(drive  LIBRARIES floor_6 tool_bot tool_editor)
+ottra_tool(drive  LIBRARIES floor_6 tool_bot tool_editor HOT)
 ottra_tool(editor LIBRARIES floor_6 tool_server)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)

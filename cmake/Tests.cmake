@@ -44,17 +44,30 @@ foreach(folder IN LISTS OTTRA_TOOLS)
     ottra_test(tools/${folder} tool_${folder} ${OTTRA_TEST_LIBRARIES_tools_${folder}})
 endforeach()
 
+# ctest starts the tests that took longest last time first. A fresh build folder has no such record, so the journeys
+# carry a cost of their own: about the seconds that the long ones take under the sanitizers, and more than any
+# unit test for the rest. Otherwise the longest could start last and run on alone.
+set(OTTRA_JOURNEY_SECONDS
+    PlayTo=80 LevelSpecialCards=60 TimedOffer=40 MuseumEffect=36 Monkey=31 Wheels=19 LessonBoosts=19
+    LevelLastChapters=18 LevelChapterTwo=17 Buildings=12 RewardedAd=12)
+
 # A journey is a script for the driver.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
 foreach(script IN LISTS journeys)
     cmake_path(GET script STEM name)
+    set(cost 10)
+    foreach(entry IN LISTS OTTRA_JOURNEY_SECONDS)
+        if(entry MATCHES "^${name}=([0-9]+)$")
+            set(cost ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
     add_test(NAME Journey.${name} COMMAND ottra-drive ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800)
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800 COST ${cost})
 endforeach()
 
 # Fifteen of the kills that scripts/kill_test makes 200 of.
 add_test(NAME Saves.SurviveKills COMMAND scripts/kill_test 15 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300)
+set_tests_properties(Saves.SurviveKills PROPERTIES ENVIRONMENT DRIVE=$<TARGET_FILE:ottra-drive> TIMEOUT 300 COST 30)
 
 # The installed game, run from an empty prefix in a virtual display. The display's GL driver is unloaded before the
 # leak check runs, so what it leaves cannot be told from the game's; the headless tests check the game's leaks.
@@ -75,6 +88,7 @@ foreach(source IN LISTS fuzz_sources)
         list(APPEND corpora ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
     endif()
     add_test(NAME Fuzz.${name} COMMAND fuzz_${name} -seed=1 -runs=3000 -timeout=60 ${corpora})
+    set_tests_properties(Fuzz.${name} PROPERTIES COST 10)  # Declared last, and some take a while.
 endforeach()
 
 # Coverage for the fuzzers, in the modules that read outside bytes.
