@@ -75,6 +75,31 @@ TEST_F(MapPopupsTest, TheBuildingPrizeShowsOnlyTheKindsThatItHandsOut) {
     EXPECT_THAT(_answers, ElementsAre("closed"));
 }
 
+/// A chapter whose buildings hand out every kind of prize, the coins in a long number.
+class MapPrizeRowTest : public PlayerTest {
+protected:
+    MapPrizeRowTest()
+        : PlayerTest({{"chapter_1",
+                       "id:string:unique|reward:string|count:int|pearls:int|dependency:string \n"
+                       "A|Free_Wild_Cards|1|1| \n B|Free_Undo|2|1| \n C|Free_Rounds|2|1| \n"
+                       "D|Coins|1200|1|"}}) {}
+};
+
+TEST_F(MapPrizeRowTest, FourPrizesSideBySideStayInsideTheirWell) {
+    std::vector<const conf::ConfBuilding*> buildings;
+    for (const conf::ConfBuilding& building : _conf->Chapters().GetChapter(1)->Buildings()) {
+        buildings.push_back(&building);
+    }
+    GetMapPrizeWindow::Create(buildings, NoteClosed());
+    Settle();
+    const auto well = FindOnTop("Well")->GetTransform().WorldBounds();
+    for (const char* prize : {"Wild", "Undo", "Rounds", "Coins"}) {
+        const auto bounds = FindOnTop(prize)->GetTransform().WorldBounds();
+        EXPECT_GE(bounds.min.x, well.min.x) << prize;
+        EXPECT_LE(bounds.max.x, well.max.x) << prize;
+    }
+}
+
 TEST_F(MapPopupsTest, TheMuseumPrizeRaisesThePercentagesOfTheLastEffect) {
     EXPECT_EQ(GetMuseumPrizeWindow::Text(Exhibit("Museum_05", "170% and 100%")),
               GetString("WND_GMPW_ITEM_ANY") + "200% and 140%");
@@ -112,6 +137,17 @@ TEST_F(MapPopupsTest, EnoughPearlsAnswerUsePearlsOnce) {
     Settle();
     EXPECT_THAT(_answers, ElementsAre("USE_PEARLS"));
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(MapPopupsTest, WithPearlsEnoughNoButtonOffersTheBuildingsForNoCoins) {
+    GivePearls(6);
+    NoWayWindow::Create(6, 0, Note<NoWayWindow::eResult>());
+    Settle();
+    EXPECT_TRUE(FindOnTop("First/Pearls")->IsActiveSelf());
+    EXPECT_FALSE(FindOnTop("First/Coins")->IsActiveSelf());
+    PressKey("Escape");
+    Settle();
+    EXPECT_THAT(_answers, ElementsAre("CANCEL"));
 }
 
 TEST_F(MapPopupsTest, TheChapterPopupHandsOverThePictureOnceAndNamesTheChapter) {

@@ -234,6 +234,10 @@ void NoWayWindow::Init(int pearls, int coins, std::function<void(eResult)> clbk,
     _pealrsText->SetText(BigNumberFormatter::Format(pearls));
     for (const Ref<Label>& label : _coinsText) {
         label->SetText(BigNumberFormatter::Format(coins));
+        // With pearls enough there is nothing to pay in coins, so no button offers it for 0.
+        if (SceneObject* button = label->Object().Parent()) {
+            button->SetActive(coins > 0);
+        }
     }
 }
 
