@@ -40,7 +40,7 @@ public:
 /// A request that is one page call and one answer; its family says how it is sent and what the answer means.
 class PageRequest final : public FBRequestBase {
 public:
-    struct Spec {
+    struct Form {
         std::string type;  ///< The request class's name, such as "OKGetMyInfo_request".
         bool isSkippable = false;
         std::function<void(int operationId)> send;
@@ -48,20 +48,20 @@ public:
         std::function<void()> skip{};  ///< May be null.
     };
 
-    explicit PageRequest(Spec spec) : _spec(std::move(spec)) {}
+    explicit PageRequest(Form form) : _form(std::move(form)) {}
 
-    const std::string& GetRequestType() const override { return _spec.type; }
-    bool IsNeedToSkipInsteadCollectInRequestsChain() const override { return _spec.isSkippable; }
+    const std::string& GetRequestType() const override { return _form.type; }
+    bool IsNeedToSkipInsteadCollectInRequestsChain() const override { return _form.isSkippable; }
     void SkipRequest() override {
-        if (_spec.skip) {
-            _spec.skip();
+        if (_form.skip) {
+            _form.skip();
         }
     }
-    void SendRequest(int operationId) override { _spec.send(operationId); }
-    void TakeResponse(const std::string& response) override { _spec.take(response); }
+    void SendRequest(int operationId) override { _form.send(operationId); }
+    void TakeResponse(const std::string& response) override { _form.take(response); }
 
 private:
-    Spec _spec;
+    Form _form;
 };
 
 /// Switches the window out of full screen, as the page's dialogs need.
@@ -73,8 +73,8 @@ std::function<void(int operationId)> PageCall(std::string function, PageArgs arg
                                               eIdPlace idPlace = eIdPlace::ID_FIRST);
 /// For what the page does not offer: answers at once with an empty reply.
 void AnswerItself(int operationId);
-inline RequestPtr Make(PageRequest::Spec spec) {
-    return std::make_shared<PageRequest>(std::move(spec));
+inline RequestPtr Make(PageRequest::Form form) {
+    return std::make_shared<PageRequest>(std::move(form));
 }
 
 /// The requests waiting for an answer, by operation id. Ids count from 1 for the process and never come again.
