@@ -72,6 +72,29 @@ TEST_F(CutSceneRunnerTest, SkipClosesTheSceneAndItsPortraitsLeaveASecondLater) {
     EXPECT_TRUE(IsScreenFree());
 }
 
+TEST_F(CutSceneRunnerTest, EverySceneEndsOnSkipFromItsFirstLineAndCallsBackOnceWithTheScreenFree) {
+    for (const SceneScript& script : SceneScript::All()) {
+        SCOPED_TRACE(script.LayoutName());
+        _end.reset();
+        _endCount = 0;
+        const Ref<CutSceneManager> scene = Start(script.LayoutName());
+        ASSERT_TRUE(scene);
+        RunSeconds((script.part == 1 ? CARD_TIME : 0) + CutSceneManager::SHOW_HIDE_TIME +
+                   CutSceneManager::SHOW_FIRST_TEXT_DELAY_TIME + 0.5f);
+        ASSERT_TRUE(scene->CurrentText());
+        const Ref<SceneObject> skip = scene->CurrentText()->Object().FindDescendant("Skip");
+        ASSERT_TRUE(skip && skip->IsActiveInHierarchy());
+        Tap(OnScreen(*skip));
+        RunSeconds(1.5f);
+        EXPECT_EQ(_endCount, 1);
+        EXPECT_EQ(_end, false);
+        EXPECT_FALSE(scene);
+        EXPECT_TRUE(IsScreenFree());
+        RunSeconds(1);
+        EXPECT_EQ(_endCount, 1);
+    }
+}
+
 TEST_F(CutSceneRunnerTest, OnlyTheLastLineOffersTheShareSwitchAndTheCallbackGetsItsState) {
     const Ref<CutSceneManager> scene = Start("CutScene_9_2", false, true);
     RunSeconds(CutSceneManager::SHOW_HIDE_TIME + CutSceneManager::SHOW_FIRST_TEXT_DELAY_TIME + 0.5f);

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/Text.h"
+#include "cutscene/CutSceneManager.h"
+#include "cutscene/CutSceneText.h"
+#include "engine/draw/Camera.h"
+#include "ui/InputLock.h"
 #include "ui/strings/StringManager.h"
 #include "windows/PlayerTest.h"
 #include "windows/map/MapPopups.h"
@@ -180,6 +185,51 @@ TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelAndTheStoryClosesOnce) {
     PressKey("Escape");
     Settle();
     EXPECT_THAT(_answers, ElementsAre("closed"));
+}
+
+TEST_F(MapPopupsTest, EveryClosedChapterReplaysItsOpeningThenItsClosingAndSkippingBothReturnsToTheStory) {
+    for (int chapter = 1; chapter <= 14; ++chapter) {
+        SCOPED_TRACE(chapter);
+        // Only a chapter behind the player replays its closing too.
+        Edit().GameProgress().CompleteCurrentChapterAndOpenNew();
+        _answers.clear();
+        StorylineWindow::Create(NoteClosed());
+        Settle();
+        FindOnTop(fmt::format("Chapter{}", chapter))->GetComponent<StorylineWindowItem>()->OnClickMe();
+        Settle();
+        const auto locks = [] { return std::pair(InputLock::GetAllGuiLocks(), InputLock::GetAllGestureLocks()); };
+        const auto before = locks();
+        TapOnTop("Watch");
+        for (const int part : {1, 2}) {
+            const std::string name = fmt::format("CutScene_{}_{}", chapter, part);
+            bool shown = false;
+            for (int tries = 0; tries < 60 && !shown; ++tries) {
+                RunSeconds(0.1f);
+                const Ref<SceneObject> object = SceneObject::Find(name);
+                const Ref<CutSceneManager> scene = object ? object->GetComponent<CutSceneManager>() : nullptr;
+                const Ref<CutSceneText> text = scene ? scene->CurrentText() : nullptr;
+                const Ref<SceneObject> skip = text ? text->Object().FindDescendant("Skip") : nullptr;
+                if (skip && skip->IsActiveInHierarchy() && InputLock::IsGuiEnabled()) {
+                    RunSeconds(0.5f);
+                    Tap(Camera::ForLayer(skip->Layer())->WorldToScreen(skip->GetTransform().Position()));
+                    shown = true;
+                }
+            }
+            ASSERT_TRUE(shown) << name;
+        }
+        RunSeconds(3);
+        EXPECT_FALSE(SceneObject::Find(fmt::format("CutScene_{}_1", chapter)));
+        EXPECT_FALSE(SceneObject::Find(fmt::format("CutScene_{}_2", chapter)));
+        EXPECT_THAT(OpenPopups(), ElementsAre("StorylineWindow"));
+        EXPECT_EQ(locks(), before);
+        EXPECT_TRUE(InputLock::IsGuiEnabled());
+        EXPECT_TRUE(FindOnTop("Info")->IsActiveSelf());
+        TapOnTop("Back");
+        Settle();
+        PressKey("Escape");
+        Settle();
+        EXPECT_THAT(_answers, ElementsAre("closed"));
+    }
 }
 
 TEST_F(MapPopupsTest, MissingPearlsSendThePlayerOffOrStay) {
