@@ -9,6 +9,7 @@
 #include "game/managers/IGameStateManager.h"
 #include "game/view/controller/ICardController.h"
 #include "game/view/hud/IGameUI.h"
+#include "game/view/hud/TalonCounter.h"
 #include "ui/InputLock.h"
 #include "windows/level/LevelMenuWindow.h"
 
@@ -150,6 +151,34 @@ TEST_F(GameSceneTest, CardsPaceTheTurnsAndALostLevelKeepsTheInputLockedWhileItsC
     ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
     EXPECT_FALSE(InputLock::IsGuiLockWith(GameMediator::LOCKER));
     EXPECT_EQ(_heard.back(), "LevelFinished 5 0 false");
+}
+
+/// The same three cards, this time all of them fitting, so that the last one wins with two cards left to draw.
+class WonSceneTest : public FlowTest {
+protected:
+    WonSceneTest() : FlowTest({}, eScene::REAL) {
+        _table.Add("8C", -300);
+        _table.Add("9D", 0);
+        _table.Add("10H", 300);
+        _table.Deal("7H KC 2D");
+    }
+};
+
+TEST_F(WonSceneTest, TheTalonCountIsGoneOnceTheLeftoverCardsHaveFlownOffToPay) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    const Ref<SceneObject> hud = SceneObject::Find("Hud");
+    ASSERT_TRUE(hud);
+    const Ref<SceneObject> tab = hud->FindChild("Canvas/TalonCount/Tab");
+    ASSERT_TRUE(tab);
+    for (const char* card : {"8C", "9D", "10H"}) {
+        Tap(card);
+        ASSERT_TRUE(RunUntil([this] { return !_wrapper->IsBusy(); }, 3));
+    }
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(ResultWindow()); }));
+    RunSeconds(0.5f);
+
+    EXPECT_FLOAT_EQ(tab->GetTransform().LocalPosition().y, TalonCounter::HIDE_OFFSET.y);
 }
 
 /// A star takes far more than the three cards can give.
