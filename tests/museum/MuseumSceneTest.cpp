@@ -6,6 +6,8 @@
 #include "app/Components.h"
 #include "core/RealTimeSystem.h"
 #include "engine/Engine.h"
+#include "engine/draw/Image.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
@@ -204,6 +206,11 @@ TEST_F(MuseumSceneTest, BuyingAnExhibitPaysGrantsShowsItAndOpensItsPrize) {
     const auto prize = AwaitPopup<windows::GetMuseumPrizeWindow>();
     ASSERT_TRUE(prize);
     EXPECT_FALSE(InputLock::IsGuiLockWith(MuseumMediator::LOCK));
+    // The popup pictures the exhibit just bought, not the museum's emblem.
+    const auto picture = prize->Object().FindChild("Panel/Well/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetComponent<Image>()->GetSprite(),
+              Resources::FindSprite(MuseumItemHelper::GetIconImageId(*_museum->ItemById("Museum_02"))));
     prize->OnOkClick();
     RunSeconds(1);
     EXPECT_EQ(_view->GetActiveRoom(), 1);

@@ -10,6 +10,7 @@
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "game/view/cards/ISkinManager.h"
+#include "museum/scene/MuseumItemHelper.h"
 #include "profile/IHarvestingManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
@@ -93,6 +94,7 @@ void GetMapPrizeWindow::OnOkClick() {
 
 void GetMuseumPrizeWindow::Describe(Schema<GetMuseumPrizeWindow>& schema) {
     schema.Required("text", &GetMuseumPrizeWindow::_text);
+    schema.Field("icon", &GetMuseumPrizeWindow::_icon);
     schema.Handler("OnOkClick", &GetMuseumPrizeWindow::OnOkClick);
 }
 
@@ -115,8 +117,14 @@ std::string GetMuseumPrizeWindow::Text(const museum::IMuseumItem& item) {
 
 void GetMuseumPrizeWindow::Init(std::shared_ptr<museum::IMuseumItem> item, std::function<void()> clbk) {
     _clbk = std::move(clbk);
-    if (item) {
-        _text->SetText(Text(*item));
+    if (!item) {
+        return;
+    }
+    _text->SetText(Text(*item));
+    if (_icon) {
+        if (const SpritePtr sprite = Resources::FindSprite(museum::MuseumItemHelper::GetIconImageId(*item))) {
+            _icon->SetSprite(sprite);
+        }
     }
 }
 

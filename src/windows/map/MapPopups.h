@@ -65,6 +65,8 @@ private:
     void Init(std::shared_ptr<museum::IMuseumItem> item, std::function<void()> clbk);
 
     Ref<Label> _text;
+    /// Shows the bought exhibit's own picture in place of the layout's emblem.
+    Ref<Image> _icon;
     std::function<void()> _clbk;
 };
 
