@@ -13,6 +13,7 @@
 #include "profile/managers/VirtualGoodsManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ModelStandIn.h"
 #include "support/TestConf.h"
 #include "tutorial/TutorialMediator.h"
 #include "tutorial/markers/TutorialMarkerManager.h"
@@ -41,33 +42,6 @@ public:
 private:
     map::dOnStartLevel _onStartLevel;
     Event<> _onMapStartCompleted;
-};
-
-/// A level's model that only raises the events that the test raises.
-struct QuietModel final : Lifetime, game::IViewModelWrapper {
-    const Event<>& OnSimulationCompleteDebug() const override { return onComplete; }
-    bool IsBusy() const override { return false; }
-    game::IModelLocker& Locker() const override { throw std::logic_error("no turns here"); }
-    const model::IEventManager& EventManager() const override { return eventManager; }
-    model::ModelTriPeaks::IGameEvents& Events() const override { return events; }
-    void AddFirstCards(const model::LevelStart& /*start*/, Action /*clbk*/) override {}
-    void UseBoost(model::eBoost /*boost*/, Action /*clbk*/) override {}
-    bool Undo() override { return false; }
-    void AddWildCardToTalon() override {}
-    void AddCardsToTalon(int /*count*/) override {}
-    void Turn_ClickOnField(int /*cardId*/) override {}
-    void Turn_ClickOnTalon() override {}
-    void Turn_ClickOnGoldenCard(int /*cardId*/) override {}
-    void TutorialFindCardForNextUse() override {}
-    bool Load() override { return false; }
-    void Save() override {}
-    void Clear() override {}
-    void SetForcedWindmillTalonIndex(std::optional<int> /*index*/) override {}
-    int QueueOfChainsDisplacement() const override { return 0; }
-
-    Event<> onComplete;
-    model::EventManager eventManager;
-    mutable model::ModelTriPeaks::GameEvents events;
 };
 
 struct UndoButton final : Lifetime, game::IUndoBtn {
@@ -152,7 +126,7 @@ protected:
     profile::VirtualGoodsManager _goods;
     MapMediator _map;
     profile::GameProgressManager _progress;
-    QuietModel _model;
+    test::ModelStandIn _model;
     UndoButton _undo;
     std::shared_ptr<TutorialMarkerManager> _markers = std::make_shared<TutorialMarkerManager>();
 };

@@ -26,6 +26,7 @@
 #include "model/tripeaks/GameEvents.h"
 #include "model/tripeaks/Snapshots.h"
 #include "support/EngineTest.h"
+#include "support/ModelStandIn.h"
 
 namespace ottra::game::view::test {
 
@@ -54,47 +55,7 @@ public:
     std::vector<int> dragged;
 };
 
-/// The model lock, as a target that references can watch.
-class LockerStandIn final : public IModelLocker, public Lifetime {
-public:
-    void Lock(std::string_view id) override { _locks.Lock(id); }
-    void Unlock(std::string_view id) override { _locks.Unlock(id); }
-    bool IsLock() const override { return _locks.IsLock(); }
-
-private:
-    ModelLocker _locks;
-};
-
-/// The model's side as the quest-item card and the bomb see it: its events and its lock.
-class ModelStandIn final : public IViewModelWrapper, public Lifetime {
-public:
-    const Event<>& OnSimulationCompleteDebug() const override { return _onComplete; }
-    bool IsBusy() const override { return false; }
-    IModelLocker& Locker() const override { return locker; }
-    const model::IEventManager& EventManager() const override { return _eventManager; }
-    model::ModelTriPeaks::IGameEvents& Events() const override { return events; }
-    void AddFirstCards(const model::LevelStart& /*start*/, Action /*clbk*/) override {}
-    void UseBoost(model::eBoost /*boost*/, Action /*clbk*/) override {}
-    bool Undo() override { return false; }
-    void AddWildCardToTalon() override {}
-    void AddCardsToTalon(int /*count*/) override {}
-    void Turn_ClickOnField(int /*cardId*/) override {}
-    void Turn_ClickOnTalon() override {}
-    void Turn_ClickOnGoldenCard(int /*cardId*/) override {}
-    void TutorialFindCardForNextUse() override {}
-    bool Load() override { return false; }
-    void Save() override {}
-    void Clear() override {}
-    void SetForcedWindmillTalonIndex(std::optional<int> /*index*/) override {}
-    int QueueOfChainsDisplacement() const override { return 0; }
-
-    mutable LockerStandIn locker;
-    mutable model::ModelTriPeaks::GameEvents events;
-
-private:
-    Event<> _onComplete;
-    model::EventManager _eventManager;
-};
+using ottra::test::ModelStandIn;
 
 /// The card views' own layout in a running engine, with their services bound as the game scene binds them.
 class CardViewsFixture : public ottra::test::EngineTest {

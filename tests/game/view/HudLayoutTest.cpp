@@ -20,38 +20,13 @@
 #include "game/view/places/ITalon.h"
 #include "game/view/places/sCardPosComplex.h"
 #include "model/engine/EventManager.h"
+#include "support/ModelStandIn.h"
 #include "support/TestConf.h"
 #include "ui/buttons/QMButton.h"
 #include "ui/screen/CoordConverter.h"
 
 namespace ottra::game {
 namespace {
-
-struct QuietModel final : Lifetime, IViewModelWrapper {
-    const Event<>& OnSimulationCompleteDebug() const override { return onComplete; }
-    bool IsBusy() const override { return false; }
-    IModelLocker& Locker() const override { throw std::logic_error("not in the HUD"); }
-    const model::IEventManager& EventManager() const override { return eventManager; }
-    model::ModelTriPeaks::IGameEvents& Events() const override { return events; }
-    void AddFirstCards(const model::LevelStart&, Action) override {}
-    void UseBoost(model::eBoost, Action) override {}
-    bool Undo() override { return false; }
-    void AddWildCardToTalon() override {}
-    void AddCardsToTalon(int) override {}
-    void Turn_ClickOnField(int) override {}
-    void Turn_ClickOnTalon() override {}
-    void Turn_ClickOnGoldenCard(int) override {}
-    void TutorialFindCardForNextUse() override {}
-    bool Load() override { return false; }
-    void Save() override {}
-    void Clear() override {}
-    void SetForcedWindmillTalonIndex(std::optional<int>) override {}
-    int QueueOfChainsDisplacement() const override { return 0; }
-
-    Event<> onComplete;
-    model::EventManager eventManager;
-    mutable model::ModelTriPeaks::GameEvents events;
-};
 
 struct QuietMediator final : Lifetime, IGameMediator {
     const Event<>& OnLevelStart() const override { return none; }
@@ -152,7 +127,7 @@ protected:
 
     Vec2 PanelPos(std::string_view path) const { return hud->FindChild(path)->GetTransform().AnchoredPosition(); }
 
-    std::shared_ptr<QuietModel> model = std::make_shared<QuietModel>();
+    std::shared_ptr<test::ModelStandIn> model = std::make_shared<test::ModelStandIn>();
     std::shared_ptr<QuietMediator> mediator = std::make_shared<QuietMediator>();
     std::shared_ptr<WildManager> wild = std::make_shared<WildManager>();
     std::shared_ptr<StateManager> state = std::make_shared<StateManager>();
