@@ -159,7 +159,7 @@ void KVAnalytics::OnFrame() {
     if (_inGameTime > TIME_TO_SAVE_SEC) {
         const int whole = static_cast<int>(_inGameTime);
         platform::SettingsStore& store = platform::Current().settings;
-        store.SetInt(IN_GAME_TIME_KEY, store.GetInt(IN_GAME_TIME_KEY) + whole);
+        store.NoteInt(IN_GAME_TIME_KEY, store.GetInt(IN_GAME_TIME_KEY) + whole);
         _inGameTime -= static_cast<float>(whole);
     }
 }
