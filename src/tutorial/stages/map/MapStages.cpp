@@ -120,19 +120,25 @@ void TutorialStage_06_VisitorBonus::OnShow(Ref<ITutorialPlayer> player) {
 
 Routine TutorialStage_06_VisitorBonus::Point(Ref<ITutorialPlayer> player) {
     co_await LockedWait("TutorialStage_06_VisitorBonus", VISITOR_BONUS_WAIT);
-    // The harvest can turn ready under a popup, which slides the map's panels and this button out of sight; the lock
-    // area over everything would then leave nothing to tap. The lesson points once the popups have gone.
-    co_await Until{[] { return !IsWindowBusy(); }};
-    if (!_btn) {
-        ToHide();
-        co_return;
-    }
-    PointAt(*player, _btn, "HintText_4", false, Guard([this] {
-        if (_btn) {
-            _btn.button->SimulateClick();
+    // A popup, such as the next level's start popup that the map opens by itself, slides the map's panels and this
+    // button out of sight, and the tap area over everything would then leave nothing to tap. The lesson points only
+    // while no popup shows, and steps aside for as long as one does.
+    while (IsBusy()) {
+        co_await Until{[] { return !IsWindowBusy(); }};
+        if (!_btn) {
+            ToHide();
+            co_return;
         }
-        ToHide();
-    }));
+        _elements = PointAt(*player, _btn, "HintText_4", false, Guard([this] {
+            if (_btn) {
+                _btn.button->SimulateClick();
+            }
+            ToHide();
+        }));
+        co_await Until{[this] { return !IsBusy() || IsWindowBusy(); }};
+        FadeOut(_elements);
+        _elements.clear();
+    }
 }
 
 // The next level on the map.

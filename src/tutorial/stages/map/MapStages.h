@@ -83,9 +83,11 @@ public:
 private:
     void OnMarker(const MarkedButton& button) override;
     void OnShow(Ref<ITutorialPlayer> player) override;
+    void OnHide() override { _elements.clear(); }
     Routine Point(Ref<ITutorialPlayer> player);
 
     MarkedButton _btn;
+    std::vector<Ref<IElement>> _elements;
 };
 
 /// After the visitors' lesson, points at the highest open level on the map and starts it at the player's tap. The
