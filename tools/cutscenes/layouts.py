@@ -79,6 +79,9 @@ TALL_HEIGHT = 3000       # of the stage in a tall window, in screen units: the m
 TALL_BACK_RISE = 0.35
 TALL_PAIR_RISE = 0.4
 SAME_PLACE = 120         # name plates closer than this share one place on the stage
+# Who stands behind where the places between the outermost would leave someone in the back row alone: in 5_1 Rosamel
+# speaks with Nem before her grandfather comes, and he comes with Tolver.
+TALL_BACK_ROW = {"5_1": ("TOLVER",)}
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>
@@ -155,29 +158,31 @@ def place_of(x, found):
     return max(i for i, start in enumerate(found) if start <= x)
 
 
-def tall_places(xs):
-    """Where the portraits at these wide xs stand in a tall window, in screen units from the bottom's middle, with
-    the share of a taller window's spare height by which each rises; and the stage's scale there."""
-    found = places(xs)
+def tall_places(cast, back_row=()):
+    """Where the portraits of a cast, (key, wide x) each, stand in a tall window, in screen units from the bottom's
+    middle, with the share of a taller window's spare height by which each rises; and the stage's scale there. The
+    places of the keys in `back_row`, if any are given, stand behind; else those between the outermost."""
+    found = places(x for _, x in cast)
     scale = TALL_SCALES[len(found)]
     front = TALL_HALF_WIDTH - BUST_HALF_WIDTH * scale
-    back = found[1:-1]
+    behind = {place_of(x, found) for key, x in cast if key in back_row} or set(range(1, len(found) - 1))
+    back = sorted(behind)
     spots = []
     for i in range(len(found)):
-        if i in (0, len(found) - 1):
+        if i not in behind:
             rise = TALL_PAIR_RISE if len(found) == 2 and i == 1 else 0
             spots.append((front if found[i] > 0 else -front, TALL_FOOT, rise))
+        elif len(back) == 1:
+            spots.append((TALL_BACK_X[1] * (1 if found[i] > 0 else -1), TALL_BACK_FOOT, TALL_BACK_RISE))
         else:
-            side = TALL_BACK_X[len(back)]
-            x = side * (1 if found[i] > 0 else -1) if len(back) == 1 else side * (2 * (i - 1) / (len(back) - 1) - 1)
-            spots.append((x, TALL_BACK_FOOT, TALL_BACK_RISE))
-    return [spots[place_of(x, found)] for x in xs], scale
+            spots.append((TALL_BACK_X[2] * (2 * back.index(i) / (len(back) - 1) - 1), TALL_BACK_FOOT, TALL_BACK_RISE))
+    return [spots[place_of(x, found)] for _, x in cast], scale
 
 
 def scene(name):
     chapter, part = (int(number) for number in name.split("_"))
     cast = [(key, max(-FURTHEST, min(FURTHEST, name_x * SPREAD))) for key, name_x in parse_cast(CASTS[name])]
-    spots, tall_scale = tall_places([x for _, x in cast])
+    spots, tall_scale = tall_places(cast, TALL_BACK_ROW.get(name, ()))
     portraits = ""
     for index, ((key, x), (tall_x, tall_y, rise)) in enumerate(zip(cast, spots)):
         mirror = f'\n        <edit name="Picture" scale="-{PICTURE_SCALE:g} {PICTURE_SCALE:g}"/>' if x > 0 else ""

@@ -376,15 +376,18 @@ def build():
 
     nem = Character("NEM", skin=("#FFDDB9", "#F9C9A0", "#E6A47E"), hair=("#B9663C", "#7C3A2A"), eyes="#2A9C94",
                     brow="#7C3A2A")
-    nem.back_hair = path("M-162 -790Q-190 -640 -152 -552Q-122 -530 -96 -558L-60 -600L60 -600L96 -558Q122 -530 152 -552"
-                         "Q190 -640 162 -790Z", "hair-NEM")
-    nem.top_hair = path("M-142 -716Q-152 -872 0 -880Q152 -872 142 -716Q128 -772 88 -792Q30 -764 -36 -790"
-                        "Q-64 -768 -104 -758Q-126 -742 -142 -716Z", "hair-NEM")
-    nem.front_hair = (path("M-144 -730Q-162 -640 -128 -556Q-110 -562 -106 -600Q-116 -660 -110 -712Z", "hair-NEM")
-                      + path("M144 -730Q162 -640 128 -556Q110 -562 106 -600Q116 -660 110 -712Z", "hair-NEM")
-                      + line("M-126 -700Q-132 -640 -118 -586", "#7C3A2A", 4, opacity=0.5)
-                      + line("M128 -700Q134 -640 120 -586", "#7C3A2A", 4, opacity=0.5)
-                      + gloss("M-140 -716Q-150 -660 -136 -600", 7, 0.4) + gloss("M140 -716Q148 -680 142 -640", 5, 0.18))
+    # A full bob whose ends flick outwards, in locks that the light picks out one by one.
+    nem.back_hair = path("M-168 -800Q-210 -680 -184 -560Q-176 -520 -150 -528Q-128 -512 -104 -540L-60 -600L60 -600"
+                         "L104 -540Q128 -512 150 -528Q176 -520 184 -560Q210 -680 168 -800Z", "hair-NEM")
+    nem.top_hair = path("M-146 -716Q-158 -876 0 -884Q158 -876 146 -716Q130 -772 88 -792Q30 -764 -36 -790"
+                        "Q-64 -768 -104 -758Q-128 -742 -146 -716Z", "hair-NEM")
+    nem.front_hair = ("".join(group(
+        path("M-146 -734Q-176 -650 -150 -566Q-158 -548 -174 -542Q-136 -518 -118 -556Q-102 -600 -108 -664"
+             "Q-112 -700 -106 -722Z", "hair-NEM")
+        + path("M-128 -716Q-140 -650 -124 -580Q-112 -600 -112 -650Q-114 -690 -112 -712Z", "#7C3A2A", opacity=0.35)
+        + line("M-150 -650Q-156 -600 -144 -566", "#7C3A2A", 4, opacity=0.45)
+        + gloss("M-152 -716Q-162 -668 -152 -624", 7, 0.45 if side < 0 else 0.18), scale=(side, 1))
+        for side in (-1, 1)))
     nem.front = ("".join(circle(x, y, 3.2, "#C8805E") for x, y in ((-82, -640), (-70, -650), (-92, -652),
                                                                       (-60, -636), (82, -640), (70, -650),
                                                                       (92, -652), (60, -636))))
@@ -433,21 +436,30 @@ def build():
     knit = "".join(path(f"M{x - 14} {y}l14 14l14 -14", "none", stroke="#F7A88C", stroke_width=4, opacity=0.7)
                    for y in range(-470, -220, 34) for x in range(-300, 320, 40)
                    if abs(x) < 330 - (y + 470) * 0.1 and y < -190 - 0.0006 * x * x - 60)
-    orl.clothes = (torso(250, "plum") + modelled(cape, "coral") + clipped(cape, knit)
+    # Her forearms come out from under the capelet's edge to hold the mug, in knitted cuffs.
+    forearms = "".join(
+        path(limb([(side * 300, -236), (side * 262, -300), (side * 166, -378)], (48, 44, 38)), "#1A2440",
+             opacity=0.18, transform="translate(8 12)")
+        + modelled(limb([(side * 300, -236), (side * 262, -300), (side * 166, -378)], (48, 44, 38)), "plum", rim=8)
+        + group(box(0, 0, 30, 84, 10, "#FBF1DC") + "".join(line(f"M{dx} -40V40", "#E4D6C0", 4) for dx in (-8, 2, 12)),
+                at=(side * 170, -376), turn=side * -40)
+        for side in (-1, 1))
+    orl.clothes = (torso(250, "plum") + modelled(cape, "coral") + clipped(cape, knit) + forearms
                    + "".join(circle(-336 + 56 * i, -250 + 320 * (i / 12) * (1 - i / 12), 11, "#FBF1DC")
                              for i in range(13))
                    + "".join(circle(x, -522 + abs(x) * 0.18, 20, "#FBF1DC") for x in range(-90, 91, 30))
                    + "".join(circle(x, -514 + abs(x) * 0.18, 8, "#E4D6C0") for x in range(-90, 91, 30))
                    + ellipse(0, -470, 16, 22, "#3FA7A3", stroke="#E0A437", stroke_width=6)
                    + ellipse(-5, -478, 5, 7, "#fff", opacity=0.6)
-                   + sleeves(250, "plum", y=-400, apart=74))
+)
     orl.held = group(
         ring(58, 0, 22, "#2E8A86", 10) + box(0, 0, 100, 104, 16, "#3FA7A3")
         + box(-4, 0, 88, 96, 14, "#E6F4EF") + box(22, 4, 30, 90, 12, "#B8D8D4", opacity=0.6)
         + box(-26, -6, 12, 70, 6, "#fff", opacity=0.7) + ellipse(0, -50, 50, 10, "#2E8A86")
         + ellipse(0, -49, 42, 7, "#6B3E24") + ellipse(-10, -51, 16, 3, "#A8744C")
-        + path("M-12 -64q-12-24 6-44q10-12 0-30M14 -66q-8-20 6-34", "none", stroke="#fff", stroke_width=6,
-               opacity=0.45), at=(-8, -440), scale=1.5) + hands("MRS_ORLISH", y=-400, apart=74)
+        # Steam that curls away below her chin: the faces are drawn over whatever rises higher.
+        + path("M-16 -60q-8-12 2-22M12 -62q-10-14 4-24q10-8 24-6", "none", stroke="#fff", stroke_width=6,
+               opacity=0.45), at=(-8, -410), scale=1.5) + hands("MRS_ORLISH", y=-400, apart=74)
     people.append(orl)
 
     mro = Character("MR_ORLISH", skin=("#8A5A3C", "#74482F", "#5A3524"), hair=("#F4F2EE", "#C8C4D0"),
@@ -472,7 +484,7 @@ def build():
                   + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
     mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
-                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5), at=(0, -460), turn=30, scale=1.75)
+                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5), at=(0, -420), turn=50, scale=1.6)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
@@ -558,7 +570,7 @@ def build():
     hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
     hol.held = hands("MR_HOLCROFT", y=-400, apart=60) + group(
         circle(0, 0, 46, "gold") + circle(0, 0, 36, "#FFFBEE") + line("M0 0L0 -24M0 0L16 6", INK, 5)
-        + circle(0, -50, 10, "gold") + line("M0 -60Q-60 -120 -120 -80", "gold", 5), at=(0, -450), scale=1.35)
+        + circle(0, -50, 10, "gold") + line("M0 -60Q-50 -96 -110 -64", "gold", 5), at=(0, -450), scale=1.35)
     people.append(hol)
 
     mir = Character("MIRABEL_HOLCROFT", skin=("#FCE2CC", "#F2C4A4", "#DCA080"), hair=("#E27A3A", "#A0441E"),
