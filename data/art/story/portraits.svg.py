@@ -28,6 +28,7 @@ MOUTH_Y = -612
 INK = "#2A2230"
 FADE = 240  # Units at the foot of a portrait over which it fades out.
 
+ELDERS = ("MRS_ORLISH", "MR_ORLISH", "OTTRA", "SIR_EDMER_TREVANE", "MR_MARDELL")
 # Which faces each character needs besides the calm one.
 USED = {
     "NEM": EMOTIONS, "MRS_ORLISH": EMOTIONS, "MR_ORLISH": EMOTIONS, "MIRABEL_HOLCROFT": ("Happy", "Surprised", "Angry"),
@@ -60,6 +61,8 @@ class Character:
         self.mouth_y = MOUTH_Y
         self.thin_brows = False
         self.lashes = False
+        self.iris = 1               # the irises' size: smaller in older eyes, which also crease at their corners
+        self.creases = False
         self.strands = ()           # outlines of darker lines in the hair
 
     # Paints shared by the base and the faces; user-space units so that both line up.
@@ -73,8 +76,10 @@ class Character:
                 + gradient(f"hair-{k}", *self.hair, x2=0.5, y2=1)
                 + gradient(f"iris-{k}", "#1A2630", self.eyes, "#F4F0D8", y2=1)
                 + gradient(f"blush-{k}", ("#F0705E", self.blush), ("#F0705E", 0), radial=True)
-                + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{BROW_Y - 26}" width="{2 * rx + 20}"'
-                  f' height="{ry * 2}"/></clipPath>'
+                # Kept well within the face sprite's square: there its lit shapes end as if cut, and are lit wrong.
+                + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{fy - FACE_SIZE / 2 + 50}" width="{2 * rx + 20}"'
+                  f' height="{FACE_SIZE - 90}"/></clipPath>'
+                + clip_path(f"face-{k}", path(self.face_outline(3), "#000"))
                 )
 
     def head(self):
@@ -88,6 +93,15 @@ class Character:
                 + path(f"M{fx - rx - 2} {fy - 8}q-8 14 2 28", "none", stroke=shadow, stroke_width=5, opacity=0.7))
         return neck + lit(ears) + lit(self.face_shape(0))
 
+    def face_outline(self, inset):
+        """The skull and the jaw of `face_shape` as one outline, both drawn the same way round, as a clip needs."""
+        fx, fy = FACE
+        rx, ry = self.face
+        cy, ex, ey = fy - ry * 0.35, rx * 1.02 - inset, ry * 0.95 - inset
+        return (f"M{fx - ex} {cy}A{ex} {ey} 0 1 0 {fx + ex} {cy}A{ex} {ey} 0 1 0 {fx - ex} {cy}Z"
+                f"M{fx - rx + inset} {fy - 20}Q{fx - rx + inset} {fy + ry * 0.75 - inset} {fx} {fy + ry - inset}"
+                f"Q{fx + rx - inset} {fy + ry * 0.75 - inset} {fx + rx - inset} {fy - 20}Z")
+
     def face_shape(self, inset):
         """The skull and the jaw, as one skin; `inset` units within their edge."""
         k = self.key
@@ -97,9 +111,10 @@ class Character:
                 + path(f"M{fx - rx + inset} {fy - 20}Q{fx - rx + inset} {fy + ry * 0.75 - inset} {fx} {fy + ry - inset}"
                        f"Q{fx + rx - inset} {fy + ry * 0.75 - inset} {fx + rx - inset} {fy - 20}Z", f"skin-{k}"))
 
-    def skin_patch(self):
-        """The calm face's skin, lit as the base picture lights it, a little within its edge so that no seam shows."""
-        return group(lit(self.face_shape(3)), clip=f"patch-{self.key}")
+    def patch(self, *parts):
+        """The parts, cut to the face that a face sprite paints over: a little within the skin's edge, and short of
+        the crown."""
+        return group(group(*parts, clip=f"face-{self.key}"), clip=f"patch-{self.key}")
 
     def features(self, emotion):
         k = self.key
@@ -109,7 +124,11 @@ class Character:
         parts.append(ellipse(8, -640, 10, 14, self.skin[2], opacity=0.35))
         parts.append(circle(-6, -646, 4, "#fff", opacity=0.45))
         for side in (-1, 1):
-            parts.append(eye(k, side, emotion, self.skin, self.lashes))
+            parts.append(eye(k, side, emotion, self.skin, self.lashes, self.iris))
+            if self.creases and emotion != "Surprised":
+                x = side * (EYE_X + 34)
+                parts.append(path(f"M{x} {EYE_Y + 2}l{side * 14} -6M{x} {EYE_Y + 12}l{side * 14} 4", "none",
+                                  stroke=self.skin[2], stroke_width=4, stroke_linecap="round", opacity=0.8))
             parts.append(brow(side, emotion, self.brow, self.thin_brows))
         parts.append(mouth(emotion, self.lips, self.mouth_y))
         return "".join(parts)
@@ -130,7 +149,10 @@ class Character:
         return lit(self.front_hair) + self.front
 
     def face_sprite(self, emotion):
-        return scaled(self.skin_patch() + self.features(emotion) + self.in_front())
+        """The face with that emotion. Over its skin comes all that the base picture draws over the face, in the same
+        order and cut to the same outline, so that the sprite matches the picture under it wherever the two meet."""
+        return scaled(self.patch(lit(self.face_shape(0)), self.features(emotion), lit(self.top_hair), self.sheen(),
+                                 self.in_front(), lit(self.hat)))
 
 
 def lit(parts):
@@ -158,7 +180,7 @@ def scaled(parts):
     return group(group(group(parts, at=(-NECK[0], -NECK[1])), scale=HEAD_SCALE), at=NECK)
 
 
-def eye(k, side, emotion, skin, lashes):
+def eye(k, side, emotion, skin, lashes, size=1):
     x, y = side * EYE_X, EYE_Y
     lash = INK
     if emotion == "Happy":
@@ -166,7 +188,7 @@ def eye(k, side, emotion, skin, lashes):
                 + path(f"M{x - 20} {y + 18}Q{x} {y + 12} {x + 20} {y + 18}", "none", stroke=skin[2], stroke_width=4,
                        opacity=0.6))
     ry = 34 if emotion == "Surprised" else 30
-    iris = 16 if emotion == "Surprised" else 22
+    iris = (16 if emotion == "Surprised" else 22) * size
     look = (5, 6) if emotion == "Sad" else (4, 2)
     ix, iy = x + look[0], y + look[1]
     _clips[0] += 1
@@ -517,7 +539,7 @@ def build():
                                       + line("M0 -70L-38 96M0 -70L38 96", "steel", 8)
                                       + line("M-2 -62L-30 62", "#fff", 2.5, opacity=0.7)
                                       + line("M-24 20Q0 30 24 20", "gold", 5) + circle(0, -74, 17, "gold")
-                                      + circle(-4, -78, 6, "#FFE792"), at=(40, -470), turn=10, scale=1.55)
+                                      + circle(-4, -78, 6, "#FFE792"), at=(40, -415), turn=10, scale=1.55)
     people.append(ott)
 
     tol = Character("TOLVER", skin=("#DDB084", "#C8936A", "#A4724C"), hair=("#3A3440", "#16121C"), eyes="#3A2A20",
@@ -724,6 +746,9 @@ def build():
                     + circle(0, 0, 9, "gold"), at=(96, -380), turn=24, scale=1.3)
                 + hands("MR_SORBECK") + circle(-40, -400, 8, "#2A2A4A") + circle(-54, -410, 6, "#2A2A4A"))
     people.append(sor)
+    for person in people:
+        if person.key in ELDERS:
+            person.iris, person.creases = 0.86, True
     return people
 
 
