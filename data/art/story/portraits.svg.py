@@ -2,10 +2,14 @@
 every other emotion that the scenes ask of that character.
 
 All pictures of a character share one coordinate system: the origin is at the feet of the picture, in the middle,
-and the face is centred on FACE. A face sprite is the square of side FACE_SIZE around FACE; it paints its own skin
-over the calm face, then the emotion's eyes, brows and mouth, then whatever lies in front of the face (glasses,
-moustaches, front locks), so that it covers the calm face exactly. Characters look towards the right; the layouts
-mirror those who stand on the right.
+and the face is centred on FACE. A face sprite is the square of side FACE_SIZE around FACE; within the face's
+outline it paints the skin, the emotion's eyes, brows and mouth, and then all that the picture draws over the face
+(hair, glasses, moustaches, front locks, the hat), in the picture's order, so that it covers the calm face exactly
+and meets the picture without a seam. Nothing held may reach up into the face, or the faces would cover it.
+Characters look towards the right; the layouts mirror those who stand on the right.
+
+The light comes from the upper left: large shapes (skin, hair, hats) are `lit`, with a bright rim along their near
+edges and shade inside their far ones; cloth is `modelled`; hair has `gloss` where it turns towards the light.
 """
 
 import math
@@ -77,8 +81,8 @@ class Character:
                 + gradient(f"iris-{k}", "#1A2630", self.eyes, "#F4F0D8", y2=1)
                 + gradient(f"blush-{k}", ("#F0705E", self.blush), ("#F0705E", 0), radial=True)
                 # Kept well within the face sprite's square: there its lit shapes end as if cut, and are lit wrong.
-                + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{fy - FACE_SIZE / 2 + 50}" width="{2 * rx + 20}"'
-                  f' height="{FACE_SIZE - 90}"/></clipPath>'
+                + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{fy - FACE_SIZE / 2 + 50}"'
+                  f' width="{2 * rx + 20}" height="{FACE_SIZE - 90}"/></clipPath>'
                 + clip_path(f"face-{k}", path(self.face_outline(3), "#000"))
                 )
 
@@ -506,7 +510,8 @@ def build():
                   + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
     mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
-                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5), at=(0, -420), turn=50, scale=1.6)
+                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5),
+        at=(0, -420), turn=50, scale=1.6)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
