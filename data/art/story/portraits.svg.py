@@ -103,8 +103,15 @@ class Character:
         rx, ry = self.face
         cy, ex, ey = fy - ry * 0.35, rx * 1.02 - inset, ry * 0.95 - inset
         return (f"M{fx - ex} {cy}A{ex} {ey} 0 1 0 {fx + ex} {cy}A{ex} {ey} 0 1 0 {fx - ex} {cy}Z"
-                f"M{fx - rx + inset} {fy - 20}Q{fx - rx + inset} {fy + ry * 0.75 - inset} {fx} {fy + ry - inset}"
-                f"Q{fx + rx - inset} {fy + ry * 0.75 - inset} {fx + rx - inset} {fy - 20}Z")
+                + self.jaw(inset))
+
+    def jaw(self, inset):
+        """Full cheeks that round off into a small chin."""
+        fx, fy = FACE
+        rx, ry = self.face
+        left, right, chin = fx - rx + inset, fx + rx - inset, fy + ry - inset
+        return (f"M{left} {fy - 20}C{left} {fy + ry * 0.5} {fx - rx * 0.5} {chin} {fx} {chin}"
+                f"C{fx + rx * 0.5} {chin} {right} {fy + ry * 0.5} {right} {fy - 20}Z")
 
     def face_shape(self, inset):
         """The skull and the jaw, as one skin; `inset` units within their edge."""
@@ -112,8 +119,7 @@ class Character:
         fx, fy = FACE
         rx, ry = self.face
         return (ellipse(fx, fy - ry * 0.35, rx * 1.02 - inset, ry * 0.95 - inset, f"skin-{k}")
-                + path(f"M{fx - rx + inset} {fy - 20}Q{fx - rx + inset} {fy + ry * 0.75 - inset} {fx} {fy + ry - inset}"
-                       f"Q{fx + rx - inset} {fy + ry * 0.75 - inset} {fx + rx - inset} {fy - 20}Z", f"skin-{k}"))
+                + path(self.jaw(inset), f"skin-{k}"))
 
     def patch(self, *parts):
         """The parts, cut to the face that a face sprite paints over: a little within the skin's edge, and short of
@@ -188,19 +194,19 @@ def eye(k, side, emotion, skin, lashes, size=1):
     x, y = side * EYE_X, EYE_Y
     lash = INK
     if emotion == "Happy":
-        return (path(f"M{x - 26} {y + 6}Q{x} {y - 24} {x + 26} {y + 6}", "none", stroke=lash, stroke_width=8)
+        return (path(f"M{x - 28} {y + 6}Q{x} {y - 26} {x + 28} {y + 6}", "none", stroke=lash, stroke_width=8)
                 + path(f"M{x - 20} {y + 18}Q{x} {y + 12} {x + 20} {y + 18}", "none", stroke=skin[2], stroke_width=4,
                        opacity=0.6))
-    ry = 34 if emotion == "Surprised" else 30
-    iris = (16 if emotion == "Surprised" else 22) * size
+    ry = 37 if emotion == "Surprised" else 33
+    iris = (18 if emotion == "Surprised" else 25) * size
     look = (5, 6) if emotion == "Sad" else (4, 2)
     ix, iy = x + look[0], y + look[1]
     _clips[0] += 1
     white = f"eye-{_clips[0]}"
     # The eyeball, shaded under its upper lid; the iris in layers: its dark rim, its colour, a glow below the pupil,
     # the pupil, and two glints of the light from the upper left.
-    parts = [clip_path(white, ellipse(x, y, 26, ry, "#000")),
-             group(ellipse(x, y, 26, ry, "#FFFDF6"), ellipse(x, y - ry, 30, 14, skin[2], opacity=0.35),
+    parts = [clip_path(white, ellipse(x, y, 29, ry, "#000")),
+             group(ellipse(x, y, 29, ry, "#FFFDF6"), ellipse(x, y - ry, 33, 15, skin[2], opacity=0.35),
                    circle(ix, iy, iris, "#1A2630"), circle(ix, iy, iris - 2.5, f"iris-{k}"),
                    ellipse(ix, iy + iris * 0.45, iris * 0.6, iris * 0.35, "#fff", opacity=0.25),
                    circle(ix, iy, iris * 0.46, "#15121A"),
@@ -210,17 +216,17 @@ def eye(k, side, emotion, skin, lashes, size=1):
     lid = f"skin-{k}"
     if emotion == "Sad":
         # Heavy lids, drooping to the outside.
-        outer = x + side * 30
-        inner = x - side * 30
-        parts.append(path(f"M{inner} {y - 36}L{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}L{outer} {y - 36}Z", lid))
+        outer = x + side * 32
+        inner = x - side * 32
+        parts.append(path(f"M{inner} {y - 40}L{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}L{outer} {y - 40}Z", lid))
         parts.append(path(f"M{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}", "none", stroke=lash, stroke_width=6))
         if side == 1:
             parts.append(path(f"M{x + 14} {y + 30}q-9 16 0 22q9-6 0-22Z", "#9FD8F0"))
     elif emotion == "Angry":
         # Lids cut down towards the nose.
-        outer = x + side * 30
-        inner = x - side * 30
-        parts.append(path(f"M{inner} {y - 36}L{inner} {y + 2}L{outer} {y - 18}L{outer} {y - 36}Z", lid))
+        outer = x + side * 32
+        inner = x - side * 32
+        parts.append(path(f"M{inner} {y - 40}L{inner} {y + 2}L{outer} {y - 18}L{outer} {y - 40}Z", lid))
         parts.append(line(f"M{inner} {y + 2}L{outer} {y - 18}", lash, 7))
     else:
         top = y - ry
