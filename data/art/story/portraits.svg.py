@@ -556,10 +556,14 @@ def build():
     tol = Character("TOLVER", skin=("#DDB084", "#C8936A", "#A4724C"), hair=("#3A3440", "#16121C"), eyes="#3A2A20",
                     brow="#1A1620", lips="#8E5048", face=(108, 146), body=210)
     tol.thin_brows = True
+    # Hair that the sea wind has blown up into tufts, towards the right.
     tol.top_hair = path("M-124 -720Q-140 -880 10 -880Q140 -870 124 -720Q120 -800 60 -800Q20 -790 -30 -770"
-                        "Q-90 -790 -124 -720Z", "hair-TOLVER")
+                        "Q-90 -790 -124 -720Z"
+                        "M-90 -850Q-70 -930 10 -912Q-30 -900 -40 -868Z"
+                        "M-20 -872Q40 -956 118 -900Q66 -902 40 -866Z"
+                        "M50 -862Q130 -900 156 -810Q124 -842 90 -838Z", "hair-TOLVER")
     tol.front_hair = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
-    tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820")
+    tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820", "M0 -880Q50 -920 100 -900")
     scarf_end = "M46 -500Q70 -400 66 -240L112 -250Q116 -400 92 -506Z"
     tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100))
                    + path("M-170 -480Q-160 -560 -110 -630L-40 -520Z", "#3A3E4A")
@@ -687,9 +691,13 @@ def build():
 
     iso = Character("ISOLDE_VORNE", skin=("#8C5A3A", "#704028", "#502A18"), hair=("#5A4A4A", "#2A2020"),
                     eyes="#3A2010", brow="#1A1010", lips="#6A2A2A", face=(116, 140), body=250)
-    iso.back_hair = "".join(line(f"M{x} -720Q{x * 1.3} -580 {x * 1.2} -440", c, 26)
-                            for x, c in ((-130, "#3A3030"), (-110, "#8A8A90"), (-150, "#3A3030"), (130, "#3A3030"),
-                                         (110, "#8A8A90"), (150, "#3A3030")))
+    # Long locs, black and grey, each rounded by the light along its left side and bound at its end.
+    iso.back_hair = "".join(
+        line(f"M{x} -720Q{x * 1.3} -580 {x * 1.2} -440", c, 26, stroke_linecap="round")
+        + gloss(f"M{x - 6} -700Q{x * 1.3 - 6} -580 {x * 1.2 - 6} -470", 6, 0.3)
+        + box(x * 1.2, -452, 32, 14, 6, "gold")
+        for x, c in ((-150, "#3A3030"), (-110, "#8A8A90"), (-130, "#3A3030"), (150, "#3A3030"), (110, "#8A8A90"),
+                     (130, "#3A3030")))
     iso.top_hair = path("M-130 -730Q-140 -870 0 -880Q140 -870 130 -730Q70 -780 0 -780Q-70 -780 -130 -730Z", "red")
     iso.front = (ring(-116, -610, 18, "gold", 6) + ring(116, -610, 18, "gold", 6)
                  + path("M-60 -600q-12 12 -24 14M60 -600q12 12 24 14", "none", stroke="#3A1A0C", stroke_width=4))
