@@ -593,8 +593,13 @@ def build():
 
     hol = Character("MR_HOLCROFT", skin=("#FFD8C8", "#F4B4A0", "#DC8C7C"), hair=("#F09048", "#B85A24"),
                     eyes="#4A6A8A", brow="#C86A30", lips="#C05A5A", face=(130, 136), body=300, blush=0.6)
-    hol.front_hair = (path("M-132 -720Q-150 -620 -110 -560Q-86 -580 -92 -640Q-100 -690 -112 -720Z", "hair-MR_HOLCROFT")
-                 + path("M132 -720Q150 -620 110 -560Q86 -580 92 -640Q100 -690 112 -720Z", "hair-MR_HOLCROFT"))
+    # Ginger hair under the hat, and side whiskers down his cheeks to the jaw.
+    hol.top_hair = path("M-136 -716Q-140 -772 -118 -790L118 -790Q140 -772 136 -716Q104 -752 0 -756Q-104 -752 -136 -716Z",
+                        "hair-MR_HOLCROFT")
+    hol.front_hair = "".join(group(
+        path("M-138 -748L-104 -748Q-104 -670 -86 -616Q-92 -570 -122 -566Q-146 -620 -138 -748Z", "hair-MR_HOLCROFT")
+        + line("M-116 -720Q-118 -660 -108 -600", "#B85A24", 4, opacity=0.5)
+        + gloss("M-130 -730Q-136 -680 -126 -630", 6, 0.4 if side < 0 else 0.15), scale=(side, 1)) for side in (-1, 1))
     hol.hat = (box(0, -870, 210, 190, 10, "#2A2A38") + box(0, -800, 212, 26, 4, "#A0303A")
                + path("M-170 -770Q0 -800 170 -770Q180 -760 160 -755Q0 -780 -160 -755Q-180 -760 -170 -770Z",
                       "#1E1E2A"))
