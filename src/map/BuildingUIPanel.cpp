@@ -17,6 +17,7 @@ void BuildingUIPanel::Describe(Schema<BuildingUIPanel>& schema) {
     schema.Required("buyPanelGroup", &BuildingUIPanel::_buyPanelGroup);
     schema.Required("buyPanel", &BuildingUIPanel::_buyPanel);
     schema.Required("buyPanelCost", &BuildingUIPanel::_buyPanelCost);
+    schema.Field("buyPanelOffset", &BuildingUIPanel::_buyPanelOffset);
     schema.Handler("OnBuildClickBtn", &BuildingUIPanel::OnBuildClickBtn);
 }
 
@@ -61,9 +62,12 @@ void BuildingUIPanel::Init(Ref<Transform> mapPositionMarker, int pearlsCount) {
 }
 
 void BuildingUIPanel::Place() {
-    if (_mapPositionMarker) {
-        GetTransform().SetPosition(_coordConverter->MainToUI(_mapPositionMarker->Position()));
+    if (!_mapPositionMarker) {
+        return;
     }
+    const Vec2 anchor = _coordConverter->MainToUI(_mapPositionMarker->Position());
+    GetTransform().SetPosition(anchor);
+    _buyPanel->SetPosition(anchor + _buyPanelOffset);
 }
 
 void BuildingUIPanel::ShowPanelState() {

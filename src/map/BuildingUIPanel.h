@@ -63,6 +63,9 @@ private:
     Ref<CanvasGroup> _buyPanelGroup;
     Ref<Transform> _buyPanel;
     Ref<Label> _buyPanelCost;
+    /// Where the buy panel's middle lies from the anchor, in the interface layer's world units, which a lesson that
+    /// points at the build button also uses.
+    Vec2 _buyPanelOffset{0, 150};
     DIVar<IGlobalMouseDownCatcher> _globalMouseDownCatcher;
     DIVar<ICoordConverter> _coordConverter;
     CoroutineInterpolator _panelInterp{this};

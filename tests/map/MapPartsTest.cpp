@@ -186,7 +186,7 @@ TEST_F(MapHudTest, TheDoubleRewardsPanelCountsTheWinsPaidDoubleAndGoesWhenNoneAr
     RunFrames();
     const Ref<SceneObject> panel = root.FindDescendant("Panel");
     EXPECT_TRUE(panel->IsActiveSelf());
-    EXPECT_EQ(panel->GetComponentInChildren<Label>()->Text(), "Double coins: win 3 of 5");
+    EXPECT_EQ(panel->GetComponentInChildren<Label>()->Text(), "Double-coin wins: 3 of 5");
 
     SetDoubleCredits(0, 5);
     RunFrames();
