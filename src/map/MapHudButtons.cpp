@@ -38,7 +38,7 @@ void MapFreeCoinsBtn::OnStart() {
         });
     }
     if (const Ref<conf::IConf> conf = DI::Get<conf::IConf>(); conf && _coins) {
-        _coins->SetText(fmt::format("+{}", conf->AD().RewardVideoCoins()));
+        _coins->SetText(fmt::format("+{} <sprite name=Coin>", conf->AD().RewardVideoCoins()));
     }
     Refresh();
 }
