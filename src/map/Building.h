@@ -5,8 +5,8 @@
 
 #include "conf/Conf.h"
 #include "core/DI.h"
-#include "map/BuildingUIPanel.h"
 #include "engine/scene/Component.h"
+#include "map/BuildingUIPanel.h"
 #include "profile/managers/GameProgressManager.h"
 #include "ui/gestures/PointerControllers.h"
 #include "ui/motion/CoroutineInterpolator.h"

@@ -58,7 +58,8 @@ protected:
                 R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
         }
         BuildView();
-        _manager = Build(R"(<object name="Buildings"><BuildingManager/><BuildingCameraBehaviour/></object>)").GetComponent<BuildingManager>();
+        _manager = Build(R"(<object name="Buildings"><BuildingManager/><BuildingCameraBehaviour/></object>)")
+                       .GetComponent<BuildingManager>();
         DI::Bind<IBuildingManager>(Ref<IBuildingManager>(_manager));
     }
     ~BuildingTest() override {

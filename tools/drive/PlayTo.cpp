@@ -98,25 +98,22 @@ std::optional<Vec2> AffordableBuilding(bool& isOnBuilding) {
     Engine::Get().Scenes().Walk(
         [&](SceneObject& object) {
             const auto* building = object.FindComponent<map::Building>();
-            if (isOnBuilding || !building || !building->IsOffered() ||
-                !Progress().IsCanBuild(building->BuildingId())) {
+            if (isOnBuilding || !building || !building->IsOffered() || !Progress().IsCanBuild(building->BuildingId())) {
                 return;
             }
             const Ref<map::IBuildingUIPanel> panel = building->UIPanel();
             switch (panel->BuyState()) {
-            case map::BuildingUIPanel::eBuyState::HIDE:
-                point = FindTapPoint(object);
-                isOnBuilding = point.has_value();
-                break;
-            case map::BuildingUIPanel::eBuyState::SHOW:
-                if (const Ref<SceneObject> build = panel->Object().FindDescendant(BUILD_BUTTON)) {
-                    point = FindTapPoint(*build);
-                }
-                isOnBuilding = point.has_value();
-                break;
-            case map::BuildingUIPanel::eBuyState::IN_PROCESS:
-                isOnBuilding = true;
-                break;
+                case map::BuildingUIPanel::eBuyState::HIDE:
+                    point = FindTapPoint(object);
+                    isOnBuilding = point.has_value();
+                    break;
+                case map::BuildingUIPanel::eBuyState::SHOW:
+                    if (const Ref<SceneObject> build = panel->Object().FindDescendant(BUILD_BUTTON)) {
+                        point = FindTapPoint(*build);
+                    }
+                    isOnBuilding = point.has_value();
+                    break;
+                case map::BuildingUIPanel::eBuyState::IN_PROCESS: isOnBuilding = true; break;
             }
         },
         eInactive::SKIP);
