@@ -141,15 +141,9 @@ void Building::UpdateState(float time) {
             DestroyUIPanel();
         }
     } else if (!isShown) {
-        // The plot stays until the building rises on it.
         DestroyUIPanel();
         StartRoutine(Appear(time));
-        return;
-    } else {
-        return;
     }
-    // The plot stands in for the building only while it can be bought.
-    _site->SetActive(IsOffered());
 }
 
 void Building::CreateUIPanel() {
@@ -163,6 +157,8 @@ void Building::CreateUIPanel() {
     _uiPanel = _buildingUIPanelsManager->Create(_uiPositionMarker, record->Cost());
     _uiPanel->OnBuildClick().Subscribe(this, [this] { OnBuyUIPanelClick(); });
     EnableColliders(true);
+    // The plot stands in for the building while it can be bought.
+    _site->SetActive(true);
 }
 
 void Building::DestroyUIPanel() {
@@ -171,6 +167,7 @@ void Building::DestroyUIPanel() {
         _uiPanel = nullptr;
     }
     EnableColliders(false);
+    _site->SetActive(false);
 }
 
 void Building::EnableColliders(bool isEnabled) {
@@ -196,6 +193,8 @@ Routine Building::Appear(float time) {
             SoundManager::PlaySound("Congratulations", false, true);
         }
     }
+    // The plot stays until the building rises on it.
+    _site->SetActive(true);
     _picture->Object().SetActive(true);
     _picture->SetColor({1, 1, 1, 0});
     co_await Seconds{time > QUIET_TIME ? APPEAR_DELAY : 0};
