@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "ui/sound/SoundManager.h"
@@ -18,6 +19,7 @@ void MainHourlyBonusBtn::Describe(Schema<MainHourlyBonusBtn>& schema) {
     schema.Required("activeBtn", &MainHourlyBonusBtn::_activeBtn);
     schema.Required("timerText", &MainHourlyBonusBtn::_timerText);
     schema.Required("coinsText", &MainHourlyBonusBtn::_coinsText);
+    schema.Field("animator", &MainHourlyBonusBtn::_animator);
 }
 
 std::string MainHourlyBonusBtn::TimerText(double seconds) {
@@ -74,8 +76,20 @@ void MainHourlyBonusBtn::ApplyLook(bool isPlayReadyAnimation) {
     _activeBtn->SetActive(ready);
     RefreshCoins();
     RefreshTimer();
+    PlayLookState(isPlayReadyAnimation);
     if (ready) {
         SoundManager::PlaySound("VisitorsBonusBtnActivated");
+    }
+}
+
+void MainHourlyBonusBtn::PlayLookState(bool isPlayReadyAnimation) {
+    if (!_animator) {
+        return;
+    }
+    if (!_active) {
+        _animator->Play("Idle");
+    } else {
+        _animator->Play(isPlayReadyAnimation ? "ReadyNewHarvesting" : "CollectReady");
     }
 }
 

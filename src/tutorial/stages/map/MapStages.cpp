@@ -23,6 +23,7 @@ constexpr float BUILDING_WAIT = 2.0f;       ///< The same for the first building
 constexpr float LEAVE_MUSEUM_WAIT = 4.0f;   ///< Seconds after the last popup before the way out is shown.
 constexpr Vec2 LEVEL_TAP_SIZE{150, 150};    ///< Interface units.
 constexpr Vec2 BUILDING_TAP_SIZE{200, 200};
+constexpr Vec2 BUILD_BUTTON_OFFSET{0, 150};  ///< Interface units from the building's anchor to its build button.
 constexpr const char* BUILDING_ID = "MapItem_01";
 constexpr float IN_VIEW_MARGIN = 0.1f;  ///< Of the view's size on each side, where a point counts as out of view.
 constexpr float SCROLL_TIME = 0.5f;     ///< Seconds to bring a point into view.
@@ -264,7 +265,9 @@ void TutorialStage_23_Building::OnFirstTap() {
     }
     FadeOut(_elements);
     _elements.clear();
-    // The build button stands on the building's anchor, so the second step points there as well.
+    _building->TryToOpenBuyPanel();
+    // The build button opens above the price.
+    _trackPosOffset = BUILD_BUTTON_OFFSET;
     ShowStep(*_player, "HintText_23_2", Guard([this] { OnSecondTap(); }));
 }
 
