@@ -48,6 +48,12 @@ bool TutorialMediator::ForcedOpenWindowWithoutBoosts(int level) {
 }
 
 bool TutorialMediator::IsDisableAutoOpenWindow(int level) {
+    // While a lesson shows, the map opens no start popup by itself: the player would press Play on it and never meet
+    // the lesson, nor the next-level lesson that follows the visitors' coins, and a lock area left under a popup would
+    // hold the screen.
+    if (IsTutorialBusy()) {
+        return true;
+    }
     return std::any_of(_tutorials.begin(), _tutorials.end(), [level](const ITutorialStage* stage) {
         return stage->GetLevelDisableAutoOpenWindowOnMap() == level;
     });

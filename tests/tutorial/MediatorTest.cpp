@@ -175,7 +175,7 @@ TEST_F(MediatorTest, OnTheMapTheLevelsWhoseLessonsHaveNotPassedAreOfferedWithout
     EXPECT_TRUE(_map.modifiers.empty());
 }
 
-TEST_F(MediatorTest, OnlyALessonsOwnLevelKeepsItsStartPopupFromOpeningByItself) {
+TEST_F(MediatorTest, WhileALessonShowsTheMapOpensNoStartPopupByItself) {
     if (const auto transaction = _profiles.CreateSaveTransaction(false)) {
         transaction.GameProgress().SetMaxOpenedLevelId(7);
         transaction.GameProgress().ChangeCurrentLevel(6);
@@ -183,11 +183,13 @@ TEST_F(MediatorTest, OnlyALessonsOwnLevelKeepsItsStartPopupFromOpeningByItself) 
     const Ref<TutorialMediator> mediator = StartMap();
     ASSERT_EQ(_map.modifiers.size(), 1U);
     map::IMapMediatorBehaviourModifier& hook = *_map.modifiers[0];
+    EXPECT_FALSE(hook.IsDisableAutoOpenWindow(7)) << "With no lesson showing only a lesson's own level is held back";
+
     _map.CompleteStart();  // Level 6's building lesson begins.
     RunFrames(2);
     ASSERT_EQ(mediator->TutorialsActive().size(), 1U);
     EXPECT_TRUE(hook.IsDisableAutoOpenWindow(6));
-    EXPECT_FALSE(hook.IsDisableAutoOpenWindow(7)) << "A showing lesson holds back no other level's popup";
+    EXPECT_TRUE(hook.IsDisableAutoOpenWindow(7)) << "A showing lesson holds back every start popup";
 }
 
 TEST_F(MediatorTest, ALessonThatHasPassedNoLongerHoldsBackItsLevelsBoosts) {
