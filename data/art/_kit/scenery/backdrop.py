@@ -1,7 +1,8 @@
 """The view behind the card table: sky, a far prospect, scenery in the wings and a ledge for the piles.
 
 The picture is 2048 x 1536 and stands on the bottom of the screen. The table enlarges it, so that a 16:9 window shows
-only x = 224 to 1820 of it, and a portrait one only its middle. Scenes are drawn as if for the whole width, and what is
+only x = 224 to 1820 of it; an upright one shows the same width, and above the picture the flat colour of its top, which
+`sky_sprite` gives. Scenes are drawn as if for the whole width, and what is
 put and the headlands are drawn in towards the middle by SQUEEZE, so that the wings stay in sight; whatever reaches
 past the edges still does. Things are painted in the order of the calls.
 """
@@ -17,6 +18,9 @@ from .svg import at, clipped, drawn, ellipse, gradient, line, path, plump, radia
 WIDTH, HEIGHT = 2048, 1536
 HORIZON = 930
 LEDGE = 1296
+HAZE = 0.05  # How much the ledge's haze veils the whole picture.
+SKY_HEIGHT = 1800  # The sky above the picture: enough for a 9:21 screen held upright.
+SKY_DEEPENS = 0.3  # How much darker the sky's top is than its foot.
 SQUEEZE = 0.78  # How far things are drawn in towards the middle: what is put at x = 1900 stands at 1707.
 
 
@@ -36,6 +40,7 @@ class Backdrop:
         self._rng = random.Random(number)
         # Deeper than the map's sky: the brightest white on the screen belongs to the cards.
         zenith, high, low, horizon = self.climate.sky
+        self._zenith_colour = zenith
         stops = zip((0.15, 0.56, 0.86, 1), map(exact, (zenith, high, mix(low, high, 0.3), mix(horizon, low, 0.25))))
         self._picture = rect(0, 0, WIDTH, HORIZON + 2, gradient(*stops))
 
@@ -100,8 +105,8 @@ class Backdrop:
     def ledge(self, colour, surface, fringe=None):
         """Hazes all that is painted so far, so that cards stand out, and lays the foreground.
         The surface is "planks", "flags" or "earth"; a `fringe` colour edges it with turf or snow."""
-        haze = exact(mix(self.climate.sky[1], self.climate.sky[2], 0.5))
-        self.paint(rect(0, 0, WIDTH, HEIGHT, haze, opacity=0.05),
+        haze = self._haze()
+        self.paint(rect(0, 0, WIDTH, HEIGHT, haze, opacity=HAZE),
                    ellipse(1024, 900, 1000, 520, radial((0.3, haze, 0.14), (1, haze, 0))),
                    rect(0, LEDGE - 40, WIDTH, 60, gradient((0, INK, 0), (1, INK, 0.16))))
         fill = gradient(colour, shade(colour, 0.24))
@@ -156,5 +161,16 @@ class Backdrop:
                 result += ellipse(x + 2, y + 3, r, r * 0.55, INK, 0.12) + ellipse(x, y, r, r * 0.55, tint(colour), 0.4)
         return result
 
+    def _haze(self):
+        return exact(mix(self.climate.sky[1], self.climate.sky[2], 0.5))
+
     def sprite(self):
         return sprite(f"Back_{self.number:02}", (0, 0, WIDTH, HEIGHT), self._picture, pivot=(WIDTH / 2, HEIGHT))
+
+    def sky_sprite(self):
+        """The sky over the picture on an upright screen: at its foot the colour of the picture's top edge (the zenith
+        under the haze), deepening upwards. It is smooth, so a few pixels serve; the layout sets its height."""
+        deep = exact(shade(self._zenith_colour, SKY_DEEPENS))
+        fade = gradient((0.1, deep), (0.9, exact(self._zenith_colour)))
+        band = rect(0, 0, WIDTH, SKY_HEIGHT, fade) + rect(0, 0, WIDTH, SKY_HEIGHT, self._haze(), opacity=HAZE)
+        return sprite(f"BackSky_{self.number:02}", (0, 0, WIDTH, SKY_HEIGHT), band, density=1 / 32)

@@ -51,6 +51,9 @@ public:
     /// The table background of the current chapter; without one the target stays as it is.
     virtual void ApplyTableBack(SpriteRenderer& target) = 0;
     virtual void ApplyTableBack(Image& target) = 0;
+    /// The flat colour of that background's top edge, which continues it upwards on screens taller than it; without
+    /// one the target stays as it is.
+    virtual void ApplyTableSky(Image& target) = 0;
 
     /// `chapter` counts from 1; none for a chapter without a background.
     virtual SpritePtr GetTableSmallIcon(int chapter) = 0;

@@ -7,12 +7,19 @@
 
 namespace ottra::game {
 
-void TableBack::Describe(Schema<TableBack>& /*schema*/) {}
+void TableBack::Describe(Schema<TableBack>& schema) {
+    schema.Field("sky", &TableBack::_sky);
+}
 
 void TableBack::OnStart() {
     const auto skins = DI::Get<view::ISkinManager>();
     const auto image = GetComponent<Image>();
-    if (skins && image) {
+    if (!skins || !image) {
+        return;
+    }
+    if (_sky) {
+        skins->ApplyTableSky(*image);
+    } else {
         skins->ApplyTableBack(*image);
     }
 }

@@ -168,6 +168,12 @@ void SkinManager::ApplyTableBack(Image& target) {
     }
 }
 
+void SkinManager::ApplyTableSky(Image& target) {
+    if (SpritePtr sky = TableIcon(ChapterIndex() + 1, "BackSky")) {
+        target.SetSprite(std::move(sky));
+    }
+}
+
 SpritePtr SkinManager::TableIcon(int chapter, std::string_view name) const {
     if (chapter <= 0 || chapter - 1 >= Count(_backs)) {
         return nullptr;

@@ -55,6 +55,7 @@ public:
 
     void ApplyTableBack(SpriteRenderer& target) override;
     void ApplyTableBack(Image& target) override;
+    void ApplyTableSky(Image& target) override;
 
     SpritePtr GetTableSmallIcon(int chapter) override;
     SpritePtr GetTableEpisodeIcon(int chapter) override;
