@@ -1,3 +1,4 @@
+#include "engine/draw/Image.h"
 #include "game/view/CardViewsFixture.h"
 #include "game/view/cards/skins/NameConditions.h"
 #include "support/LogCapture.h"
@@ -91,6 +92,10 @@ TEST_F(SkinNamesTest, WithoutAKnownLevelTheFirstChapterDressesTheTable) {
     SpriteRenderer& backdrop = Build("<object><SpriteRenderer/></object>").GetComponent<SpriteRenderer>().operator*();
     skins.ApplyTableBack(backdrop);
     EXPECT_EQ(backdrop.GetSprite()->name, "Back_01");
+    Image& sky = Build("<object><Image/></object>").GetComponent<Image>().operator*();
+    skins.ApplyTableSky(sky);
+    ASSERT_TRUE(sky.GetSprite());
+    EXPECT_EQ(sky.GetSprite()->name, "BackSky_01");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ WIDTH, HEIGHT = 2048, 1536
 HORIZON = 930
 LEDGE = 1296
 HAZE = 0.05  # How much the ledge's haze veils the whole picture.
-SKY_HEIGHT = 1800  # The sky above the picture: enough for a 9:21 screen held upright.
+SKY_HEIGHT = 1792  # The sky above the picture: enough for a 9:21 screen held upright. Whole pixels, as are:
+SKY_VEIL = 256  # how far down the picture the sky fades out.
 SKY_DEEPENS = 0.3  # How much darker the sky's top is than its foot.
 SQUEEZE = 0.78  # How far things are drawn in towards the middle: what is put at x = 1900 stands at 1707.
 
@@ -40,7 +41,7 @@ class Backdrop:
         self._rng = random.Random(number)
         # Deeper than the map's sky: the brightest white on the screen belongs to the cards.
         zenith, high, low, horizon = self.climate.sky
-        self._zenith_colour = zenith
+        self._zenith = zenith
         stops = zip((0.15, 0.56, 0.86, 1), map(exact, (zenith, high, mix(low, high, 0.3), mix(horizon, low, 0.25))))
         self._picture = rect(0, 0, WIDTH, HORIZON + 2, gradient(*stops))
 
@@ -105,7 +106,7 @@ class Backdrop:
     def ledge(self, colour, surface, fringe=None):
         """Hazes all that is painted so far, so that cards stand out, and lays the foreground.
         The surface is "planks", "flags" or "earth"; a `fringe` colour edges it with turf or snow."""
-        haze = self._haze()
+        haze = exact(self._haze())
         self.paint(rect(0, 0, WIDTH, HEIGHT, haze, opacity=HAZE),
                    ellipse(1024, 900, 1000, 520, radial((0.3, haze, 0.14), (1, haze, 0))),
                    rect(0, LEDGE - 40, WIDTH, 60, gradient((0, INK, 0), (1, INK, 0.16))))
@@ -162,15 +163,18 @@ class Backdrop:
         return result
 
     def _haze(self):
-        return exact(mix(self.climate.sky[1], self.climate.sky[2], 0.5))
+        return mix(self.climate.sky[1], self.climate.sky[2], 0.5)
 
     def sprite(self):
         return sprite(f"Back_{self.number:02}", (0, 0, WIDTH, HEIGHT), self._picture, pivot=(WIDTH / 2, HEIGHT))
 
     def sky_sprite(self):
-        """The sky over the picture on an upright screen: at its foot the colour of the picture's top edge (the zenith
-        under the haze), deepening upwards. It is smooth, so a few pixels serve; the layout sets its height."""
-        deep = exact(shade(self._zenith_colour, SKY_DEEPENS))
-        fade = gradient((0.1, deep), (0.9, exact(self._zenith_colour)))
-        band = rect(0, 0, WIDTH, SKY_HEIGHT, fade) + rect(0, 0, WIDTH, SKY_HEIGHT, self._haze(), opacity=HAZE)
-        return sprite(f"BackSky_{self.number:02}", (0, 0, WIDTH, SKY_HEIGHT), band, density=1 / 32)
+        """The sky over the picture on an upright screen: the colour of the picture's top edge (the zenith under the
+        haze), deepening upwards, and at its foot a veil of that colour that fades out over the picture's top, so that
+        nothing drawn there ends at a hard line. It is smooth, so a few pixels serve."""
+        top = mix(self._zenith, self._haze(), HAZE)
+        deepening = gradient((0.1, exact(shade(top, SKY_DEEPENS))), (0.9, exact(top)))
+        sky = rect(0, -SKY_HEIGHT, WIDTH, SKY_HEIGHT, deepening)
+        veil = rect(0, 0, WIDTH, SKY_VEIL, gradient((0, exact(top), 1), (1, exact(top), 0)))
+        return sprite(f"BackSky_{self.number:02}", (0, -SKY_HEIGHT, WIDTH, SKY_HEIGHT + SKY_VEIL), sky + veil,
+                      density=1 / 32)
