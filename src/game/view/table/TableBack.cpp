@@ -8,7 +8,7 @@
 namespace ottra::game {
 
 void TableBack::Describe(Schema<TableBack>& schema) {
-    schema.Field("sky", &TableBack::_sky);
+    schema.Field("part", &TableBack::_part);
 }
 
 void TableBack::OnStart() {
@@ -17,8 +17,8 @@ void TableBack::OnStart() {
     if (!skins || !image) {
         return;
     }
-    if (_sky) {
-        skins->ApplyTableSky(*image);
+    if (!_part.empty()) {
+        skins->ApplyTablePart(*image, _part);
     } else {
         skins->ApplyTableBack(*image);
     }

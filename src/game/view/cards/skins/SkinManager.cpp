@@ -168,9 +168,9 @@ void SkinManager::ApplyTableBack(Image& target) {
     }
 }
 
-void SkinManager::ApplyTableSky(Image& target) {
-    if (SpritePtr sky = TableIcon(ChapterIndex() + 1, "BackSky")) {
-        target.SetSprite(std::move(sky));
+void SkinManager::ApplyTablePart(Image& target, std::string_view part) {
+    if (SpritePtr picture = TableIcon(ChapterIndex() + 1, part)) {
+        target.SetSprite(std::move(picture));
     }
 }
 
