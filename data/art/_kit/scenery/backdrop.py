@@ -1,10 +1,10 @@
 """The view behind the card table: sky, a far prospect, scenery in the wings and a ledge for the piles.
 
 The picture is 2048 x 1536 and stands on the bottom of the screen. The table enlarges it, so that a 16:9 window shows
-only x = 224 to 1820 of it; an upright one shows the same width, and above the picture the flat colour of its top, which
-`sky_sprite` gives. Scenes are drawn as if for the whole width, and what is
-put and the headlands are drawn in towards the middle by SQUEEZE, so that the wings stay in sight; whatever reaches
-past the edges still does. Things are painted in the order of the calls.
+only x = 224 to 1820 of it. An upright window shows the same width, with `sky_sprite` above the picture and
+`floor_sprite` below it. Scenes are drawn as if for the whole width, and what is put and the headlands are drawn in
+towards the middle by SQUEEZE, so that the wings stay in sight; whatever reaches past the edges still does. Things are
+painted in the order of the calls.
 """
 
 import random
@@ -19,8 +19,9 @@ WIDTH, HEIGHT = 2048, 1536
 HORIZON = 930
 LEDGE = 1296
 HAZE = 0.05  # How much the ledge's haze veils the whole picture.
-SKY_HEIGHT = 1792  # The sky above the picture: enough for a 9:21 screen held upright. Whole pixels, as are:
-SKY_VEIL = 256  # how far down the picture the sky fades out.
+# The sky above the picture, enough for a 9:21 screen held upright, and how far down the picture it fades out; both
+# whole pixels of its sprite, so that no pixel is half of each.
+SKY_HEIGHT, SKY_VEIL = 1792, 256
 SKY_DEEPENS = 0.3  # How much darker the sky's top is than its foot.
 FLOOR_DEPTH = 1024  # The ground below the picture on an upright screen.
 # The rows of planks and of flags, top and bottom, on the ledge and then below the picture; the last row of each
@@ -165,6 +166,7 @@ class Backdrop:
         while x < WIDTH / 2:
             right = x + self._rng.uniform(90, 170)
             slab = trace([corner(x, top), corner(right, top), corner(right, bottom), corner(x, bottom)])
+            # Lower rows are shaded more, up to a limit that only the floor's nearest rows reach.
             tone = shade(tint(colour, self._rng.uniform(0.08, 0.22)), min((top - LEDGE) / 1300, 0.3))
             result += at(1, 3, plump(slab, shade(colour, 0.28), 9)) + plump(slab, tone, 9)
             x = right + 13 + abs(right) * 0.012
