@@ -1,3 +1,6 @@
+#include <string>
+
+#include "engine/draw/Image.h"
 #include "game/view/CardViewsFixture.h"
 #include "game/view/cards/skins/NameConditions.h"
 #include "support/LogCapture.h"
@@ -91,6 +94,12 @@ TEST_F(SkinNamesTest, WithoutAKnownLevelTheFirstChapterDressesTheTable) {
     SpriteRenderer& backdrop = Build("<object><SpriteRenderer/></object>").GetComponent<SpriteRenderer>().operator*();
     skins.ApplyTableBack(backdrop);
     EXPECT_EQ(backdrop.GetSprite()->name, "Back_01");
+    for (const std::string part : {"BackSky", "BackFloor"}) {
+        Image& picture = Build("<object><Image/></object>").GetComponent<Image>().operator*();
+        skins.ApplyTablePart(picture, part);
+        ASSERT_TRUE(picture.GetSprite()) << part;
+        EXPECT_EQ(picture.GetSprite()->name, part + "_01");
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ def emblem(stretch, landmark, scale, ground, left, right):
 
 def publish(stretch, buildings, backdrop, icon):
     """Prints the sheet. `buildings` are in the order of the chapter's file in data/map."""
-    sprites = (stretch.sprites()
-               + [backdrop.sprite(), sprite(f"EpisodeIcon_{stretch.number:02}", (-180, -180, 360, 360), icon)])
+    sprites = (stretch.sprites() + [backdrop.sprite(), backdrop.sky_sprite(), backdrop.floor_sprite(),
+                                    sprite(f"EpisodeIcon_{stretch.number:02}", (-180, -180, 360, 360), icon)])
     for entry, drawing in zip(stretch.buildings, buildings, strict=True):
         left, bottom, right, top = entry["box"]
         sprites.append(sprite(entry["id"], (left, -top, right - left, top - bottom), drawing, pivot=(0, 0)))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Lifetime.h"
 #include "engine/resources/Sprite.h"
 #include "model/special/Vocabulary.h"
@@ -51,6 +53,9 @@ public:
     /// The table background of the current chapter; without one the target stays as it is.
     virtual void ApplyTableBack(SpriteRenderer& target) = 0;
     virtual void ApplyTableBack(Image& target) = 0;
+    /// A picture that goes with that background, named as it is with `part` in place of "Back": "BackSky" carries it
+    /// on upwards and "BackFloor" downwards on screens taller than it. Without one the target stays as it is.
+    virtual void ApplyTablePart(Image& target, std::string_view part) = 0;
 
     /// `chapter` counts from 1; none for a chapter without a background.
     virtual SpritePtr GetTableSmallIcon(int chapter) = 0;

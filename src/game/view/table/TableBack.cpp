@@ -7,12 +7,19 @@
 
 namespace ottra::game {
 
-void TableBack::Describe(Schema<TableBack>& /*schema*/) {}
+void TableBack::Describe(Schema<TableBack>& schema) {
+    schema.Field("part", &TableBack::_part);
+}
 
 void TableBack::OnStart() {
     const auto skins = DI::Get<view::ISkinManager>();
     const auto image = GetComponent<Image>();
-    if (skins && image) {
+    if (!skins || !image) {
+        return;
+    }
+    if (!_part.empty()) {
+        skins->ApplyTablePart(*image, _part);
+    } else {
         skins->ApplyTableBack(*image);
     }
 }

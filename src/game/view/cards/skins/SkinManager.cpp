@@ -168,6 +168,12 @@ void SkinManager::ApplyTableBack(Image& target) {
     }
 }
 
+void SkinManager::ApplyTablePart(Image& target, std::string_view part) {
+    if (SpritePtr picture = TableIcon(ChapterIndex() + 1, part)) {
+        target.SetSprite(std::move(picture));
+    }
+}
+
 SpritePtr SkinManager::TableIcon(int chapter, std::string_view name) const {
     if (chapter <= 0 || chapter - 1 >= Count(_backs)) {
         return nullptr;

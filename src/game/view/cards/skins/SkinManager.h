@@ -55,6 +55,7 @@ public:
 
     void ApplyTableBack(SpriteRenderer& target) override;
     void ApplyTableBack(Image& target) override;
+    void ApplyTablePart(Image& target, std::string_view part) override;
 
     SpritePtr GetTableSmallIcon(int chapter) override;
     SpritePtr GetTableEpisodeIcon(int chapter) override;
