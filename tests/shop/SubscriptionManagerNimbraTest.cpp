@@ -31,8 +31,7 @@ protected:
 
     /// The store starts with the manager over the backend at `address`.
     void StartStore(const std::string& address) {
-        const Ref<backend::GameRequests> requests =
-            SceneObject::Find("Backend")->GetComponent<backend::GameRequests>();
+        const Ref<backend::GameRequests> requests = SceneObject::Find("Backend")->GetComponent<backend::GameRequests>();
         requests->Init(std::make_shared<Login>(address), false, nullptr);
         _manager = std::make_unique<SubscriptionManagerNimbra>(_data, requests.Get());
         _manager->OnPurchaseManagerInit(DesktopStore::Inst(), {});
@@ -49,8 +48,8 @@ TEST_F(SubscriptionManagerNimbraTest, AHeldSubscriptionLastsWhileTheBackendLists
         std::vector<std::string> listed;
         bool isActive;
     };
-    for (const Case& test : {Case{{"solitaire_ottra_subscr_1", WEEK}, true}, Case{{"solitaire_ottra_subscr_1"}, false},
-                             Case{{}, false}}) {
+    for (const Case& test :
+         {Case{{"solitaire_ottra_subscr_1", WEEK}, true}, Case{{"solitaire_ottra_subscr_1"}, false}, Case{{}, false}}) {
         _data->SetSubscription("order 5", WEEK);
         backend::LoadedSubscribes answer;
         for (const std::string& id : test.listed) {

@@ -38,9 +38,9 @@ void SubscriptionManagerNimbra::OnLoadedSubscribes(const backend::LoadedSubscrib
     if (!held) {
         return;
     }
-    const bool isListed = std::ranges::any_of(answer.subscribes, [&](const backend::LoadedSubscribes::Subscribe& entry) {
-        return entry.subscribeId == held->PackageId;
-    });
+    const bool isListed = std::ranges::any_of(
+        answer.subscribes,
+        [&](const backend::LoadedSubscribes::Subscribe& entry) { return entry.subscribeId == held->PackageId; });
     if (!isListed) {
         _data->DeactivateSubscription();
     }
