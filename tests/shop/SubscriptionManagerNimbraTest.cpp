@@ -55,7 +55,7 @@ TEST_F(SubscriptionManagerNimbraTest, AHeldSubscriptionLastsWhileTheBackendLists
         for (const std::string& id : test.listed) {
             answer.subscribes.push_back({.subscribeId = id});
         }
-        test::ScriptedServer server({Success(answer)});
+        ottra::test::ScriptedServer server({Success(answer)});
         StartStore(server.Address());
         ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty(); }));
         RunSeconds(1);
