@@ -156,7 +156,7 @@ TEST(ProfileSyncFaults, InputIsFreedWhenTheConcludingUploadCanNeverBeAnswered) {
 
 TEST(SocialProfileSync, TakesTheBackendsCopyAndReportsALoginElsewhere) {
     struct Behaviour final : SocialProfileSync {
-        using SocialProfileSync::SocialProfileSync;
+        std::string SocialId() const override { return "friend"; }
         void OnLoginFromAnotherDevice() override { isDisplaced = true; }
         bool isDisplaced = false;
     };
@@ -165,7 +165,7 @@ TEST(SocialProfileSync, TakesTheBackendsCopyAndReportsALoginElsewhere) {
     const test::ScriptedServer server({Success(loaded), Success(Conflict())});
     Installation game({}, std::make_shared<Login>(server.Address()));
 
-    Behaviour sync("friend");
+    Behaviour sync;
     sync.Init(&game.purse, &game.requests, [] {}, nullptr);
     ASSERT_TRUE(game.RunUntil([&] { return game.purse.coins == 9; }));
     EXPECT_FALSE(sync.isDisplaced);

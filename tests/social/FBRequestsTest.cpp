@@ -132,5 +132,16 @@ TEST_F(FBRequestsTest, APaymentsStatusGivesItsStateWithTheCallersTag) {
     }
 }
 
+TEST_F(FBRequestsTest, TheGroupCheckTakesTheOperationIdLastAndTheInvitationFirst) {
+    Page().calls.clear();
+    FBFlashBridge::InviteFriends(7, "Come");
+    FBFlashBridge::GetIsUserInGameGroup("ottra", 8);
+    ASSERT_EQ(Page().calls.size(), 2);
+    EXPECT_EQ(Page().calls[0].function, "FBFlashBridge_InviteFriends");
+    EXPECT_EQ(Page().calls[0].args, (PageArgs{7, "Come"}));
+    EXPECT_EQ(Page().calls[1].function, "FBFlashBridge_GetIsUserInGameGroup");
+    EXPECT_EQ(Page().calls[1].args, (PageArgs{"ottra", 8}));
+}
+
 }  // namespace
 }  // namespace ottra::social

@@ -5,6 +5,7 @@
 #include "core/RealTimeSystem.h"
 #include "core/loading/LoadingManagerBase.h"
 #include "core/loading/SceneLoader.h"
+#include "social/friends/SocialInitializer.h"
 #include "ui/CameraFade.h"
 
 namespace ottra::app {
@@ -48,6 +49,19 @@ void LoadingCmd_showLoadingBtn::Exec_w() {
 void LoadingCmd_LostFocusReloader::Exec_w() {
     LostFocusGameReloader::Inst()->Init(RealTimeSystemSimple::Inst(), NEVER_SECONDS);
     CompleteCommand();
+}
+
+void LoadingCmd_SocialInit::Exec_w() {
+    const Ref<social::SocialInitializer> initializer = social::SocialInitializer::GetInst();
+    // The initializer raises its event once and tells no later subscriber, so a finished one is asked instead.
+    if (initializer->IsInitComplete()) {
+        CompleteCommand();
+        return;
+    }
+    initializer->OnInitComplete().Subscribe(this, [this, initializer] {
+        initializer->OnInitComplete().Unsubscribe(this);
+        CompleteCommand();
+    });
 }
 
 }  // namespace ottra::app

@@ -73,4 +73,14 @@ private:
     void Exec_w() override;
 };
 
+/// Waits until the social host is up, with the player's own profile and friends.
+class LoadingCmd_SocialInit final : public LoadingCmd {
+public:
+    using LoadingCmd::LoadingCmd;
+
+private:
+    std::string GetName_w() const override { return "Social init"; }
+    void Exec_w() override;
+};
+
 }  // namespace ottra::app

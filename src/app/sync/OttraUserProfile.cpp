@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/loading/Loading.h"
 #include "engine/scene/SceneObject.h"
+#include "social/friends/SocialInitializer.h"
 #include "ui/InputLock.h"
 #include "windows/system/ProgressWindows.h"
 
@@ -14,9 +15,8 @@ std::unique_ptr<backend::IUserProfileBehaviour<profile::IProfile>> OttraUserProf
     return std::make_unique<OttraUserProfileMobileBehaviour>(CoroutineManager(this));
 }
 
-std::unique_ptr<backend::IUserProfileBehaviour<profile::IProfile>> OttraUserProfile::CreateSocialBehaviour(
-    std::string socialId) {
-    return std::make_unique<OttraUserProfileSocialBehaviour>(std::move(socialId));
+std::unique_ptr<backend::IUserProfileBehaviour<profile::IProfile>> OttraUserProfile::CreateSocialBehaviour() {
+    return std::make_unique<OttraUserProfileSocialBehaviour>();
 }
 
 void OttraUserProfileMobileBehaviour::OnProfileConflict(
@@ -57,6 +57,11 @@ void OttraUserProfileMobileBehaviour::OnProfileConflictResolvingComplete(bool is
     if (isNeedToReboot) {
         Loading::ReloadGame();
     }
+}
+
+std::string OttraUserProfileSocialBehaviour::SocialId() const {
+    const social::MyInfoPtr info = social::SocialInitializer::GetInst()->GetMyInfo();
+    return info ? info->GetId() : std::string();
 }
 
 void OttraUserProfileSocialBehaviour::OnLoginFromAnotherDevice() {

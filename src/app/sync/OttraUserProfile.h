@@ -14,8 +14,7 @@ namespace ottra::app {
 class OttraUserProfile final : public backend::UserProfile<profile::IProfile> {
 private:
     std::unique_ptr<backend::IUserProfileBehaviour<profile::IProfile>> CreateMobileBehaviour() override;
-    std::unique_ptr<backend::IUserProfileBehaviour<profile::IProfile>> CreateSocialBehaviour(
-        std::string socialId) override;
+    std::unique_ptr<backend::IUserProfileBehaviour<profile::IProfile>> CreateSocialBehaviour() override;
 };
 
 /// Takes the backend's copy at once for a device that never saved, and otherwise lets the player choose. Input stays
@@ -41,12 +40,11 @@ private:
     std::shared_ptr<Choice> _choice;
 };
 
-/// On a social network's page the same account may not play on two devices at once.
+/// On a social network's page the same account may not play on two devices at once. The player's id comes from the
+/// social host's start-up, which must have brought the profile by the time the synchronisation starts.
 class OttraUserProfileSocialBehaviour final : public backend::UserProfileSocialBehaviour<profile::IProfile> {
-public:
-    using SocialProfileSync::SocialProfileSync;
-
 private:
+    std::string SocialId() const override;
     void OnLoginFromAnotherDevice() override;
 };
 

@@ -6,7 +6,7 @@ void SocialProfileSync::Start(Action onInitComplete, Action /*onTimeOut*/) {
     TrySyncProfile request = SyncRequest();
     request.isForcedLoad = {true};
     request.socialType = eSocialType::OK;
-    request.socialId = _socialId;
+    request.socialId = SocialId();
     Requests()->TrySyncProfile(request, Guard([this, onInitComplete](const Reply& reply) {
                                    onInitComplete();
                                    OnSyncReply(reply);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "backend/sync/ProfileSync.h"
 
@@ -10,12 +9,11 @@ namespace ottra::backend {
 /// The synchronisation on a social network's page, where the backend's copy is the only one that counts.
 class SocialProfileSync : public ProfileSync {
 public:
-    /// `socialId` is the player's id in the OK network.
-    explicit SocialProfileSync(std::string socialId) : _socialId(std::move(socialId)) {}
-
     std::optional<std::uint64_t> UserId() override { return Requests() ? Requests()->UserId() : std::nullopt; }
 
 protected:
+    /// The player's id in the OK network, asked for when the synchronisation starts.
+    virtual std::string SocialId() const = 0;
     virtual void OnLoginFromAnotherDevice() = 0;
 
 private:
@@ -24,8 +22,6 @@ private:
     void OnSaveReply(const Reply& reply) override;
 
     void OnSyncReply(const Reply& reply);
-
-    std::string _socialId;
 };
 
 }  // namespace ottra::backend

@@ -66,7 +66,7 @@ public:
 protected:
     virtual std::unique_ptr<IUserProfileBehaviour<T>> CreateMobileBehaviour() = 0;
     /// For a build that runs on a social network's page.
-    virtual std::unique_ptr<IUserProfileBehaviour<T>> CreateSocialBehaviour(std::string socialId) = 0;
+    virtual std::unique_ptr<IUserProfileBehaviour<T>> CreateSocialBehaviour() = 0;
 
 private:
     void OnWakeAsInstance() override { _behaviour = CreateMobileBehaviour(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/GameRequests.h"
 #include "base/Lifetime.h"
 #include "profile/managers/SubscriptionDataManager.h"
 #include "shop/store/DesktopStore.h"
@@ -40,6 +41,23 @@ public:
     void OnPurchaseManagerInit(const DesktopStore&, const std::vector<const StoreProduct*>&) override {
         _data->DeactivateSubscription();
     }
+};
+
+/// For a game whose backend keeps the record of subscriptions: a subscription that the profile holds goes on while the
+/// backend lists its product, whatever the store says. Without an answer it stays as it is, so that a player who has
+/// paid keeps it offline.
+class SubscriptionManagerNimbra final : public SubscriptionManagerStore {
+public:
+    SubscriptionManagerNimbra(std::shared_ptr<profile::ISubscriptionDataManager> data,
+                              Ref<backend::IGameRequests> gameRequests)
+        : SubscriptionManagerStore(std::move(data)), _gameRequests(std::move(gameRequests)) {}
+
+    void OnPurchaseManagerInit(const DesktopStore& store, const std::vector<const StoreProduct*>& products) override;
+
+private:
+    void OnLoadedSubscribes(const backend::LoadedSubscribes& answer);
+
+    Ref<backend::IGameRequests> _gameRequests;
 };
 
 }  // namespace ottra::iap::store

@@ -456,4 +456,12 @@ void FBEventLogJSBridge::EventLog(const std::string& name, const std::string& st
     JSMegaBridge::ExternalCall("FBFlashBridge_LogEvent", {name, strParams});
 }
 
+void FBFlashBridge::InviteFriends(int operationId, const std::string& msg) {
+    JSMegaBridge::ExternalCall("FBFlashBridge_InviteFriends", {operationId, msg});
+}
+
+void FBFlashBridge::GetIsUserInGameGroup(const std::string& groupId, int operationId) {
+    JSMegaBridge::ExternalCall("FBFlashBridge_GetIsUserInGameGroup", {groupId, operationId});
+}
+
 }  // namespace ottra::social

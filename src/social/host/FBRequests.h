@@ -87,4 +87,12 @@ struct FBEventLogJSBridge {
     static void EventLog(const std::string& name, const std::string& strParams);
 };
 
+/// The two page functions that no request sends in this build; every other one goes out through its request.
+struct FBFlashBridge {
+    /// The page's own dialog, in which the player picks any friends to invite.
+    static void InviteFriends(int operationId, const std::string& msg);
+    /// Whether the player belongs to the game's group; this one takes the operation id last.
+    static void GetIsUserInGameGroup(const std::string& groupId, int operationId);
+};
+
 }  // namespace ottra::social

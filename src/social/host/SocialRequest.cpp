@@ -57,8 +57,9 @@ void AnswerItself(int operationId) {
 }
 
 int SocialRequestContainer::InsertNewOperation(RequestPtr operationObj) {
-    m_Responses.emplace(++m_LastOperationId, std::move(operationObj));
-    return m_LastOperationId;
+    const int operationId = GenerateNewOperationId();
+    m_Responses.emplace(operationId, std::move(operationObj));
+    return operationId;
 }
 
 RequestPtr SocialRequestContainer::GetOperationById(int operationId) {

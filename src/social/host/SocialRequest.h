@@ -81,6 +81,8 @@ inline RequestPtr Make(PageRequest::Form form) {
 class SocialRequestContainer {
 public:
     int InsertNewOperation(RequestPtr operationObj);
+    /// Uses up the next id without a request under it.
+    int GenerateNewOperationId() { return ++m_LastOperationId; }
     /// Takes it out; null, after a warning, when it is not waiting.
     RequestPtr GetOperationById(int operationId);
 
