@@ -1,10 +1,5 @@
 #include "map/MainHourlyBonusBtn.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "ui/sound/SoundManager.h"
@@ -18,11 +13,6 @@ void MainHourlyBonusBtn::Describe(Schema<MainHourlyBonusBtn>& schema) {
     schema.Required("activeBtn", &MainHourlyBonusBtn::_activeBtn);
     schema.Required("timerText", &MainHourlyBonusBtn::_timerText);
     schema.Required("coinsText", &MainHourlyBonusBtn::_coinsText);
-}
-
-std::string MainHourlyBonusBtn::TimerText(double seconds) {
-    const auto total = static_cast<long long>(std::floor(std::max(seconds, 0.0)));
-    return fmt::format("{:02}:{:02}", total / 60 % 60, total % 60);
 }
 
 void MainHourlyBonusBtn::SetIsDisableHarvestingActivationLogic(bool isDisabled) {
@@ -80,7 +70,7 @@ void MainHourlyBonusBtn::ApplyLook(bool isPlayReadyAnimation) {
 }
 
 void MainHourlyBonusBtn::RefreshTimer() {
-    _timerText->SetText(TimerText(_harvestingManager->TimeToHarvesting()));
+    _timerText->SetText(FormatCountdown(_harvestingManager->TimeToHarvesting(), eCountdown::MINUTES_OF_HOUR));
 }
 
 void MainHourlyBonusBtn::RefreshCoins() {

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "map/CoinsPanel.h"
-#include "map/MainHourlyBonusBtn.h"
 #include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
 #include "map/MapPath.h"
@@ -123,14 +122,6 @@ TEST_F(MapPartsTest, ThePathBlendsTheNearestPointsOnEitherSideOfAnX) {
     const std::vector<std::pair<float, float>> heights{{150, 20}, {200, 20}, {50, 5}, {250, 30}, {400, 30}};
     for (const auto& [x, y] : heights) {
         EXPECT_FLOAT_EQ(path.GetInterpolatedPoint({x, 0}).y, y) << x;
-    }
-}
-
-TEST(HourlyBonusTest, TheCountdownShowsMinutesAndSecondsWithoutTheHours) {
-    const std::vector<std::pair<double, std::string>> cases{
-        {3725, "02:05"}, {59.9, "00:59"}, {-4, "00:00"}, {600, "10:00"}};
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(MainHourlyBonusBtn::TimerText(seconds), text) << seconds;
     }
 }
 
