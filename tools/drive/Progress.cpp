@@ -1,5 +1,6 @@
 #include "drive/Progress.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/DI.h"
