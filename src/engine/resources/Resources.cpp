@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -58,8 +59,9 @@ struct Catalogue {
                 clips[file.path().stem()].source = file.path();
             }
         }
-        // Opening a clip reads its headers and sets a decoder up to learn its length, which would cost the frame that
-        // first plays it a millisecond or more. All of them are opened at once on a thread of their own instead.
+        // Opening a clip reads its headers and sets a decoder up to learn its length: a fraction of a millisecond from
+        // a warm disk cache, far more from a cold disk, in the frame that first plays it. So they are all opened at
+        // once, on a thread of their own.
         openedClips = std::async(std::launch::async, OpenClips, clips);
     }
 
@@ -69,7 +71,7 @@ struct Catalogue {
             return;
         }
         for (auto& [name, opened] : openedClips.get()) {
-            if (Entry<fs::path, AudioClip>& entry = clips[name]; !entry.loaded) {
+            if (Entry<fs::path, AudioClip>& entry = clips.at(name); !entry.loaded) {
                 entry.loaded = std::move(opened.loaded);
             }
         }
