@@ -93,4 +93,33 @@ void IAnalyticsTutorialCatcher::SendTutorialComplete() {
     _onTutorialFinish.Raise();
 }
 
+void IAnalyticsGameOldCatcher::SendGame(const sOldGame& game) {
+    _onGame.Raise(game);
+}
+
+void IAnalyticsPurchaseOldCatcher::SendPurchase(Decimal revenue, const sOldPurchase& purchase) {
+    _onPurchase.Raise(revenue, purchase);
+}
+
+void IAnalyticsPurchaseOldCatcher::SendPurchaseFailed(const sOldPurchase& purchase, ePurchaseFailedReason reason) {
+    _onPurchaseFailed.Raise(purchase, reason);
+}
+
+void IAnalyticsPurchaseOldCatcher::SendOnPurchaseStart() {
+    _onPurchaseStart.Raise();
+}
+
+void IAnalyticsSettingsCatcher::SendGameModeChange(eGameModeProperty gameModeProperty, bool isEnable) {
+    _onGameModeChange.Raise(gameModeProperty, isEnable);
+}
+
+void IAnalyticsSettingsCatcher::SendPersonalizationChange(ePersonalizationProperty personalizationProperty,
+                                                          const std::string& item) {
+    _onPersonalizationChange.Raise(personalizationProperty, item);
+}
+
+void IAnalyticsSettingsCatcher::SendStatsView() {
+    _onStatsView.Raise();
+}
+
 }  // namespace ottra::analytics

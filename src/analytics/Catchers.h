@@ -5,6 +5,7 @@
 #include "analytics/IAnalyticsMapCatcher.h"
 #include "analytics/IAnalyticsPurchaseCatcher.h"
 #include "analytics/IAnalyticsTutorialCatcher.h"
+#include "analytics/IAnalyticsUnboundCatchers.h"
 #include "core/SceneSingleton.h"
 
 // The catchers that the start-up binds. They live under the game's root, so a restart makes them anew, and the
@@ -23,5 +24,16 @@ class AnalyticsAdCatcher final : public SceneSingleton<AnalyticsAdCatcher>, publ
 
 class AnalyticsTutorialCatcher final : public SceneSingleton<AnalyticsTutorialCatcher>,
                                        public IAnalyticsTutorialCatcher {};
+
+// Never bound; see their interfaces.
+
+class AnalyticsGameOldCatcher final : public SceneSingleton<AnalyticsGameOldCatcher>,
+                                      public IAnalyticsGameOldCatcher {};
+
+class AnalyticsPurchaseOldCatcher final : public SceneSingleton<AnalyticsPurchaseOldCatcher>,
+                                          public IAnalyticsPurchaseOldCatcher {};
+
+class AnalyticsSettingsCatcher final : public SceneSingleton<AnalyticsSettingsCatcher>,
+                                       public IAnalyticsSettingsCatcher {};
 
 }  // namespace ottra::analytics

@@ -19,6 +19,7 @@ void CutSceneCharacter::Describe(Schema<CutSceneCharacter>& schema) {
     schema.Required("name", &CutSceneCharacter::_name);
     schema.Field("showDelayTime", &CutSceneCharacter::_showDelayTime);
     schema.Field("tallPlace", &CutSceneCharacter::_tallPlace);
+    schema.Field("tallRise", &CutSceneCharacter::_tallRise);
     schema.Required("selfImg", &CutSceneCharacter::_selfImg);
     schema.Field("shadowImg", &CutSceneCharacter::_shadowImg);
     schema.Required("emotionImgTemplate", &CutSceneCharacter::_emotionImgTemplate);
@@ -41,12 +42,17 @@ void CutSceneCharacter::OnWake() {
 }
 
 void CutSceneCharacter::Fit(const IResolutionManager& screen) {
-    const bool isTall = !screen.IsHorizontal() && _tallPlace;
-    if (std::exchange(_isTall, isTall) == isTall) {
+    Vec2 place = _widePlace;
+    if (!screen.IsHorizontal() && _tallPlace) {
+        // An upright canvas is 1151 units wide and at least 2048 high.
+        const float extraHeight = std::max(0.0f, TALL_CANVAS.x * screen.HeightOverWidth() - TALL_CANVAS.y);
+        place = _anchorPoint + *_tallPlace + Vec2(0, _tallRise * extraHeight);
+    }
+    if (std::exchange(_place, place) == place) {
         return;
     }
     const bool isOut = _endPosition != _startPosition && GetTransform().LocalPosition() == _startPosition;
-    _endPosition = isTall ? _anchorPoint + *_tallPlace : _widePlace;
+    _endPosition = place;
     _startPosition = _endPosition + Vec2(_endPosition.x > 0 ? START_DISPLACEMENT : -START_DISPLACEMENT, 0);
     // A slide under way ends where it was going; the next one goes to the new place.
     GetTransform().SetLocalPosition(isOut ? _startPosition : _endPosition);

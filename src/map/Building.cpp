@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
 #include "engine/schema/Schema.h"
-#include "engine/text/Label.h"
 #include "ui/InputLock.h"
 #include "ui/sound/SoundManager.h"
 
@@ -24,8 +23,6 @@ void Building::Describe(Schema<Building>& schema) {
     schema.Field("buildingId", &Building::_buildingId);
     schema.Required("picture", &Building::_picture);
     schema.Required("site", &Building::_site);
-    schema.Required("buy", &Building::_buy);
-    schema.Required("price", &Building::_price);
     schema.Required("uiPositionMarker", &Building::_uiPositionMarker);
     schema.Handler("OnBuyUIPanelClick", &Building::OnBuyUIPanelClick);
 }
@@ -67,6 +64,8 @@ Vec2 Building::UIPosition() const {
 }
 
 void Building::OnStart() {
+    // Only a building that can be bought takes taps.
+    EnableColliders(false);
     FindEffects();
     _picture->OnViewChanged().Subscribe(this, [this](bool isVisible) {
         _isVisible = isVisible;
@@ -86,6 +85,10 @@ void Building::OnStart() {
 
 void Building::OnDestroy() {
     std::erase_if(_buildings, [this](const Ref<Building>& building) { return building.Get() == this; });
+    if (_uiPanel) {
+        // The panel lies on the interface layer, which outlives the building when only the building goes.
+        _uiPanel->Object().Destroy();
+    }
 }
 
 void Building::FindEffects() {
@@ -125,30 +128,60 @@ void Building::UpdateState(float time) {
     const bool isShown = _picture->Object().IsActiveSelf();
     if (_gameProgressManager->MaxOpenedLevelId() < firstPearlLevel || _chapterId > current) {
         _picture->Object().SetActive(false);
-        SetOffered(false);
+        DestroyUIPanel();
     } else if (_chapterId < current) {
         _picture->Object().SetActive(true);
-        SetOffered(false);
+        DestroyUIPanel();
         UpdateHarvestParticles();
     } else if (!isBuilt) {
         _picture->Object().SetActive(false);
-        SetOffered(_gameProgressManager->IsDependencyBuildingBuilt(_buildingId));
+        if (_gameProgressManager->IsDependencyBuildingBuilt(_buildingId)) {
+            CreateUIPanel();
+        } else {
+            DestroyUIPanel();
+        }
     } else if (!isShown) {
-        // The plot stays until the building rises on it.
-        _buy->SetActive(false);
+        DestroyUIPanel();
         StartRoutine(Appear(time));
     }
 }
 
-void Building::SetOffered(bool isOffered) {
-    if (isOffered) {
-        if (const conf::IConfBuilding* record = _gameProgressManager->GetCurrentChapterBuildingConf(_buildingId)) {
-            _price->SetText("<sprite name=Pearl> " + std::to_string(record->Cost()));
-        }
+void Building::CreateUIPanel() {
+    if (_uiPanel) {
+        return;
     }
-    _buy->SetActive(isOffered);
-    // The plot stands in for the building only while it can be bought.
-    _site->SetActive(isOffered);
+    const conf::IConfBuilding* record = _gameProgressManager->GetCurrentChapterBuildingConf(_buildingId);
+    if (!record || !_buildingUIPanelsManager) {
+        return;
+    }
+    _uiPanel = _buildingUIPanelsManager->Create(_uiPositionMarker, record->Cost());
+    _uiPanel->OnBuildClick().Subscribe(this, [this] { OnBuyUIPanelClick(); });
+    EnableColliders(true);
+    // The plot stands in for the building while it can be bought.
+    _site->SetActive(true);
+}
+
+void Building::DestroyUIPanel() {
+    if (_uiPanel) {
+        _uiPanel->HideAndDestroy();
+        _uiPanel = nullptr;
+    }
+    EnableColliders(false);
+    _site->SetActive(false);
+}
+
+void Building::EnableColliders(bool isEnabled) {
+    for (const Ref<Collider>& collider : Object().GetComponents<Collider>()) {
+        collider->SetEnabled(isEnabled);
+    }
+}
+
+void Building::TryToOpenBuyPanel() {
+    if (!_uiPanel) {
+        return;
+    }
+    _onGlobalUIClick.Raise(*this);
+    _uiPanel->ShowBuyState();
 }
 
 Routine Building::Appear(float time) {
@@ -160,6 +193,8 @@ Routine Building::Appear(float time) {
             SoundManager::PlaySound("Congratulations", false, true);
         }
     }
+    // The plot stays until the building rises on it.
+    _site->SetActive(true);
     _picture->Object().SetActive(true);
     _picture->SetColor({1, 1, 1, 0});
     co_await Seconds{time > QUIET_TIME ? APPEAR_DELAY : 0};
@@ -195,8 +230,8 @@ Routine Building::ClearPressNextFrame() {
 }
 
 void Building::OnColliderClick() {
-    if (_isMouseDown && _isGlobalMouseDown && IsOffered()) {
-        OnBuyUIPanelClick();
+    if (_isMouseDown && _isGlobalMouseDown) {
+        TryToOpenBuyPanel();
     }
 }
 

@@ -6,20 +6,21 @@
 #include "conf/Conf.h"
 #include "core/DI.h"
 #include "engine/scene/Component.h"
+#include "map/BuildingUIPanel.h"
 #include "profile/managers/GameProgressManager.h"
 #include "ui/gestures/PointerControllers.h"
 #include "ui/motion/CoroutineInterpolator.h"
 
 namespace ottra {
-class Label;
 class ParticleEmitter;
 class SpriteRenderer;
 }  // namespace ottra
 
 namespace ottra::map {
 
-/// One of a chapter's buildings. It stands once bought; in the current chapter, until then, its plot shows with a
-/// build button and the price in pearls, as soon as pearls are earned and the building that it needs stands.
+/// One of a chapter's buildings. It stands once bought; in the current chapter, until then, its plot shows with its
+/// price in pearls, as soon as pearls are earned and the building that it needs stands. A tap on the plot opens the
+/// buy panel with the build button, and centres the camera on it.
 ///
 /// A direct child whose name holds "Appear" bursts when the building rises; those whose names hold "Ready" play while
 /// the visitors' coins wait to be collected and the building stands in view.
@@ -31,6 +32,8 @@ public:
 
     /// A build button of any building was pressed.
     static const Event<Building&>& OnGlobalBuyClick() { return _onGlobalBuyClick; }
+    /// A building opened its buy panel.
+    static const Event<Building&>& OnGlobalUIClick() { return _onGlobalUIClick; }
     /// Every live building, `UpdateState` with `time`.
     static void GlobalUpdateBuildings(float time);
     /// Every live building learns whether the visitors' coins can be collected.
@@ -45,10 +48,16 @@ public:
     Vec2 UIPosition() const;
     /// Brings the look in line with the progress; a building that now stands fades in over `time` seconds.
     void UpdateState(float time);
-    bool IsOffered() const { return _buy->IsActiveSelf(); }
-    /// Takes the build button away while the building is being paid for.
-    void HideUIPanel() { _buy->SetActive(false); }
+    /// Its price shows and it takes taps.
+    bool IsOffered() const { return static_cast<bool>(_uiPanel); }
+    /// The price over it while it is offered.
+    Ref<IBuildingUIPanel> UIPanel() const { return _uiPanel; }
+    /// Opens the buy panel, as a tap on the building does; nothing unless it is offered.
+    void TryToOpenBuyPanel();
+    /// As the build button does: the building manager decides whether it is bought.
     void OnBuyUIPanelClick() { _onGlobalBuyClick.Raise(*this); }
+    /// Takes the price away, while the building is paid for or no longer on offer.
+    void HideUIPanel() { DestroyUIPanel(); }
 
 private:
     void OnStart() override;
@@ -60,19 +69,20 @@ private:
     Routine ClearPressNextFrame();
     Routine ClearGlobalPressNextFrame();
     Routine RefreshHarvestParticlesLater();
-    void SetOffered(bool isOffered);
+    void CreateUIPanel();
+    void DestroyUIPanel();
+    void EnableColliders(bool isEnabled);
     void FindEffects();
     void UpdateHarvestParticles();
 
     inline static std::vector<Ref<Building>> _buildings;
     inline static Event<Building&> _onGlobalBuyClick;
+    inline static Event<Building&> _onGlobalUIClick;
 
     int _chapterId = 0;
     std::string _buildingId;
     Ref<SpriteRenderer> _picture;
     Ref<SceneObject> _site;
-    Ref<SceneObject> _buy;
-    Ref<Label> _price;
     Ref<Transform> _uiPositionMarker;
     Ref<ParticleEmitter> _buildParticle;
     std::vector<Ref<ParticleEmitter>> _harvestParticles;
@@ -81,9 +91,11 @@ private:
     bool _isMouseDown = false;
     bool _isGlobalMouseDown = false;
     RoutineHandle _pendingRelease;
+    Ref<IBuildingUIPanel> _uiPanel;
     CoroutineInterpolator _fade{this};
     DIVar<IGlobalMouseDownCatcher> _globalMouseDownCatcher;
     DIVar<profile::IGameProgressManager> _gameProgressManager;
+    DIVar<IBuildingUIPanelsManager> _buildingUIPanelsManager;
     DIVar<conf::IConf> _conf;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/schema/ComponentRegistry.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
+#include "map/BuildingUIPanel.h"
 #include "map/ChapterEndPoint.h"
 #include "map/CoinsPanel.h"
 #include "map/MainHourlyBonusBtn.h"
@@ -44,11 +45,15 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<CoinsPanel>("CoinsPanel");
     registry.Add<Building>("Building");
     registry.Add<BuildingManager>("BuildingManager");
+    registry.Add<BuildingUIPanel>("BuildingUIPanel");
+    registry.Add<BuildingUIPanelsManager>("BuildingUIPanelsManager");
+    registry.Add<BuildingCameraBehaviour>("BuildingCameraBehaviour");
     registry.Add<MainPearlPanel>("MainPearlPanel");
     registry.Add<MainMuseumBtn>("MainMuseumBtn");
     registry.Add<MainHourlyBonusBtn>("MainHourlyBonusBtn");
     registry.Add<FlyingHourlyBonus>("FlyingHourlyBonus");
     registry.Add<MapFreeCoinsBtn>("MapFreeCoinsBtn");
+    registry.Add<MapCheatBtn>("MapCheatBtn");
     registry.Add<MainDoubleRewardsPanel>("MainDoubleRewardsPanel");
     registry.Add<OfferRewards>("OfferRewards");
 }

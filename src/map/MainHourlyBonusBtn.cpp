@@ -1,5 +1,6 @@
 #include "map/MainHourlyBonusBtn.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "ui/sound/SoundManager.h"
@@ -13,6 +14,7 @@ void MainHourlyBonusBtn::Describe(Schema<MainHourlyBonusBtn>& schema) {
     schema.Required("activeBtn", &MainHourlyBonusBtn::_activeBtn);
     schema.Required("timerText", &MainHourlyBonusBtn::_timerText);
     schema.Required("coinsText", &MainHourlyBonusBtn::_coinsText);
+    schema.Field("animator", &MainHourlyBonusBtn::_animator);
 }
 
 void MainHourlyBonusBtn::SetIsDisableHarvestingActivationLogic(bool isDisabled) {
@@ -64,8 +66,20 @@ void MainHourlyBonusBtn::ApplyLook(bool isPlayReadyAnimation) {
     _activeBtn->SetActive(ready);
     RefreshCoins();
     RefreshTimer();
+    PlayLookState(isPlayReadyAnimation);
     if (ready) {
         SoundManager::PlaySound("VisitorsBonusBtnActivated");
+    }
+}
+
+void MainHourlyBonusBtn::PlayLookState(bool isPlayReadyAnimation) {
+    if (!_animator) {
+        return;
+    }
+    if (!_active) {
+        _animator->Play("Idle");
+    } else {
+        _animator->Play(isPlayReadyAnimation ? "ReadyNewHarvesting" : "CollectReady");
     }
 }
 

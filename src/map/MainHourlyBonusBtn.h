@@ -7,6 +7,7 @@
 #include "profile/IHarvestingManager.h"
 
 namespace ottra {
+class Animator;
 class FlyingResourceObj;
 class Label;
 }  // namespace ottra
@@ -28,9 +29,11 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override { PlayLookState(false); }
     void OnFrame() override;
     bool IsReady() const { return _harvestingManager->IsCanHarvest() && _harvestingManager->Enable(); }
     void ApplyLook(bool isPlayReadyAnimation);
+    void PlayLookState(bool isPlayReadyAnimation);
     void RefreshTimer();
     void RefreshCoins();
 
@@ -38,6 +41,7 @@ private:
     Ref<SceneObject> _activeBtn;
     Ref<Label> _timerText;
     Ref<Label> _coinsText;
+    Ref<Animator> _animator;  ///< States "Idle", "CollectReady" and "ReadyNewHarvesting"; may be absent.
     float _ellapsedTime = 0;
     bool _active = false;
     bool _isDisableHarvestingActivationLogic = false;

@@ -19,6 +19,8 @@ void MapDIContext::Describe(Schema<MapDIContext>& schema) {
     schema.Field("mainCamera", &MapDIContext::_mainCamera);
     schema.Field("cameraScroll", &MapDIContext::_cameraScroll);
     schema.Field("buildingManager", &MapDIContext::_buildingManager);
+    schema.Field("buildingUIPanelsManager", &MapDIContext::_buildingUIPanelsManager);
+    schema.Field("buildingCameraBehaviour", &MapDIContext::_buildingCameraBehaviour);
     schema.Field("mapAnalyticsManager", &MapDIContext::_mapAnalyticsManager);
 }
 
@@ -38,6 +40,8 @@ void MapDIContext::OnBind() {
     Bind<ICameraScroll>(_cameraScroll);
     Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
     Bind<IMapAnalyticsManager>(_mapAnalyticsManager);
+    Bind<IBuildingUIPanelsManager>(_buildingUIPanelsManager);
+    Bind<IBuildingCameraBehaviour>(_buildingCameraBehaviour);
 }
 
 }  // namespace ottra::map

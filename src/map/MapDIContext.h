@@ -3,6 +3,7 @@
 #include "core/DIContext.h"
 #include "game/view/routing/InputEventSystem.h"
 #include "map/BuildingManager.h"
+#include "map/BuildingUIPanel.h"
 #include "map/MapAnalyticsManager.h"
 #include "map/MapGrayscale.h"
 #include "map/MapLevelsMediator.h"
@@ -41,6 +42,8 @@ private:
     Ref<CameraMathWidthScale> _mainCamera;
     Ref<CameraScroll> _cameraScroll;
     Ref<BuildingManager> _buildingManager;
+    Ref<BuildingUIPanelsManager> _buildingUIPanelsManager;
+    Ref<BuildingCameraBehaviour> _buildingCameraBehaviour;
     Ref<MapAnalyticsManager> _mapAnalyticsManager;
 };
 

@@ -18,6 +18,17 @@ namespace ottra::map {
 void MapFreeCoinsBtn::Describe(Schema<MapFreeCoinsBtn>& schema) {
     schema.Required("button", &MapFreeCoinsBtn::_button);
     schema.Field("coins", &MapFreeCoinsBtn::_coins);
+    schema.Handler("OnClickMe", &MapFreeCoinsBtn::OnClickMe);
+}
+
+void MapFreeCoinsBtn::OnClickMe() {
+    if (_purchaseManager) {
+        _purchaseManager->BuyMoney(nullptr);
+    }
+}
+
+void MapCheatBtn::Describe(Schema<MapCheatBtn>& schema) {
+    schema.Handler("OnClick", &MapCheatBtn::OnClick);
 }
 
 void MapFreeCoinsBtn::OnStart() {
@@ -27,7 +38,7 @@ void MapFreeCoinsBtn::OnStart() {
         });
     }
     if (const Ref<conf::IConf> conf = DI::Get<conf::IConf>(); conf && _coins) {
-        _coins->SetText(fmt::format("+{}", conf->AD().RewardVideoCoins()));
+        _coins->SetText(fmt::format("+{} <sprite name=Coin>", conf->AD().RewardVideoCoins()));
     }
     Refresh();
 }

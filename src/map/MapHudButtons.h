@@ -15,12 +15,16 @@ class Label;
 
 namespace ottra::map {
 
-/// Shows the free-coins button only while an advert is ready to be watched.
+/// Shows the free-coins button only while an advert is ready to be watched. The map's layout has the button offer the
+/// advert (`MapMediator.OnFreeCoinsBtnClick`); `OnClickMe` is there for a layout that sends it to the coin shop.
 class MapFreeCoinsBtn final : public Component {
 public:
     static constexpr float AFTER_VIDEO_DELAY = 0.1f;  ///< Seconds before an advert's end is looked at again.
 
     static void Describe(Schema<MapFreeCoinsBtn>& schema);
+
+    /// Opens the coin shop.
+    void OnClickMe();
 
 private:
     void OnStart() override;
@@ -28,6 +32,18 @@ private:
 
     Ref<SceneObject> _button;
     Ref<Label> _coins;
+    DIVar<managers::IShopManager> _purchaseManager;
+};
+
+/// A developer's button, out of sight in the game: it hides itself as it wakes, and a press does nothing.
+class MapCheatBtn final : public Component {
+public:
+    static void Describe(Schema<MapCheatBtn>& schema);
+
+    void OnClick() {}
+
+private:
+    void OnWake() override { Object().SetActive(false); }
 };
 
 /// How many of the player's wins still pay double, while some do.

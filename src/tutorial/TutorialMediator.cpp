@@ -48,10 +48,6 @@ bool TutorialMediator::ForcedOpenWindowWithoutBoosts(int level) {
 }
 
 bool TutorialMediator::IsDisableAutoOpenWindow(int level) {
-    // A lesson that shows locks all but what it points at: a start popup opened over it would leave nothing to tap.
-    if (IsTutorialBusy()) {
-        return true;
-    }
     return std::any_of(_tutorials.begin(), _tutorials.end(), [level](const ITutorialStage* stage) {
         return stage->GetLevelDisableAutoOpenWindowOnMap() == level;
     });

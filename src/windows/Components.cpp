@@ -90,6 +90,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<MuseumItemBuyWindow_navigatorRoom>("MuseumItemBuyWindow_navigatorRoom");
     registry.Add<MuseumItemBuyWindow_pearlsPanel>("MuseumItemBuyWindow_pearlsPanel");
     registry.Add<MuseumItemBuyWindow_scale>("MuseumItemBuyWindow_scale");
+    registry.Add<MuseumItemBuyWindow_visibility>("MuseumItemBuyWindow_visibility");
+    registry.Add<MuseumItemBuyWindow_empty>("MuseumItemBuyWindow_empty");
     registry.Add<MuseumNeedPearlsWindow>("MuseumNeedPearlsWindow");
 
     registry.Add<GetMapPrizeWindow>("GetMapPrizeWindow");

@@ -174,6 +174,24 @@ TEST_F(ClientTest, WithoutAnAddressNoFileIsWrittenAndTheCountsGoOn) {
     EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
+TEST_F(ClientTest, AnInertClientOnlyCallsBackAndNeitherCountsNorStores) {
+    _client = KVAnalytics::Inst();
+    _client->CreateFakeBehaviour();
+    EXPECT_TRUE(_client->IsInit());
+    Start();
+    Log("played");
+    Send(platform::FocusChanged{false});
+    _platform.virtualClock->Skip(600);
+    Send(platform::FocusChanged{true});
+    RunSeconds(12);
+    EXPECT_THAT(EventFiles(), IsEmpty());
+    EXPECT_THAT(server->AnalyticsEvents(), IsEmpty());
+    EXPECT_EQ(_client->EventsCount(), 0);
+    EXPECT_EQ(_client->SessionNum(), 0);
+    EXPECT_EQ(_client->TotalInGameTimeSec(), 0);
+    EXPECT_FALSE(platform::Current().settings.HasKey(KVAnalytics::IN_GAME_TIME_KEY));
+}
+
 TEST_F(ClientTest, AnAbsenceOfFiveMinutesBeginsASessionAndAShorterOneDoesNot) {
     Start("");
     for (const auto& [seconds, sessions] : {std::pair(299.0, 1), std::pair(300.0, 2)}) {

@@ -374,6 +374,11 @@ TEST(Param, AValueReadsAsAnyKindAndAWrongTextGivesZeroWithAWarningOnlyAcrossKind
                 ElementsAre(testing::HasSubstr("ValueInt incorrect parse value expected INT, real: STRING")));
     EXPECT_EQ(Param("s", static_cast<const char*>(nullptr)).ValueString(), "");
     EXPECT_EQ(Param("d", *Decimal::Parse("4.99")).ValueString(), "4.99");
+    // As its own kind.
+    EXPECT_EQ(std::get<int>(Param("n", 5).ValueObject()), 5);
+    EXPECT_EQ(std::get<std::string>(Param("s", std::string("5")).ValueObject()), "5");
+    EXPECT_EQ(std::get<Decimal>(Param("d", *Decimal::Parse("4.99")).ValueObject()).ToString(), "4.99");
+    EXPECT_EQ(log.Warnings().size(), 1U);
 }
 
 TEST(KvAnalyticsBroadcast, ValuesBecomeJsonByTheirKindAndALaterKeyReplacesAnEarlierInPlace) {

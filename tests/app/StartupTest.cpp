@@ -12,6 +12,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "net/JsonLoader.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
@@ -180,6 +181,20 @@ TEST_F(StartupTest, AFatalErrorShowsItsTextAndTheButtonRestartsTheGameTwiceOver)
         ASSERT_GT(FramesUntil("Game"), 0);
         EXPECT_EQ(LocalNotificationsManager::Inst(), reminders) << "the reminders outlive every restart";
     }
+}
+
+TEST_F(StartupTest, AJsonLoadThatFailsWithNobodyToHearItEndsInTheConnectionError) {
+    // The backend's login fails all along without an address, and it hears its own failures.
+    Launch();
+    ASSERT_GT(FramesUntil("Game"), 0);
+    WebRequestJsonLoader::Inst()->Load("", std::nullopt, {}, [](const Json&) {}, [](const std::string&) {});
+    RunFrames(30);
+    EXPECT_EQ(ActiveScene(), "Game");
+
+    WebRequestJsonLoader::Inst()->Load("", std::nullopt, {}, [](const Json&) {});
+    ASSERT_GT(FramesUntil("Error"), 0);
+    RunFrames(30);
+    EXPECT_EQ(LabelText("Message"), "Connection error");
 }
 
 }  // namespace

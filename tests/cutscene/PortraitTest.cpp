@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <vector>
+
 #include "cutscene/CutSceneCharacter.h"
 #include "cutscene/CutSceneCharacterManager.h"
 #include "cutscene/CutSceneScript.h"
@@ -137,6 +140,45 @@ TEST_F(StagingTest, EveryPortraitStandsWithinTheWindowAndBelowTheTopBarTallAndWi
     }
 }
 
+TEST_F(StagingTest, InATallWindowEveryFaceShowsClearOfTheOthersOnStageWithIt) {
+    // Portraits that share a place are never on stage together; all others may be. A face is about two thirds of
+    // its sprite wide, and one may overlap another's edge by a little, never its eyes.
+    constexpr float FACE_WIDTH = 0.6f;
+    for (const auto [width, height] : {std::pair{810, 1440}, {1080, 2340}}) {
+        Resize(width, height);
+        for (const SceneScript& script : SceneScript::All()) {
+            SCOPED_TRACE(script.LayoutName() + " in " + std::to_string(width) + "x" + std::to_string(height));
+            SceneObject& scene = Instantiate(script.LayoutName());
+            SceneObject& bar = *scene.FindDescendant("Bars")->FindChild("Top");
+            bar.GetTransform().SetLocalScale(1);
+            RunFrames();
+            const float barBottom = OnWindow(bar).min.y;
+            SceneObject& stage = *scene.FindDescendant("Characters");
+            std::vector<std::pair<const CutSceneCharacter*, Rect>> faces;
+            for (const auto& [key, nameX] : script.cast) {
+                const SceneObject& portrait = *stage.FindChild(key);
+                const Rect face = OnWindow(*portrait.FindDescendant("Face"));
+                EXPECT_LE(face.Center().y + FACE_WIDTH * std::abs(face.Height()) / 2, barBottom) << key;
+                EXPECT_GE(face.Center().x, 0) << key;
+                EXPECT_LE(face.Center().x, static_cast<float>(width)) << key;
+                faces.emplace_back(portrait.GetComponent<CutSceneCharacter>().Get(), face);
+            }
+            for (std::size_t i = 0; i < faces.size(); ++i) {
+                for (std::size_t j = i + 1; j < faces.size(); ++j) {
+                    if (faces[i].first->EndPosition() == faces[j].first->EndPosition()) {
+                        continue;
+                    }
+                    EXPECT_GE(Distance(faces[i].second.Center(), faces[j].second.Center()),
+                              FACE_WIDTH * std::abs(faces[i].second.Width()))
+                        << faces[i].first->Name() << " and " << faces[j].first->Name();
+                }
+            }
+            scene.Destroy();
+            RunFrames();
+        }
+    }
+}
+
 TEST_F(StagingTest, APortraitThatComesInAfterTheWindowTurnsTakesThePlaceForItsNewShape) {
     Resize(1280, 720);
     SceneObject& scene = Instantiate("cutscenes/CutScene_11_2");
@@ -161,6 +203,17 @@ TEST_F(StagingTest, APortraitThatComesInAfterTheWindowTurnsTakesThePlaceForItsNe
     EXPECT_GE(place.min.x, -0.1f * place.Width());
     EXPECT_LT(place.min.y, 0.4f * 1440);  // Standing behind the dialog box, not above it.
     EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolver.EndPosition());
+
+    // A taller window lifts the one on the right above the other's shoulder; the one in front stays at its foot.
+    const Vec2 tall = sorbeck.EndPosition();
+    const Vec2 tolverTall = tolver.EndPosition();
+    Resize(1080, 2340);
+    RunFrames();
+    EXPECT_EQ(sorbeck.EndPosition().x, tall.x);
+    EXPECT_GT(sorbeck.EndPosition().y, tall.y);
+    EXPECT_EQ(sorbeck.StartPosition(), sorbeck.EndPosition() + Vec2(1000, 0));
+    EXPECT_EQ(tolver.EndPosition(), tolverTall);
+    EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolverTall);
 
     Resize(1280, 720);
     RunFrames();

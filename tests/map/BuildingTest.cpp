@@ -4,9 +4,11 @@
 #include "core/DI.h"
 #include "core/RealTimeSystem.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/Collider.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
+#include "map/BuildingUIPanel.h"
 #include "map/CoinsPanel.h"
 #include "map/MapLevelsMediator.h"
 #include "map/MapPlayer.h"
@@ -21,6 +23,7 @@
 #include "ui/gestures/CameraScroll.h"
 #include "ui/gestures/PointerControllers.h"
 #include "ui/screen/CameraFitters.h"
+#include "ui/screen/CoordConverter.h"
 #include "ui/window/WindowManager.h"
 
 namespace ottra::map {
@@ -48,16 +51,15 @@ protected:
         }
         if (withWindows) {
             Instantiate("kit/UiServices");
-            Instantiate("kit/InterfaceCamera");
             Instantiate("kit/Windows");
         } else {
+            Build(R"(<object name="Screen"><ResolutionManagerRuntime/></object>)");
             Build(
                 R"(<object name="Lock"><InputLock lockCanvas="@Layer"/><object name="Layer" active="false"/></object>)");
         }
-        const Ref<GlobalMouseDownCatcher> catcher =
-            Build(R"(<object name="Touch"><GlobalMouseDownCatcher/></object>)").GetComponent<GlobalMouseDownCatcher>();
-        DI::Bind<IGlobalMouseDownCatcher>(catcher);
-        _manager = Build(R"(<object name="Buildings"><BuildingManager/></object>)").GetComponent<BuildingManager>();
+        BuildView();
+        _manager = Build(R"(<object name="Buildings"><BuildingManager/><BuildingCameraBehaviour/></object>)")
+                       .GetComponent<BuildingManager>();
         DI::Bind<IBuildingManager>(Ref<IBuildingManager>(_manager));
     }
     ~BuildingTest() override {
@@ -76,12 +78,54 @@ protected:
 
     int Pearls() const { return _goods.Pearls().Value(); }
 
+    /// The map's camera with its scroll over a long strip, the screen-wide catcher behind it, and the interface layer
+    /// with the buildings' buy panels.
+    void BuildView() {
+        SceneObject& view = Build(R"(<object name="View">
+            <CameraScroll mainCamera="@Camera" referenceCamera="@ReferenceCamera" leftBottom="@LeftBottom"
+              rightTop="@RightTop"/>
+            <object name="Camera" at="1024 768"><Camera size="576" layers="Default"/><CameraMathWidthScale/></object>
+            <object name="ReferenceCamera"><Camera size="576" layers="Reference" enabled="false"/></object>
+            <object name="UICamera"><Camera size="1024" layers="UI" depth="10"/>
+              <CoordConverter mainCamera="@/Camera" uiCamera="@/UICamera"/></object>
+            <object name="LeftBottom" at="0 0"/><object name="RightTop" at="20000 1536"/>
+            <object name="Touch" size="40000 4000"><HitArea/><GlobalMouseDownCatcher/></object>
+            <object name="Panels" from="kit/Canvas">
+              <BuildingUIPanelsManager childsParent="@" template="map/BuildingUIPanel"/>
+            </object>
+          </object>)");
+        DI::Bind<IMapPath>(Ref<IMapPath>(&_path));
+        DI::Bind<ICameraScroll>(view.GetComponent<CameraScroll>());
+        _scale = view.FindDescendant("Camera")->GetComponent<CameraMathWidthScale>();
+        DI::Bind<CameraMathWidthScale>(_scale);
+        DI::Bind<ICoordConverter>(view.FindDescendant("UICamera")->GetComponent<CoordConverter>());
+        DI::Bind<IGlobalMouseDownCatcher>(view.FindDescendant("Touch")->GetComponent<GlobalMouseDownCatcher>());
+        DI::Bind<IBuildingUIPanelsManager>(view.FindDescendant("Panels")->GetComponent<BuildingUIPanelsManager>());
+    }
+
+    /// Taps the middle of a world object or of an interface one.
+    void TapOn(const SceneObject& object) {
+        const Transform& transform = object.GetTransform();
+        Vec2 centre = transform.LocalToWorld(transform.LocalRect().Center());
+        if (const Ref<BoxCollider> box = object.GetComponent<BoxCollider>()) {
+            centre = transform.LocalToWorld(box->LocalBounds().Center());
+        }
+        Tap(Camera::ForLayer(object.Layer())->WorldToScreen(centre));
+    }
+
+    /// A level line across the map.
+    struct FlatPath final : IMapPath, Lifetime {
+        Vec2 GetInterpolatedPoint(Vec2 position) const override { return {position.x, 768}; }
+    };
+
     std::shared_ptr<conf::Conf> _conf = ottra::test::MakeConf();
     profile::ProfileManager _profiles{_conf};
     profile::VirtualGoodsManager _goods;
     profile::CoinsManager _coins;
     profile::GameProgressManager _progress;
     std::shared_ptr<museum::HarvestingManager> _harvest = std::make_shared<museum::HarvestingManager>();
+    FlatPath _path;
+    Ref<CameraMathWidthScale> _scale;
     Ref<BuildingManager> _manager;
 };
 
@@ -89,7 +133,6 @@ protected:
 class BuildingPopupTest : public BuildingTest {
 protected:
     BuildingPopupTest() : BuildingTest(true) {
-        DI::Bind<IMapPath>(Ref<IMapPath>(&_path));
         _panel =
             Build(R"(<object name="Coins" from="kit/Counter"><CoinsPanel counter="@Amount:AnimatedCounter"/></object>)")
                 .GetComponent<CoinsPanel>();
@@ -114,21 +157,6 @@ protected:
         progress.MoveCurrentLevelToCompleted();
         ASSERT_TRUE(_progress.IsAllChaptersLevelComplete());
     }
-    /// The map's camera with its scroll over a long strip; answers the camera's zoom.
-    Ref<CameraMathWidthScale> MakeView() {
-        SceneObject& view = Build(R"(<object name="View">
-            <CameraScroll mainCamera="@Camera" referenceCamera="@ReferenceCamera" leftBottom="@LeftBottom"
-              rightTop="@RightTop"/>
-            <object name="Camera" at="1024 768"><Camera size="576" layers="Default"/><CameraMathWidthScale/></object>
-            <object name="ReferenceCamera"><Camera size="576" layers="Reference" enabled="false"/></object>
-            <object name="LeftBottom" at="0 0"/><object name="RightTop" at="20000 1536"/>
-          </object>)");
-        DI::Bind<ICameraScroll>(view.GetComponent<CameraScroll>());
-        const Ref<CameraMathWidthScale> scale = view.FindDescendant("Camera")->GetComponent<CameraMathWidthScale>();
-        DI::Bind<CameraMathWidthScale>(scale);
-        return scale;
-    }
-
     std::vector<std::string> OpenPopups() const {
         std::vector<std::string> names;
         for (const auto& window : WindowManager::Inst()->OpenWindows()) {
@@ -143,17 +171,10 @@ protected:
         ASSERT_FALSE(open.empty());
         const Ref<SceneObject> object = open.back()->Object().FindDescendant(button);
         ASSERT_TRUE(object && object->IsActiveInHierarchy()) << button;
-        const Transform& transform = object->GetTransform();
-        Tap(Camera::ForLayer(object->Layer())->WorldToScreen(transform.LocalToWorld(transform.LocalRect().Center())));
+        TapOn(*object);
         RunSeconds(1);
     }
 
-    /// A level line across the map.
-    struct FlatPath final : IMapPath, Lifetime {
-        Vec2 GetInterpolatedPoint(Vec2 position) const override { return {position.x, 768}; }
-    };
-
-    FlatPath _path;
     Ref<CoinsPanel> _panel;
     std::vector<int> _levelClicks;
 };
@@ -199,7 +220,7 @@ TEST_F(BuildingPopupTest, TheCoinCounterWaitsForThePrizeOfABuilding) {
 TEST_F(BuildingPopupTest, TheCameraRunsAlongTheBuildingsBoughtAtOnceAndEachRisesAsItComesNear) {
     // The chapter's levels are done and the last three buildings are missing, at x = 3000, 3700 and 5600.
     FinishChapterLevels(3 + 6 + 9 + 12 + 15 + 9, {"MapItem_01", "MapItem_02"});
-    const Ref<CameraMathWidthScale> scale = MakeView();
+    const Ref<CameraMathWidthScale> scale = _scale;
     const SceneObject& view = scale->Object();
     std::vector<SceneObject*> pictures;
     for (const auto& [id, x] :
@@ -245,7 +266,6 @@ TEST_F(BuildingPopupTest, PearlsShortAreBoughtWithCoinsAndTheCounterDropsByThePr
         const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
         _coins.CoinsInc(5000 - _coins.Coins().Value(), transaction);
     }
-    MakeView();
     Place(1, "MapItem_05").GetTransform().SetPosition({3000, 600});
     RunSeconds(3);  // The counter counts up to the gold.
     ASSERT_EQ(_panel->Shown(), 5000);
@@ -270,7 +290,6 @@ TEST_F(BuildingPopupTest, CoinsRiseFromStandingBuildingsInViewWhileTheVisitorsCo
         _progress.GetWritable(transaction).TryToBuildBuilding("MapItem_01");
         _harvest->GetWritable(transaction)->SetEnable();
     }
-    MakeView();
     Building& standing = Place(1, "MapItem_01");
     Building& far = Place(1, "MapItem_03");
     standing.GetTransform().SetPosition({1000, 600});
@@ -318,6 +337,67 @@ TEST_F(BuildingTest, ABuildingIsPaidOnceAndThenOffersTheOneThatNeedsIt) {
     first.OnBuyUIPanelClick();
     RunSeconds(BuildingManager::BUILD_WAIT + 0.5f);
     EXPECT_EQ(Pearls(), 7);
+}
+
+TEST_F(BuildingTest, ATapOnABuildingOpensItsBuildButtonOverItAndOnlyThatButtonBuysIt) {
+    Building& first = Place(1, "MapItem_01");
+    first.GetTransform().SetPosition({1500, 600});
+    RunFrames();
+    Ref<IBuildingUIPanel> panel = first.UIPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->BuyState(), BuildingUIPanel::eBuyState::HIDE);
+
+    TapOn(first.Object());
+    RunSeconds(0.5f);
+    EXPECT_EQ(panel->BuyState(), BuildingUIPanel::eBuyState::SHOW);
+    EXPECT_NEAR(_scale->GetTransform().Position().x, first.UIPosition().x, 1) << "the camera centres on it";
+    EXPECT_EQ(Pearls(), 10);
+
+    TapOn(*panel->Object().FindDescendant("Build"));
+    RunFrames();
+    EXPECT_EQ(Pearls(), 7);
+    EXPECT_TRUE(_progress.IsBuildingBuilt("MapItem_01"));
+    EXPECT_FALSE(first.IsOffered());
+    RunSeconds(BuildingUIPanel::SHOW_HIDE_TIME + 0.1f);
+    EXPECT_FALSE(panel) << "the price fades and goes";
+}
+
+TEST_F(BuildingTest, OneBuildButtonOpensAtATimeAndAPressOnTheMapOrADragClosesIt) {
+    // Two plots of one building, side by side, both on offer.
+    Building& left = Place(1, "MapItem_01");
+    Building& right = Place(1, "MapItem_01");
+    left.GetTransform().SetPosition({900, 600});
+    right.GetTransform().SetPosition({1500, 600});
+    RunFrames();
+    const auto states = [&] {
+        std::string shown;
+        for (const Building* building : {&left, &right}) {
+            shown += building->UIPanel()->BuyState() == BuildingUIPanel::eBuyState::SHOW ? '1' : '0';
+        }
+        return shown;
+    };
+
+    TapOn(left.Object());
+    RunSeconds(0.5f);
+    EXPECT_EQ(states(), "10");
+    TapOn(right.Object());
+    RunSeconds(0.5f);
+    EXPECT_EQ(states(), "01");
+    Tap(Camera::ForLayer(left.Object().Layer())->WorldToScreen({1200, 1200}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(states(), "00");
+
+    // A press on a building that drags the map opens nothing.
+    const Vec2 from = Camera::ForLayer(left.Object().Layer())->WorldToScreen(left.GetTransform().Position());
+    Press(from);
+    for (int step = 1; step <= 4; ++step) {
+        MoveMouse(from + Vec2(30.0f * static_cast<float>(step), 0));
+        RunFrames();
+    }
+    Release(from + Vec2(120, 0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(states(), "00");
+    EXPECT_EQ(Pearls(), 10);
 }
 
 TEST_F(BuildingTest, ABuildingOfAnotherChapterIsNeverPaid) {

@@ -2,13 +2,18 @@
 
 #include "app/Components.h"
 #include "core/DI.h"
+#include "core/RealTimeSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "map/CoinsPanel.h"
 #include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
 #include "map/MapPath.h"
+#include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/managers/CoinsManager.h"
+#include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
@@ -168,6 +173,53 @@ protected:
     profile::VirtualGoodsManager _goods;
 };
 
+TEST_F(MapHudTest, AVisitorsBonusHeldBackKeepsTheWaitingLookUntilItPopsInAndThenBreathes) {
+    Build(R"(<object name="Clock"><RealTimeSystemSimple/></object>)");
+    DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
+    profile::GameProgressManager progress;
+    DI::Bind(Ref(&progress));
+    profile::CoinsManager coins;
+    DI::Bind(Ref(&coins));
+    const auto harvest = std::make_shared<museum::HarvestingManager>();
+    DI::Bind<profile::IHarvestingManager>(harvest);
+    const auto write = [&](auto change) {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        change(*harvest->GetWritable(transaction));
+    };
+    write([](auto& writable) {
+        writable.SetEnable();
+        writable.Harvest();
+    });
+    SceneObject& root = Build(R"(<object name="HourlyBonus">
+        <MainHourlyBonusBtn normalBtn="@Waiting" activeBtn="@Collect" timerText="@Waiting/Timer:Label"
+          coinsText="@Collect/Coins:Label" animator="@:Animator"/>
+        <Animator file="map/HourlyBonus"/>
+        <object name="Waiting"><object name="Timer"><Label/></object></object>
+        <object name="Collect" active="false"><object name="Icon"/><object name="Coins"><Label/></object></object>
+      </object>)");
+    auto& button = *root.GetComponent<MainHourlyBonusBtn>();
+    const Animator& animator = *root.GetComponent<Animator>();
+    const Ref<SceneObject> collect = root.FindDescendant("Collect");
+    RunFrames(2);
+    ASSERT_FALSE(harvest->IsCanHarvest());
+    EXPECT_TRUE(animator.IsInState("Idle"));
+
+    // The move to the next chapter holds the button back while the new bonus flies in.
+    button.SetIsDisableHarvestingActivationLogic(true);
+    write([](auto& writable) { writable.SetToHarvest(); });
+    RunFrames(10);
+    EXPECT_FALSE(collect->IsActiveSelf());
+    EXPECT_TRUE(animator.IsInState("Idle"));
+
+    button.SetIsDisableHarvestingActivationLogic(false);
+    button.PlayNewHourlyBonusAnimation();
+    EXPECT_TRUE(collect->IsActiveSelf());
+    RunFrames();
+    EXPECT_TRUE(animator.IsInState("ReadyNewHarvesting"));
+    RunSeconds(1);
+    EXPECT_TRUE(animator.IsInState("CollectReady"));
+}
+
 TEST_F(MapHudTest, TheDoubleRewardsPanelCountsTheWinsPaidDoubleAndGoesWhenNoneAreLeft) {
     SetDoubleCredits(2, 3);
     SceneObject& root = Build(R"(<object name="DoubleRewards">
@@ -177,7 +229,7 @@ TEST_F(MapHudTest, TheDoubleRewardsPanelCountsTheWinsPaidDoubleAndGoesWhenNoneAr
     RunFrames();
     const Ref<SceneObject> panel = root.FindDescendant("Panel");
     EXPECT_TRUE(panel->IsActiveSelf());
-    EXPECT_EQ(panel->GetComponentInChildren<Label>()->Text(), "Double coins: win 3 of 5");
+    EXPECT_EQ(panel->GetComponentInChildren<Label>()->Text(), "Double-coin wins: 3 of 5");
 
     SetDoubleCredits(0, 5);
     RunFrames();

@@ -65,6 +65,43 @@ TEST_F(StorageTest, SettingsAreOnDiskAfterEveryChange) {
     EXPECT_FALSE(reloaded.HasKey("gone"));
 }
 
+TEST_F(StorageTest, NotedCountersWaitForNoDiskYetOutliveAKill) {
+    int flushes = 0;
+    {
+        SettingsStore settings(files);
+        settings.SetString("user", "42");
+        files.SetFailureHook([&flushes](eFileStep step, std::string_view) {
+            flushes += step == eFileStep::FLUSH ? 1 : 0;
+            return false;
+        });
+        for (int count = 1; count <= 100; ++count) {
+            EXPECT_TRUE(settings.NoteInt("events", count));
+        }
+        EXPECT_EQ(flushes, 0);
+        files.SetFailureHook({});
+    }  // Nothing is written on the way out: the journal alone carries the counts, as after a kill.
+    // A power cut can leave the journal's last line cut short.
+    ASSERT_TRUE(files.Append(SettingsStore::JOURNAL_NAME, "[\"events\",10"));
+
+    const SettingsStore reloaded(files);
+    EXPECT_EQ(reloaded.GetInt("events"), 100);
+    EXPECT_EQ(reloaded.GetString("user"), "42");
+    EXPECT_FALSE(files.Exists(SettingsStore::JOURNAL_NAME)) << "The start folds the journal into the file";
+    EXPECT_EQ(SettingsStore(files).GetInt("events"), 100);
+}
+
+TEST_F(StorageTest, ALongJournalIsFoldedIntoTheFile) {
+    SettingsStore settings(files);
+    for (int count = 0; count <= SettingsStore::MAX_JOURNAL_LINES; ++count) {
+        settings.NoteInt("events", count + 1);
+    }
+    EXPECT_FALSE(files.Exists(SettingsStore::JOURNAL_NAME));
+    settings.NoteInt("events", 1000);
+    settings.SetInt("sound", 1);  // An ordinary change writes the noted values too.
+    EXPECT_FALSE(files.Exists(SettingsStore::JOURNAL_NAME));
+    EXPECT_EQ(SettingsStore(files).GetInt("events"), 1000);
+}
+
 TEST_F(StorageTest, ASettingThatTheDiskRefusedIsSavedOnTheNextTry) {
     SettingsStore settings(files);
     FailAt(eFileStep::FLUSH);

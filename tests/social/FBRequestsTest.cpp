@@ -49,7 +49,7 @@ TEST_F(FBRequestsTest, AnAnswerIsCheckedForErrorsBeforeItIsRead) {
     }
 }
 
-TEST_F(FBRequestsTest, AFriendsPageThatCannotBeFollowedEndsWithWhatCameSoFar) {
+TEST_F(FBRequestsTest, AFriendsListFollowsItsPagesAndEndsWithWhatCameSoFarAtAnUnreadablePage) {
     std::vector<std::pair<std::vector<std::string>, bool>> answers;
     _fb.GetFriendsInGame([&](std::optional<FriendList> friends, bool isError) {
         std::vector<std::string> names;
@@ -60,9 +60,21 @@ TEST_F(FBRequestsTest, AFriendsPageThatCannotBeFollowedEndsWithWhatCameSoFar) {
     });
     Page().Answer("FBFlashBridge_GetFriendsInGame", R"({"data":[{"id":"1","first_name":"Ada",
         "picture":{"data":{"url":"http://p/1"}}},"odd"],"paging":{"next":"http://page/2"}})");
-    // This build's process-wide layer is the OK page's, which has no later pages to give.
+    Page().Answer("FBFlashBridge_GetNext",
+                  R"({"data":[{"id":"2","first_name":"Bo"}],"paging":{"next":"http://page/3"}})");
+    RunFrames(2);
+    EXPECT_TRUE(answers.empty()) << "called back before the last page";
+    Page().Answer("FBFlashBridge_GetNext", "not json");
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 1));
-    EXPECT_THAT(answers, ElementsAre(std::pair(std::vector<std::string>{"Ada http://p/1", " "}, false)));
+    EXPECT_THAT(answers, ElementsAre(std::pair(std::vector<std::string>{"Ada http://p/1", " ", "Bo "}, false)));
+
+    std::vector<std::string> addresses;
+    for (const auto& call : Page().calls) {
+        if (call.function == "FBFlashBridge_GetNext") {
+            addresses.push_back(call.Text(0));
+        }
+    }
+    EXPECT_THAT(addresses, ElementsAre("http://page/2", "http://page/3"));
 
     _fb.GetFriendsNotInGame([&](std::optional<FriendList> friends, bool isError) {
         answers.emplace_back(std::vector<std::string>{}, isError && !friends);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "social/ScriptedPage.h"
+#include "social/host/OKRequests.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -213,7 +214,9 @@ TEST_F(SocialHostTest, WhatThePageDoesNotOfferAnswersBeforeTheCallReturns) {
     connected.social->InviteFriend(
         [&](const std::string& id, bool isInvited) { results.push_back(fmt::format("invite {} {}", id, isInvited)); },
         "7", "Come");
-    EXPECT_THAT(results, ElementsAre("permission true false", "invite 7 false"));
+    FBFlashManager::InsertRequestInContainerAndRun(
+        OKGetIsUserInGameGroup_request([&](bool isInGroup) { results.push_back(fmt::format("group {}", isInGroup)); }));
+    EXPECT_THAT(results, ElementsAre("permission true false", "invite 7 false", "group false"));
     EXPECT_THAT(connected.page->calls, IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "app/Components.h"
 #include "core/DI.h"
 #include "game/IViewModelWrapper.h"
+#include "game/managers/IGameUndoManager.h"
 #include "game/view/hud/IUndoBtn.h"
 #include "map/IMapMediator.h"
 #include "model/engine/EventManager.h"
@@ -19,6 +20,7 @@
 #include "tutorial/markers/TutorialMarkerManager.h"
 #include "tutorial/player/TutorialPlayer.h"
 #include "ui/InputLock.h"
+#include "ui/buttons/QMButton.h"
 
 namespace ottra::tutorial {
 namespace {
@@ -48,8 +50,26 @@ struct UndoButton final : Lifetime, game::IUndoBtn {
     Vec2 Pos() const override { return {600, -300}; }
     void Disable() override {}
     Vec2 Size() const override { return {150, 150}; }
-    void Click() override {}
+    void Click() override { ++clicks; }
     void SetClickHandler(std::function<void()> /*handler*/) override {}
+
+    int clicks = 0;
+};
+
+/// Whether there is a turn to take back, as the level's undo seller tells it.
+struct UndoSeller final : Lifetime, game::IGameUndoManager {
+    int FreeCount() const override { return 1; }
+    int Cost() const override { return 0; }
+    bool IsAvailable() const override { return isAvailable; }
+    const Event<>& OnUpdateState() const override { return _onUpdateState; }
+    const Event<>& OnUse() const override { return _onUse; }
+    void Use() override {}
+
+    bool isAvailable = false;
+
+private:
+    Event<> _onUpdateState;
+    Event<> _onUse;
 };
 
 /// The map's lesson mediator with the player's real profile and the game's own lesson layouts.
@@ -79,6 +99,7 @@ protected:
         DI::Bind(_conf);
         DI::Bind<game::IViewModelWrapper>(Ref<game::IViewModelWrapper>(&_model));
         DI::Bind<game::IUndoBtn>(Ref<game::IUndoBtn>(&_undo));
+        DI::Bind<game::IGameUndoManager>(Ref<game::IGameUndoManager>(&_undoSeller));
         const Ref<TutorialMediator> mediator =
             Build(R"(<object name="Tutorial" from="tutorial/Tutorial"><TutorialMediator enviroment="LEVEL"/></object>)")
                 .GetComponent<TutorialMediator>();
@@ -128,6 +149,7 @@ protected:
     profile::GameProgressManager _progress;
     test::ModelStandIn _model;
     UndoButton _undo;
+    UndoSeller _undoSeller;
     std::shared_ptr<TutorialMarkerManager> _markers = std::make_shared<TutorialMarkerManager>();
 };
 
@@ -153,20 +175,19 @@ TEST_F(MediatorTest, OnTheMapTheLevelsWhoseLessonsHaveNotPassedAreOfferedWithout
     EXPECT_TRUE(_map.modifiers.empty());
 }
 
-TEST_F(MediatorTest, WhileALessonShowsTheMapOpensNoStartPopupByItself) {
-    // A start popup over a lesson's lock area would leave the player nothing to tap.
+TEST_F(MediatorTest, OnlyALessonsOwnLevelKeepsItsStartPopupFromOpeningByItself) {
     if (const auto transaction = _profiles.CreateSaveTransaction(false)) {
         transaction.GameProgress().SetMaxOpenedLevelId(7);
         transaction.GameProgress().ChangeCurrentLevel(6);
     }
-    StartMap();
+    const Ref<TutorialMediator> mediator = StartMap();
     ASSERT_EQ(_map.modifiers.size(), 1U);
     map::IMapMediatorBehaviourModifier& hook = *_map.modifiers[0];
-    EXPECT_FALSE(hook.IsDisableAutoOpenWindow(7));
-
     _map.CompleteStart();  // Level 6's building lesson begins.
     RunFrames(2);
-    EXPECT_TRUE(hook.IsDisableAutoOpenWindow(7));
+    ASSERT_EQ(mediator->TutorialsActive().size(), 1U);
+    EXPECT_TRUE(hook.IsDisableAutoOpenWindow(6));
+    EXPECT_FALSE(hook.IsDisableAutoOpenWindow(7)) << "A showing lesson holds back no other level's popup";
 }
 
 TEST_F(MediatorTest, ALessonThatHasPassedNoLongerHoldsBackItsLevelsBoosts) {
@@ -203,6 +224,29 @@ TEST_F(MediatorTest, ALessonAskedForAgainAsItEndsShowsAgainOnlyOnceItsShowingIsC
     RunFrames(30);
     EXPECT_EQ(PassCount(eTutotrial::TUTORIAL_3_UNDO), 2);
     EXPECT_EQ(BottomOverlays(), 0U);
+}
+
+TEST_F(MediatorTest, OnAnUndoLevelTheUndoLessonWaitsForAPressThatCanUndo) {
+    const Ref<TutorialMediator> mediator = StartLevel(5);
+    _model.events.OnCardTakenMissed.Raise(nullptr);
+    RunFrames(30);
+    ASSERT_EQ(mediator->TutorialsActive().size(), 1U);
+    const Ref<SceneObject> area = SceneObject::Find("LockArea");
+    ASSERT_TRUE(area);
+    const Ref<QMButton> button = area->FindDescendant("Button")->GetComponent<QMButton>();
+    ASSERT_TRUE(button);
+
+    button->ForcedSendClick();  // The drawn card is still on its way: nothing to take back yet.
+    RunFrames(30);
+    EXPECT_EQ(_undo.clicks, 0) << "A press then would pay for an undo that never comes";
+    EXPECT_EQ(mediator->TutorialsActive().size(), 1U);
+
+    _undoSeller.isAvailable = true;
+    button->ForcedSendClick();
+    RunFrames(30);
+    EXPECT_EQ(_undo.clicks, 1);
+    EXPECT_TRUE(mediator->TutorialsActive().empty()) << "Without the undo's turn, only the shop came up";
+    EXPECT_EQ(PassCount(eTutotrial::TUTORIAL_3_UNDO), 0) << "Level 5 does not count it";
 }
 
 TEST_F(MediatorTest, AScreenThatEndsMidLessonCountsItAndLeavesNoLockAndNoListenerBehind) {

@@ -5,6 +5,7 @@
 #include "cutscene/CutSceneManager.h"
 #include "cutscene/CutSceneText.h"
 #include "engine/draw/Camera.h"
+#include "engine/layout/Canvas.h"
 #include "ui/InputLock.h"
 #include "ui/strings/StringManager.h"
 #include "windows/PlayerTest.h"
@@ -144,15 +145,52 @@ TEST_F(MapPopupsTest, EnoughPearlsAnswerUsePearlsOnce) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
-TEST_F(MapPopupsTest, WithPearlsEnoughNoButtonOffersTheBuildingsForNoCoins) {
+TEST_F(MapPopupsTest, WithPearlsEnoughNoButtonOffersTheBuildingsForNoCoinsAndThePanelClosesUp) {
+    // The gaps of the popup that offers both: above the top button and below the bottom one.
+    const auto gaps = [this](std::string_view bottomButton) {
+        const Rect panel = FindOnTop("Panel")->GetTransform().WorldBounds();
+        const Rect message = FindOnTop("First/Message")->GetTransform().WorldBounds();
+        const Rect top = FindOnTop("First/Pearls")->GetTransform().WorldBounds();
+        const Rect bottom = FindOnTop(bottomButton)->GetTransform().WorldBounds();
+        return std::pair{message.min.y - top.max.y, bottom.min.y - panel.min.y};
+    };
     GivePearls(6);
+    NoWayWindow::Create(6, 100, Note<NoWayWindow::eResult>());
+    Settle();
+    const auto bothGaps = gaps("First/Coins");
+    PressKey("Escape");
+    Settle();
+
     NoWayWindow::Create(6, 0, Note<NoWayWindow::eResult>());
     Settle();
     EXPECT_TRUE(FindOnTop("First/Pearls")->IsActiveSelf());
     EXPECT_FALSE(FindOnTop("First/Coins")->IsActiveSelf());
+    const auto pearlsGaps = gaps("First/Pearls");
+    EXPECT_NEAR(pearlsGaps.first, bothGaps.first, 1);
+    EXPECT_NEAR(pearlsGaps.second, bothGaps.second, 1);
     PressKey("Escape");
     Settle();
-    EXPECT_THAT(_answers, ElementsAre("CANCEL"));
+    EXPECT_THAT(_answers, ElementsAre("CANCEL", "CANCEL"));
+}
+
+TEST_F(MapPopupsTest, BothCountersStandAboveTheBuildingsPopupInEitherStateUntilItGoes) {
+    const auto [coins, pearls] = BuildMapCounters();
+    GivePearls(5);
+    NoWayWindow::Create(6, 1000000, Note<NoWayWindow::eResult>());
+    Settle();
+    EXPECT_TRUE(coins->OverridesSorting());
+    EXPECT_TRUE(pearls->OverridesSorting());
+
+    TapOnTop("First/Pearls");  // Too few: the second state takes over while the first goes.
+    RunSeconds(2);
+    EXPECT_TRUE(FindOnTop("Second")->IsActiveSelf());
+    EXPECT_TRUE(coins->OverridesSorting());
+    EXPECT_TRUE(pearls->OverridesSorting());
+
+    PressKey("Escape");
+    RunSeconds(2);
+    EXPECT_FALSE(coins->OverridesSorting());
+    EXPECT_FALSE(pearls->OverridesSorting());
 }
 
 TEST_F(MapPopupsTest, TheChapterPopupHandsOverThePictureOnceAndNamesTheChapter) {

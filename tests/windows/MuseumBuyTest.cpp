@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/layout/LayoutGroup.h"
+#include "engine/widgets/ScrollView.h"
 #include "museum/MuseumManager.h"
 #include "ui/strings/StringManager.h"
 #include "windows/PlayerTest.h"
@@ -75,6 +77,35 @@ TEST_F(MuseumBuyTest, TooFewPearlsAnswerNeedPearlsAndTheMuseumPays) {
     Settle();
     EXPECT_THAT(_answers, ElementsAre("NEED_PEARLS Museum_02"));
     EXPECT_EQ(_goods.Pearls().Value(), 5);
+}
+
+TEST_F(MuseumBuyTest, AnotherRoomSlidesTheRowOffAndItsOwnRowSpringsBackIntoView) {
+    {
+        const auto transaction = Edit();
+        for (const char* id : {"Museum_01", "Museum_02", "Museum_03"}) {
+            _museum->GetWritable(transaction)->BuyItem(id);
+        }
+    }
+    std::vector<int> rooms;
+    MuseumItemBuyWindow::Create(1, nullptr, NoteBuy(), [&rooms](int room) { rooms.push_back(room); });
+    Settle();
+    ASSERT_EQ(Tiles().size(), 3U);  // No hint: room 2 is open.
+    const Ref<LayoutGroup> row = FindOnTop("Content")->GetComponent<LayoutGroup>();
+    const float spacing = row->Spacing();
+
+    TapOnTop("NavRight");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Tiles().size(), 3U);  // Still the old room's row, spreading as it slides off.
+    EXPECT_GT(row->Spacing(), spacing);
+    EXPECT_EQ(TextOnTop("Title"), GetString("MUSEUM_ROOM_2"));
+
+    RunSeconds(2);
+    EXPECT_EQ(Tiles().size(), 2U);  // Museum_04 and the hint.
+    EXPECT_FLOAT_EQ(row->Spacing(), spacing);
+    const float position = FindOnTop("Scroll")->GetComponent<ScrollView>()->HorizontalPosition();
+    EXPECT_GE(position, -0.01f);
+    EXPECT_LE(position, 1.01f);
+    EXPECT_THAT(rooms, ElementsAre(2));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "windows/PlayerTest.h"
 
 #include "core/DI.h"
+#include "engine/layout/Canvas.h"
 
 namespace ottra::windows::test {
 
@@ -12,6 +13,17 @@ PlayerTest::PlayerTest(const ottra::test::Tables& tables) : _conf(ottra::test::M
     DI::Bind(Ref(&_coins));
     DI::Bind(Ref(&_progress));
     _coins.SetNoMoneyBehaviour(this);
+}
+
+PlayerTest::MapCounters PlayerTest::BuildMapCounters() {
+    MapCounters counters{
+        Build(
+            R"(<object name="Coins" from="kit/Counter"><Canvas/><CoinsPanel counter="@Amount:AnimatedCounter"/></object>)")
+            .GetComponent<Canvas>(),
+        Build(R"(<object name="Pearls" from="kit/Counter"><Canvas/><MainPearlPanel counters="@Amount"/></object>)")
+            .GetComponent<Canvas>()};
+    RunFrames(2);
+    return counters;
 }
 
 PlayerTest::~PlayerTest() {

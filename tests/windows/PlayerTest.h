@@ -10,6 +10,10 @@
 #include "support/TestConf.h"
 #include "windows/PopupTest.h"
 
+namespace ottra {
+class Canvas;
+}  // namespace ottra
+
 namespace ottra::windows::test {
 
 /// Popups with a player behind them: the configuration with some tables replaced, a fresh profile, and the managers
@@ -22,6 +26,13 @@ protected:
     void BuyMoney() override { _answers.emplace_back("shop"); }
     /// A transaction that is not saved, for the length of the statement.
     profile::IProfileTransaction Edit() { return _profiles.CreateSaveTransaction(false); }
+
+    /// The canvases of the map's coin and pearl counters, built and started.
+    struct MapCounters {
+        Ref<Canvas> coins;
+        Ref<Canvas> pearls;
+    };
+    MapCounters BuildMapCounters();
 
     std::shared_ptr<conf::Conf> _conf;
     profile::ProfileManager _profiles;

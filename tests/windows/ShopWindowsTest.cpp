@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ads/IAdManager.h"
+#include "engine/layout/Canvas.h"
 #include "windows/PlayerTest.h"
 #include "windows/shopitems/IShopManager.h"
 #include "windows/shopwindows/ShopWindows.h"
@@ -77,6 +78,18 @@ TEST_F(ShopWindowsTest, AProductThatTheConfigurationLacksHasNoTileAndTheOthersFi
     TapOnTop("Coins3/Buy");  // The store is not ready: nothing to buy yet.
     PressKey("Escape");
     Settle();
+    EXPECT_THAT(_answers, ElementsAre("CLOSE"));
+}
+
+TEST_F(ShopWindowsTest, TheCoinsRiseAboveTheShopAndThePearlsStayBelowUntilItCloses) {
+    const auto [coins, pearls] = BuildMapCounters();
+    ShopWindow::Create(NoteShop());
+    Settle();
+    EXPECT_TRUE(coins->OverridesSorting());
+    EXPECT_FALSE(pearls->OverridesSorting());
+    PressKey("Escape");
+    Settle();
+    EXPECT_FALSE(coins->OverridesSorting());
     EXPECT_THAT(_answers, ElementsAre("CLOSE"));
 }
 

@@ -63,28 +63,42 @@ PICTURE_SCALE = 0.82  # of the portraits' pictures
 STAND_Y = 160        # the portraits' feet above the stage's bottom: hands show above the dialog box, and the
                      # tallest hat or feather stays clear of the bar at the top of a 16:9 screen
 
-# A tall screen is 1151 units wide: there the portraits stand closer together and larger than the wide stage would
-# have them, each scene's outermost at the safe edge and the rest in proportion. The more places a scene fills, the
-# smaller its portraits, so that those in the middle are not wholly hidden behind the speaker.
+# A tall screen is 1151 units wide and at least 2046 high: there the portraits stand larger, and where more than two
+# places are filled, in two rows. The outermost place on either side stands in front, near the screen's side and
+# behind the dialog box; the places between stand behind them, nearer the middle and raised, so that each head
+# shows above the shoulders in front and the sky above the stage is not left empty.
 TALL_HALF_WIDTH = 575    # of the screen
 BUST_HALF_WIDTH = 310    # of the widest bust, at a stage scale of 1
-TALL_SCALES = {1: 1.1, 2: 1.1, 3: 1, 4: 0.9}  # the stage's scale for the number of places it has
-TALL_FOOT = 190          # the portraits' feet above the screen's bottom, behind the dialog box
+TALL_SCALES = {1: 1.2, 2: 1.2, 3: 1.02, 4: 0.98}  # the stage's scale for the number of places it has
+TALL_FOOT = 190          # the front row's feet above the screen's bottom, behind the dialog box
+TALL_BACK_FOOT = 860     # the back row's feet: above the front row's brows, where the picture has faded out
+TALL_BACK_X = {1: 40, 2: 160}  # screen units from the middle to a back place, by the back row's size
+TALL_HEIGHT = 3000       # of the stage in a tall window, in screen units: the mask leaves the raised row whole
+# A window taller than 9:16 has height to spare above the stage: the back row rises by this share of it, and where
+# there is no back row, the place on the right does, so that the two stand one above the other's shoulder.
+TALL_BACK_RISE = 0.35
+TALL_PAIR_RISE = 0.4
 SAME_PLACE = 120         # name plates closer than this share one place on the stage
+# Who stands behind where the places between the outermost would leave someone in the back row alone: in 5_1 Rosamel
+# speaks with Nem before her grandfather comes, and he comes with Tolver.
+TALL_BACK_ROW = {"5_1": ("TOLVER",)}
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>
   <CutSceneManager characterManager="@Characters" textTemplate="cutscenes/DialogBox" parentForText="@Texts"
                    blackLineCanvasGroup="@Bars" topBlackLine="@Bars/Top" bottomBlackLine="@Bars/Bottom"/>
   <CutScene_{chapter}_{part}/>
-  <object name="Backdrop" scale="1.36"><Image sprite="Back_{chapter:02}"/></object>
+  <!-- Upright, the backdrop grows to cover windows as tall as 9:21. -->
+  <object name="Backdrop" scale="1.36"><Image sprite="Back_{chapter:02}"/>
+    <OrientationContainer><vertical scale="1.7"/></OrientationContainer></object>
   <object name="Shade" stretch="both"><Image color="#1A2440" grey="0.1" raycastTarget="false"/>
     <CanvasGroup alpha="0.22" blocksRaycasts="false"/></object>
   <!-- In a tall window the stage is larger, and each portrait stands at its tall place, closer to the middle. -->
   <object name="Stage" anchor="bottom" pivot="0.5 0" size="2048 1151">
-    <OrientationContainer><vertical scale="{tall_scale:g}"/></OrientationContainer>
-    <!-- The mask hides those who wait off stage, also in windows wider than the stage. -->
-    <object name="Characters" stretch="both">
+    <OrientationContainer><vertical scale="{tall_scale:g}" size="2048 {tall_height:g}"/></OrientationContainer>
+    <!-- The mask hides those who wait off stage, also in windows wider than the stage. Its pivot at the foot keeps
+         every place where it is when the stage grows upwards in a tall window. -->
+    <object name="Characters" stretch="both" pivot="0.5 0">
       <CutSceneCharacterManager/>
       <RectMask/>
 {portraits}    </object>
@@ -101,7 +115,7 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
 """
 
 PORTRAIT_IN_SCENE = """      <object from="cutscenes/portraits/{key}" anchor="bottom" at="{x:g} {y:g}">
-        <CutSceneCharacter showDelayTime="{delay:g}" tallPlace="{tall_x:g} {tall_y:g}"/>{mirror}
+        <CutSceneCharacter showDelayTime="{delay:g}" tallPlace="{tall_x:g} {tall_y:g}"{rise}/>{mirror}
       </object>
 """
 
@@ -132,28 +146,52 @@ def parse_cast(text):
 
 
 def places(xs):
-    """How many places on the stage the portraits at these xs fill."""
-    count, last = 0, None
+    """The places on the stage that the portraits at these xs fill, from the left: the first x of each."""
+    found = []
     for x in sorted(xs):
-        if last is None or x - last >= SAME_PLACE:
-            count += 1
-            last = x
-    return count
+        if not found or x - found[-1] >= SAME_PLACE:
+            found.append(x)
+    return found
+
+
+def place_of(x, found):
+    return max(i for i, start in enumerate(found) if start <= x)
+
+
+def tall_places(cast, back_row=()):
+    """Where the portraits of a cast, (key, wide x) each, stand in a tall window, in screen units from the bottom's
+    middle, with the share of a taller window's spare height by which each rises; and the stage's scale there. The
+    places of the keys in `back_row`, if any are given, stand behind; else those between the outermost."""
+    found = places(x for _, x in cast)
+    scale = TALL_SCALES[len(found)]
+    front = TALL_HALF_WIDTH - BUST_HALF_WIDTH * scale
+    behind = {place_of(x, found) for key, x in cast if key in back_row} or set(range(1, len(found) - 1))
+    back = sorted(behind)
+    spots = []
+    for i in range(len(found)):
+        if i not in behind:
+            rise = TALL_PAIR_RISE if len(found) == 2 and i == 1 else 0
+            spots.append((front if found[i] > 0 else -front, TALL_FOOT, rise))
+        elif len(back) == 1:
+            spots.append((TALL_BACK_X[1] * (1 if found[i] > 0 else -1), TALL_BACK_FOOT, TALL_BACK_RISE))
+        else:
+            spots.append((TALL_BACK_X[2] * (2 * back.index(i) / (len(back) - 1) - 1), TALL_BACK_FOOT, TALL_BACK_RISE))
+    return [spots[place_of(x, found)] for _, x in cast], scale
 
 
 def scene(name):
     chapter, part = (int(number) for number in name.split("_"))
     cast = [(key, max(-FURTHEST, min(FURTHEST, name_x * SPREAD))) for key, name_x in parse_cast(CASTS[name])]
-    tall_scale = TALL_SCALES[places(x for _, x in cast)]
-    tall_edge = (TALL_HALF_WIDTH - BUST_HALF_WIDTH * tall_scale) / tall_scale
-    tall_spread = tall_edge / max(abs(x) for _, x in cast)
+    spots, tall_scale = tall_places(cast, TALL_BACK_ROW.get(name, ()))
     portraits = ""
-    for index, (key, x) in enumerate(cast):
+    for index, ((key, x), (tall_x, tall_y, rise)) in enumerate(zip(cast, spots)):
         mirror = f'\n        <edit name="Picture" scale="-{PICTURE_SCALE:g} {PICTURE_SCALE:g}"/>' if x > 0 else ""
-        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, tall_x=round(x * tall_spread),
-                                              tall_y=round(TALL_FOOT / tall_scale),
+        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, tall_x=round(tall_x / tall_scale),
+                                              tall_y=round(tall_y / tall_scale),
+                                              rise=f' tallRise="{rise / tall_scale:.3g}"' if rise else "",
                                               delay=round(index * SHOW_DELAY, 2), mirror=mirror)
-    return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits, tall_scale=tall_scale)
+    return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits, tall_scale=tall_scale,
+                        tall_height=round(TALL_HEIGHT / tall_scale))
 
 
 def portrait(key):

@@ -45,6 +45,7 @@ constexpr std::string_view SKIP_BUTTON[] = {"Skip"};
 constexpr std::string_view ROYAL_WHEEL_ANSWER = "PurchaseWheelWindow/Close";
 constexpr std::string_view LESSON_BUTTON = "LockArea/Button";
 constexpr std::string_view ADVERT_CLOSE = "AdPlaceholder/Close";
+constexpr std::string_view BUILD_BUTTON = "Build";
 
 const profile::IGameProgressManager& Progress() {
     const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
@@ -91,27 +92,39 @@ std::optional<Vec2> ForwardButton(const std::vector<TapTarget>& buttons,
     return std::nullopt;
 }
 
-/// The build button of a building that the pearls pay for.
-std::optional<Vec2> AffordableBuilding() {
+/// The next tap towards a building that the pearls pay for: on the building, which opens its buy panel, then on the
+/// panel's build button. Nothing while the panel is on its way, or when no such building is in view.
+std::optional<Vec2> AffordableBuilding(bool& isOnBuilding) {
     std::optional<Vec2> point;
     Engine::Get().Scenes().Walk(
         [&](SceneObject& object) {
             const auto* building = object.FindComponent<map::Building>();
-            if (!point && building && building->IsOffered() && Progress().IsCanBuild(building->BuildingId())) {
-                for (const TapTarget& button : FindButtons()) {
-                    if (IsUnder(*button.object, object)) {
-                        point = button.point;
+            if (isOnBuilding || !building || !building->IsOffered() || !Progress().IsCanBuild(building->BuildingId())) {
+                return;
+            }
+            const Ref<map::IBuildingUIPanel> panel = building->UIPanel();
+            switch (panel->BuyState()) {
+                case map::BuildingUIPanel::eBuyState::HIDE:
+                    point = FindTapPoint(object);
+                    isOnBuilding = point.has_value();
+                    break;
+                case map::BuildingUIPanel::eBuyState::SHOW:
+                    if (const Ref<SceneObject> build = panel->Object().FindDescendant(BUILD_BUTTON)) {
+                        point = FindTapPoint(*build);
                     }
-                }
+                    isOnBuilding = point.has_value();
+                    break;
+                case map::BuildingUIPanel::eBuyState::IN_PROCESS: isOnBuilding = true; break;
             }
         },
         eInactive::SKIP);
     return point;
 }
 
-/// Where to tap on the map with no popup open: a building that can be bought, else the current level.
+/// Where to tap on the map with no popup open: towards a building that can be bought, else the current level.
 std::optional<Vec2> MapTap() {
-    if (const auto building = AffordableBuilding()) {
+    bool isOnBuilding = false;
+    if (const auto building = AffordableBuilding(isOnBuilding); building || isOnBuilding) {
         return building;
     }
     return FindTapPoint("Level_" + std::to_string(Progress().MaxOpenedLevelId()));

@@ -2,10 +2,14 @@
 every other emotion that the scenes ask of that character.
 
 All pictures of a character share one coordinate system: the origin is at the feet of the picture, in the middle,
-and the face is centred on FACE. A face sprite is the square of side FACE_SIZE around FACE; it paints its own skin
-over the calm face, then the emotion's eyes, brows and mouth, then whatever lies in front of the face (glasses,
-moustaches, front locks), so that it covers the calm face exactly. Characters look towards the right; the layouts
-mirror those who stand on the right.
+and the face is centred on FACE. A face sprite is the square of side FACE_SIZE around FACE; within the face's
+outline it paints the skin, the emotion's eyes, brows and mouth, and then all that the picture draws over the face
+(hair, glasses, moustaches, front locks, the hat), in the picture's order, so that it covers the calm face exactly
+and meets the picture without a seam. Nothing held may reach up into the face, or the faces would cover it.
+Characters look towards the right; the layouts mirror those who stand on the right.
+
+The light comes from the upper left: large shapes (skin, hair, hats) are `lit`, with a bright rim along their near
+edges and shade inside their far ones; cloth is `modelled`; hair has `gloss` where it turns towards the light.
 """
 
 import math
@@ -28,6 +32,7 @@ MOUTH_Y = -612
 INK = "#2A2230"
 FADE = 240  # Units at the foot of a portrait over which it fades out.
 
+ELDERS = ("MRS_ORLISH", "MR_ORLISH", "OTTRA", "SIR_EDMER_TREVANE", "MR_MARDELL")
 # Which faces each character needs besides the calm one.
 USED = {
     "NEM": EMOTIONS, "MRS_ORLISH": EMOTIONS, "MR_ORLISH": EMOTIONS, "MIRABEL_HOLCROFT": ("Happy", "Surprised", "Angry"),
@@ -52,6 +57,7 @@ class Character:
         self.back_hair = ""         # behind the head
         self.top_hair = ""          # over the head, above the brows
         self.front = ""             # in front of the face: drawn again by every face sprite
+        self.front_hair = ""        # locks, beards and moustaches in front of the face: as `front`, and lit
         self.hat = ""
         self.clothes = ""
         self.collar = ""            # at the throat, in front of the neck
@@ -59,6 +65,8 @@ class Character:
         self.mouth_y = MOUTH_Y
         self.thin_brows = False
         self.lashes = False
+        self.iris = 1               # the irises' size: smaller in older eyes, which also crease at their corners
+        self.creases = False
         self.strands = ()           # outlines of darker lines in the hair
 
     # Paints shared by the base and the faces; user-space units so that both line up.
@@ -72,8 +80,10 @@ class Character:
                 + gradient(f"hair-{k}", *self.hair, x2=0.5, y2=1)
                 + gradient(f"iris-{k}", "#1A2630", self.eyes, "#F4F0D8", y2=1)
                 + gradient(f"blush-{k}", ("#F0705E", self.blush), ("#F0705E", 0), radial=True)
-                + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{BROW_Y - 26}" width="{2 * rx + 20}"'
-                  f' height="{ry * 2}"/></clipPath>'
+                # Kept well within the face sprite's square: there its lit shapes end as if cut, and are lit wrong.
+                + f'<clipPath id="patch-{k}"><rect x="{fx - rx - 10}" y="{fy - FACE_SIZE / 2 + 50}"'
+                  f' width="{2 * rx + 20}" height="{FACE_SIZE - 90}"/></clipPath>'
+                + clip_path(f"face-{k}", path(self.face_outline(3), "#000"))
                 )
 
     def head(self):
@@ -81,46 +91,96 @@ class Character:
         fx, fy = FACE
         rx, ry = self.face
         shadow = self.skin[2]
-        neck = box(0, fy + ry + 10, 76, 90, 30, shadow)
-        ears = (ellipse(fx - rx + 4, fy + 6, 20, 30, f"skin-{k}") + ellipse(fx + rx - 4, fy + 6, 20, 30, shadow))
-        skull = ellipse(fx, fy - ry * 0.35, rx * 1.02, ry * 0.95, f"skin-{k}")
-        jaw = path(f"M{fx - rx} {fy - 20}Q{fx - rx} {fy + ry * 0.75} {fx} {fy + ry}"
-                   f"Q{fx + rx} {fy + ry * 0.75} {fx + rx} {fy - 20}Z", f"skin-{k}")
-        return neck + ears + skull + jaw
+        neck = (box(0, fy + ry + 10, 76, 90, 30, shadow)
+                + ellipse(0, fy + ry + 2, 44, 16, "#2A1420", opacity=0.22))  # the chin's shadow on the neck
+        ears = (ellipse(fx - rx + 4, fy + 6, 20, 30, f"skin-{k}") + ellipse(fx + rx - 4, fy + 6, 20, 30, shadow)
+                + path(f"M{fx - rx - 2} {fy - 8}q-8 14 2 28", "none", stroke=shadow, stroke_width=5, opacity=0.7))
+        return neck + lit(ears) + lit(self.face_shape(0))
 
-    def skin_patch(self):
+    def face_outline(self, inset):
+        """The skull and the jaw of `face_shape` as one outline, both drawn the same way round, as a clip needs."""
+        fx, fy = FACE
+        rx, ry = self.face
+        cy, ex, ey = fy - ry * 0.35, rx * 1.02 - inset, ry * 0.95 - inset
+        return (f"M{fx - ex} {cy}A{ex} {ey} 0 1 0 {fx + ex} {cy}A{ex} {ey} 0 1 0 {fx - ex} {cy}Z"
+                + self.jaw(inset))
+
+    def jaw(self, inset):
+        """Full cheeks that round off into a small chin."""
+        fx, fy = FACE
+        rx, ry = self.face
+        left, right, chin = fx - rx + inset, fx + rx - inset, fy + ry - inset
+        return (f"M{left} {fy - 20}C{left} {fy + ry * 0.5} {fx - rx * 0.5} {chin} {fx} {chin}"
+                f"C{fx + rx * 0.5} {chin} {right} {fy + ry * 0.5} {right} {fy - 20}Z")
+
+    def face_shape(self, inset):
+        """The skull and the jaw, as one skin; `inset` units within their edge."""
         k = self.key
         fx, fy = FACE
         rx, ry = self.face
-        inner = (ellipse(fx, fy - ry * 0.35, rx * 1.02 - 3, ry * 0.95 - 3, f"skin-{k}")
-                 + path(f"M{fx - rx + 3} {fy - 20}Q{fx - rx + 3} {fy + ry * 0.75 - 3} {fx} {fy + ry - 3}"
-                        f"Q{fx + rx - 3} {fy + ry * 0.75 - 3} {fx + rx - 3} {fy - 20}Z", f"skin-{k}"))
-        return group(inner, clip=f"patch-{k}")
+        return (ellipse(fx, fy - ry * 0.35, rx * 1.02 - inset, ry * 0.95 - inset, f"skin-{k}")
+                + path(self.jaw(inset), f"skin-{k}"))
+
+    def patch(self, *parts):
+        """The parts, cut to the face that a face sprite paints over: a little within the skin's edge, and short of
+        the crown."""
+        return group(group(*parts, clip=f"face-{self.key}"), clip=f"patch-{self.key}")
 
     def features(self, emotion):
         k = self.key
         parts = [ellipse(-72, -628, 30, 20, f"blush-{k}"), ellipse(72, -628, 30, 20, f"blush-{k}")]
+        # The nose: its shade on the far side, the light on its tip.
         parts.append(path("M-4 -652Q6 -640 -2 -632", "none", stroke=self.skin[2], stroke_width=7))
+        parts.append(ellipse(8, -640, 10, 14, self.skin[2], opacity=0.35))
+        parts.append(circle(-6, -646, 4, "#fff", opacity=0.45))
         for side in (-1, 1):
-            parts.append(eye(k, side, emotion, self.skin, self.lashes))
+            parts.append(eye(k, side, emotion, self.skin, self.lashes, self.iris))
+            if self.creases and emotion != "Surprised":
+                x = side * (EYE_X + 34)
+                parts.append(path(f"M{x} {EYE_Y + 2}l{side * 14} -6M{x} {EYE_Y + 12}l{side * 14} 4", "none",
+                                  stroke=self.skin[2], stroke_width=4, stroke_linecap="round", opacity=0.8))
             parts.append(brow(side, emotion, self.brow, self.thin_brows))
         parts.append(mouth(emotion, self.lips, self.mouth_y))
         return "".join(parts)
 
     def base(self):
-        return (scaled(self.back_hair) + self.clothes + ellipse(0, -524, 80, 24, "#1A2440", opacity=0.16)
-                + group(scaled(self.head() + self.features("Default") + self.top_hair + self.sheen() + self.front
-                               + self.hat), fx="portrait-lift")
+        return (scaled(lit(self.back_hair)) + self.clothes + ellipse(0, -524, 80, 24, "#1A2440", opacity=0.16)
+                + group(scaled(self.head() + self.features("Default") + lit(self.top_hair) + self.sheen()
+                               + self.in_front() + lit(self.hat)), fx="portrait-lift")
                 + self.collar + group(self.held, fx="portrait-lift", at=(0, HELD_DROP)))
 
     def sheen(self):
         """Light from the upper left on the crown of the hair, and the strands that the comb left."""
         strands = "".join(path(outline, "none", stroke=self.hair[1], stroke_width=5, opacity=0.45)
                           for outline in self.strands)
-        return strands + path("M-96 -800Q-70 -850 -10 -856", "none", stroke="#fff", stroke_width=10, opacity=0.22)
+        return strands + gloss("M-96 -800Q-70 -850 -10 -856", 12, 0.3)
+
+    def in_front(self):
+        return lit(self.front_hair) + self.front
 
     def face_sprite(self, emotion):
-        return scaled(self.skin_patch() + self.features(emotion) + self.front)
+        """The face with that emotion. Over its skin comes all that the base picture draws over the face, in the same
+        order and cut to the same outline, so that the sprite matches the picture under it wherever the two meet."""
+        return scaled(self.patch(lit(self.face_shape(0)), self.features(emotion), lit(self.top_hair), self.sheen(),
+                                 self.in_front(), lit(self.hat)))
+
+
+def lit(parts):
+    """Large shapes modelled by the light from the upper left: a bright rim along their near edges and shade
+    inside their far ones."""
+    return group(parts, fx="lit") if parts else ""
+
+
+def gloss(outline, width=8, opacity=0.35):
+    """A band of light on hair, where it turns towards the light."""
+    return path(outline, "none", stroke="#FFF8EC", stroke_width=width, stroke_linecap="round", opacity=opacity)
+
+
+def curls(paint, circles):
+    """Round curls, each lit on its upper left."""
+    return "".join(circle(x, y, r, paint) for x, y, r in circles) + "".join(
+        gloss(f"M{x - r * 0.7:g} {y - r * 0.05:g}Q{x - r * 0.6:g} {y - r * 0.62:g} {x - r * 0.05:g} {y - r * 0.72:g}",
+              r * 0.16, 0.4) for x, y, r in circles)
 
 
 def scaled(parts):
@@ -130,35 +190,43 @@ def scaled(parts):
     return group(group(group(parts, at=(-NECK[0], -NECK[1])), scale=HEAD_SCALE), at=NECK)
 
 
-def eye(k, side, emotion, skin, lashes):
+def eye(k, side, emotion, skin, lashes, size=1):
     x, y = side * EYE_X, EYE_Y
     lash = INK
     if emotion == "Happy":
-        return (path(f"M{x - 26} {y + 6}Q{x} {y - 24} {x + 26} {y + 6}", "none", stroke=lash, stroke_width=8)
+        return (path(f"M{x - 28} {y + 6}Q{x} {y - 26} {x + 28} {y + 6}", "none", stroke=lash, stroke_width=8)
                 + path(f"M{x - 20} {y + 18}Q{x} {y + 12} {x + 20} {y + 18}", "none", stroke=skin[2], stroke_width=4,
                        opacity=0.6))
-    ry = 34 if emotion == "Surprised" else 30
-    iris = 14 if emotion == "Surprised" else 19
+    ry = 37 if emotion == "Surprised" else 33
+    iris = (18 if emotion == "Surprised" else 25) * size
     look = (5, 6) if emotion == "Sad" else (4, 2)
-    parts = [ellipse(x, y, 26, ry, "#FFFDF6"),
-             circle(x + look[0], y + look[1], iris, f"iris-{k}"),
-             circle(x + look[0], y + look[1], iris * 0.48, "#15121A"),
-             circle(x + look[0] - iris * 0.35, y + look[1] - iris * 0.45, iris * 0.3, "#fff"),
-             circle(x + look[0] + iris * 0.35, y + look[1] + iris * 0.3, iris * 0.14, "#fff")]
+    ix, iy = x + look[0], y + look[1]
+    _clips[0] += 1
+    white = f"eye-{_clips[0]}"
+    # The eyeball, shaded under its upper lid; the iris in layers: its dark rim, its colour, a glow below the pupil,
+    # the pupil, and two glints of the light from the upper left.
+    parts = [clip_path(white, ellipse(x, y, 29, ry, "#000")),
+             group(ellipse(x, y, 29, ry, "#FFFDF6"), ellipse(x, y - ry, 33, 15, skin[2], opacity=0.35),
+                   circle(ix, iy, iris, "#1A2630"), circle(ix, iy, iris - 2.5, f"iris-{k}"),
+                   ellipse(ix, iy + iris * 0.45, iris * 0.6, iris * 0.35, "#fff", opacity=0.25),
+                   circle(ix, iy, iris * 0.46, "#15121A"),
+                   ellipse(ix, iy - iris * 0.8, iris, iris * 0.4, "#15121A", opacity=0.3), clip=white),
+             circle(ix - iris * 0.36, iy - iris * 0.42, iris * 0.3, "#fff"),
+             circle(ix + iris * 0.38, iy + iris * 0.32, iris * 0.14, "#fff", opacity=0.9)]
     lid = f"skin-{k}"
     if emotion == "Sad":
         # Heavy lids, drooping to the outside.
-        outer = x + side * 30
-        inner = x - side * 30
-        parts.append(path(f"M{inner} {y - 36}L{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}L{outer} {y - 36}Z", lid))
+        outer = x + side * 32
+        inner = x - side * 32
+        parts.append(path(f"M{inner} {y - 40}L{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}L{outer} {y - 40}Z", lid))
         parts.append(path(f"M{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}", "none", stroke=lash, stroke_width=6))
         if side == 1:
             parts.append(path(f"M{x + 14} {y + 30}q-9 16 0 22q9-6 0-22Z", "#9FD8F0"))
     elif emotion == "Angry":
         # Lids cut down towards the nose.
-        outer = x + side * 30
-        inner = x - side * 30
-        parts.append(path(f"M{inner} {y - 36}L{inner} {y + 2}L{outer} {y - 18}L{outer} {y - 36}Z", lid))
+        outer = x + side * 32
+        inner = x - side * 32
+        parts.append(path(f"M{inner} {y - 40}L{inner} {y + 2}L{outer} {y - 18}L{outer} {y - 40}Z", lid))
         parts.append(line(f"M{inner} {y + 2}L{outer} {y - 18}", lash, 7))
     else:
         top = y - ry
@@ -302,17 +370,28 @@ def arm(side, width, wrist, fill, cuff=None):
 
 
 def hand(skin, x, y, side, turn=0):
-    """A hand closed round what it holds, fingers towards the middle, thumb on top; `side` is -1 for the left."""
+    """A hand closed round what it holds, fingers towards the middle, thumb on top; `side` is -1 for the left. Each
+    finger is its own rounded shape, lit along its top and shading the one below it, so that the hand reads as one
+    at play size."""
     light, mid, shadow = skin
     s = -side
-    knuckles = "".join(line(f"M{s * 4} {-16 + 12 * i}L{s * 34} {-12 + 12 * i}", mid, 17) for i in range(4))
-    gaps = "".join(line(f"M{s * 14} {-10 + 12 * i}L{s * 38} {-7 + 12 * i}", shadow, 2.5, opacity=0.55)
-                   for i in range(3))
-    nails = "".join(ellipse(s * 38, -12 + 12 * i, 4, 3.5, light, opacity=0.7) for i in range(4))
-    palm = ellipse(0, 2, 32, 32, mid) + ellipse(-6, -6, 18, 16, light, opacity=0.5)
-    thumb = line(f"M{-s * 4} -20Q{s * 10} -34 {s * 32} -30", mid, 18) + line(f"M{s * 8} -30L{s * 28} -29", light, 5,
-                                                                              opacity=0.5)
-    return group(palm + knuckles + gaps + nails + thumb, at=(x, y), turn=turn, scale=HAND_SIZE)
+    lengths = (31, 34, 32, 26)   # index to little finger, from the knuckles
+    parts = [ellipse(-4, 4, 30, 31, shadow),                         # the palm's edge, in shade
+             ellipse(-6, 0, 28, 29, mid), ellipse(-12, -8, 16, 14, light, opacity=0.45)]
+    for i in reversed(range(4)):
+        fy = -17 + 12 * i
+        tip = s * (6 + lengths[i])
+        finger = f"M{s * 2} {fy}L{tip} {fy}"
+        parts += [line(finger, shadow, 17),                         # its outline and the gap to the next
+                  line(finger, mid, 13),
+                  line(f"M{s * 4} {fy - 3}L{tip - s * 2} {fy - 3}", light, 3, opacity=0.7),
+                  ellipse(tip - s * 1, fy, 3.5, 4.5, light, opacity=0.8)]
+    parts += ["".join(circle(s * 6, -17 + 12 * i, 4, light, opacity=0.5) for i in range(4)),
+              line(f"M{-s * 8} -22Q{s * 8} -36 {s * 30} -30", shadow, 20),
+              line(f"M{-s * 8} -22Q{s * 8} -36 {s * 30} -30", mid, 16),
+              line(f"M{-s * 4} -27Q{s * 8} -37 {s * 26} -34", light, 4, opacity=0.65),
+              ellipse(s * 31, -31, 5, 4, light, opacity=0.85)]
+    return group(*parts, at=(x, y), turn=turn, scale=HAND_SIZE)
 
 
 def hands(skin, y=-420, apart=46):
@@ -329,13 +408,19 @@ def build():
 
     nem = Character("NEM", skin=("#FFDDB9", "#F9C9A0", "#E6A47E"), hair=("#B9663C", "#7C3A2A"), eyes="#2A9C94",
                     brow="#7C3A2A")
-    nem.back_hair = path("M-162 -790Q-190 -640 -152 -552Q-122 -530 -96 -558L-60 -600L60 -600L96 -558Q122 -530 152 -552"
-                         "Q190 -640 162 -790Z", "hair-NEM")
-    nem.top_hair = path("M-142 -716Q-152 -872 0 -880Q152 -872 142 -716Q128 -772 88 -792Q30 -764 -36 -790"
-                        "Q-64 -768 -104 -758Q-126 -742 -142 -716Z", "hair-NEM")
-    nem.front = (path("M-144 -730Q-162 -640 -128 -556Q-110 -562 -106 -600Q-116 -660 -110 -712Z", "hair-NEM")
-                 + path("M144 -730Q162 -640 128 -556Q110 -562 106 -600Q116 -660 110 -712Z", "hair-NEM")
-                 + "".join(circle(x, y, 3.2, "#C8805E") for x, y in ((-82, -640), (-70, -650), (-92, -652),
+    # A full bob whose ends flick outwards, in locks that the light picks out one by one.
+    nem.back_hair = path("M-168 -800Q-210 -680 -184 -560Q-176 -520 -150 -528Q-128 -512 -104 -540L-60 -600L60 -600"
+                         "L104 -540Q128 -512 150 -528Q176 -520 184 -560Q210 -680 168 -800Z", "hair-NEM")
+    nem.top_hair = path("M-146 -716Q-158 -876 0 -884Q158 -876 146 -716Q130 -772 88 -792Q30 -764 -36 -790"
+                        "Q-64 -768 -104 -758Q-128 -742 -146 -716Z", "hair-NEM")
+    nem.front_hair = ("".join(group(
+        path("M-146 -734Q-176 -650 -150 -566Q-158 -548 -174 -542Q-136 -518 -118 -556Q-102 -600 -108 -664"
+             "Q-112 -700 -106 -722Z", "hair-NEM")
+        + path("M-128 -716Q-140 -650 -124 -580Q-112 -600 -112 -650Q-114 -690 -112 -712Z", "#7C3A2A", opacity=0.35)
+        + line("M-150 -650Q-156 -600 -144 -566", "#7C3A2A", 4, opacity=0.45)
+        + gloss("M-152 -716Q-162 -668 -152 -624", 7, 0.45 if side < 0 else 0.18), scale=(side, 1))
+        for side in (-1, 1)))
+    nem.front = ("".join(circle(x, y, 3.2, "#C8805E") for x, y in ((-82, -640), (-70, -650), (-92, -652),
                                                                       (-60, -636), (82, -640), (70, -650),
                                                                       (92, -652), (60, -636))))
     nem.hat = (path("M-160 -790Q-170 -880 -40 -905Q120 -915 165 -820Q170 -790 120 -790Q0 -800 -160 -790Z",
@@ -383,25 +468,37 @@ def build():
     knit = "".join(path(f"M{x - 14} {y}l14 14l14 -14", "none", stroke="#F7A88C", stroke_width=4, opacity=0.7)
                    for y in range(-470, -220, 34) for x in range(-300, 320, 40)
                    if abs(x) < 330 - (y + 470) * 0.1 and y < -190 - 0.0006 * x * x - 60)
-    orl.clothes = (torso(250, "plum") + modelled(cape, "coral") + clipped(cape, knit)
+    # Her forearms come out from under the capelet's edge to hold the mug, in knitted cuffs.
+    forearms = "".join(
+        path(limb([(side * 300, -236), (side * 262, -300), (side * 166, -378)], (48, 44, 38)), "#1A2440",
+             opacity=0.18, transform="translate(8 12)")
+        + modelled(limb([(side * 300, -236), (side * 262, -300), (side * 166, -378)], (48, 44, 38)), "plum", rim=8)
+        + group(box(0, 0, 30, 84, 10, "#FBF1DC") + "".join(line(f"M{dx} -40V40", "#E4D6C0", 4) for dx in (-8, 2, 12)),
+                at=(side * 170, -376), turn=side * -40)
+        for side in (-1, 1))
+    orl.clothes = (torso(250, "plum") + modelled(cape, "coral") + clipped(cape, knit) + forearms
                    + "".join(circle(-336 + 56 * i, -250 + 320 * (i / 12) * (1 - i / 12), 11, "#FBF1DC")
                              for i in range(13))
                    + "".join(circle(x, -522 + abs(x) * 0.18, 20, "#FBF1DC") for x in range(-90, 91, 30))
                    + "".join(circle(x, -514 + abs(x) * 0.18, 8, "#E4D6C0") for x in range(-90, 91, 30))
                    + ellipse(0, -470, 16, 22, "#3FA7A3", stroke="#E0A437", stroke_width=6)
                    + ellipse(-5, -478, 5, 7, "#fff", opacity=0.6)
-                   + sleeves(250, "plum", y=-400))
-    orl.held = hands("MRS_ORLISH", y=-400, apart=56) + group(
-        box(0, 0, 96, 100, 14, "#E6F4EF", stroke="#3FA7A3", stroke_width=6) + ring(56, 0, 20, "#3FA7A3", 8)
-        + ellipse(0, -46, 44, 8, "#6B3E24") + path("M-10 -60q-8-20 6-34M12 -62q-6-16 4-28", "none",
-                                                    stroke="#fff", stroke_width=4, opacity=0.5), at=(0, -420))
+)
+    orl.held = group(
+        ring(58, 0, 22, "#2E8A86", 10) + box(0, 0, 100, 104, 16, "#3FA7A3")
+        + box(-4, 0, 88, 96, 14, "#E6F4EF") + box(22, 4, 30, 90, 12, "#B8D8D4", opacity=0.6)
+        + box(-26, -6, 12, 70, 6, "#fff", opacity=0.7) + ellipse(0, -50, 50, 10, "#2E8A86")
+        + ellipse(0, -49, 42, 7, "#6B3E24") + ellipse(-10, -51, 16, 3, "#A8744C")
+        # Steam that curls away below her chin: the faces are drawn over whatever rises higher.
+        + path("M-16 -60q-8-12 2-22M12 -62q-10-14 4-24q10-8 24-6", "none", stroke="#fff", stroke_width=6,
+               opacity=0.45), at=(-8, -410), scale=1.5) + hands("MRS_ORLISH", y=-400, apart=74)
     people.append(orl)
 
     mro = Character("MR_ORLISH", skin=("#8A5A3C", "#74482F", "#5A3524"), hair=("#F4F2EE", "#C8C4D0"),
                     eyes="#3A2418", brow="#EDEAE4", lips="#6A3A30", face=(128, 134), body=290)
     mro.top_hair = path("M-130 -720Q-136 -760 -110 -780L110 -780Q136 -760 130 -720Q120 -730 100 -740L-100 -740"
                         "Q-120 -730 -130 -720Z", "hair-MR_ORLISH")
-    mro.front = path("M-80 -616Q-40 -650 0 -628Q40 -650 80 -616Q96 -580 70 -568Q40 -590 0 -590Q-40 -590 -70 -568"
+    mro.front_hair = path("M-80 -616Q-40 -650 0 -628Q40 -650 80 -616Q96 -580 70 -568Q40 -590 0 -590Q-40 -590 -70 -568"
                      "Q-96 -580 -80 -616Z", "hair-MR_ORLISH")
     mro.mouth_y = -600
     mro.hat = group(path("M-140 -760Q-150 -880 0 -890Q150 -880 140 -760Z", "#24385A")
@@ -419,7 +516,8 @@ def build():
                   + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
     mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
-                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5), at=(0, -450), turn=30, scale=1.3)
+                                                    "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5),
+        at=(0, -420), turn=50, scale=1.6)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
@@ -447,17 +545,25 @@ def build():
                   + path("M124 -240l-44 -22l6 40ZM128 -240l44 -22l-6 40Z", "#2E6FB0")
                   + path("M122 -236l-14 40l14 -8l8 10Z", "#24588E") + circle(126, -240, 12, "#3F86C8")
                   + line("M112 -212Q124 -190 120 -168M136 -214Q130 -192 136 -170", "#F2F4F8", 10))
-    ott.held = hands("OTTRA") + group(line("M0 -70L-34 90M0 -70L34 90", "steel", 9) + circle(0, -72, 14, "gold"),
-                                      at=(50, -460), turn=10)
+    # Her brass dividers, open, their points down.
+    ott.held = hands("OTTRA") + group(line("M0 -70L-38 96M0 -70L38 96", "#7A8494", 12)
+                                      + line("M0 -70L-38 96M0 -70L38 96", "steel", 8)
+                                      + line("M-2 -62L-30 62", "#fff", 2.5, opacity=0.7)
+                                      + line("M-24 20Q0 30 24 20", "gold", 5) + circle(0, -74, 17, "gold")
+                                      + circle(-4, -78, 6, "#FFE792"), at=(40, -415), turn=10, scale=1.55)
     people.append(ott)
 
     tol = Character("TOLVER", skin=("#DDB084", "#C8936A", "#A4724C"), hair=("#3A3440", "#16121C"), eyes="#3A2A20",
                     brow="#1A1620", lips="#8E5048", face=(108, 146), body=210)
     tol.thin_brows = True
+    # Hair that the sea wind has blown up into tufts, towards the right.
     tol.top_hair = path("M-124 -720Q-140 -880 10 -880Q140 -870 124 -720Q120 -800 60 -800Q20 -790 -30 -770"
-                        "Q-90 -790 -124 -720Z", "hair-TOLVER")
-    tol.front = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
-    tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820")
+                        "Q-90 -790 -124 -720Z"
+                        "M-90 -850Q-70 -930 10 -912Q-30 -900 -40 -868Z"
+                        "M-20 -872Q40 -956 118 -900Q66 -902 40 -866Z"
+                        "M50 -862Q130 -900 156 -810Q124 -842 90 -838Z", "hair-TOLVER")
+    tol.front_hair = path("M-30 -790Q-90 -790 -112 -768Q-96 -770 -80 -770Q-60 -770 -30 -790Z", "hair-TOLVER")
+    tol.strands = ("M-100 -800Q-40 -860 40 -856", "M-30 -790Q20 -830 90 -820", "M0 -880Q50 -920 100 -900")
     scarf_end = "M46 -500Q70 -400 66 -240L112 -250Q116 -400 92 -506Z"
     tol.clothes = (torso(210, "#4A4E5A") + "".join(circle(-40, y, 9, "#2A2E38") for y in (-260, -180, -100))
                    + path("M-170 -480Q-160 -560 -110 -630L-40 -520Z", "#3A3E4A")
@@ -487,8 +593,13 @@ def build():
 
     hol = Character("MR_HOLCROFT", skin=("#FFD8C8", "#F4B4A0", "#DC8C7C"), hair=("#F09048", "#B85A24"),
                     eyes="#4A6A8A", brow="#C86A30", lips="#C05A5A", face=(130, 136), body=300, blush=0.6)
-    hol.front = (path("M-132 -720Q-150 -620 -110 -560Q-86 -580 -92 -640Q-100 -690 -112 -720Z", "hair-MR_HOLCROFT")
-                 + path("M132 -720Q150 -620 110 -560Q86 -580 92 -640Q100 -690 112 -720Z", "hair-MR_HOLCROFT"))
+    # Ginger hair under the hat, and side whiskers down his cheeks to the jaw.
+    hol.top_hair = path("M-136 -716Q-140 -772 -118 -790L118 -790Q140 -772 136 -716Q104 -752 0 -756Q-104 -752 -136 -716Z",
+                        "hair-MR_HOLCROFT")
+    hol.front_hair = "".join(group(
+        path("M-138 -748L-104 -748Q-104 -670 -86 -616Q-92 -570 -122 -566Q-146 -620 -138 -748Z", "hair-MR_HOLCROFT")
+        + line("M-116 -720Q-118 -660 -108 -600", "#B85A24", 4, opacity=0.5)
+        + gloss("M-130 -730Q-136 -680 -126 -630", 6, 0.4 if side < 0 else 0.15), scale=(side, 1)) for side in (-1, 1))
     hol.hat = (box(0, -870, 210, 190, 10, "#2A2A38") + box(0, -800, 212, 26, 4, "#A0303A")
                + path("M-170 -770Q0 -800 170 -770Q180 -760 160 -755Q0 -780 -160 -755Q-180 -760 -170 -770Z",
                       "#1E1E2A"))
@@ -501,15 +612,15 @@ def build():
     hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
     hol.held = hands("MR_HOLCROFT", y=-400, apart=60) + group(
         circle(0, 0, 46, "gold") + circle(0, 0, 36, "#FFFBEE") + line("M0 0L0 -24M0 0L16 6", INK, 5)
-        + circle(0, -50, 10, "gold") + line("M0 -60Q-60 -120 -120 -80", "gold", 5), at=(0, -440))
+        + circle(0, -50, 10, "gold") + line("M0 -60Q-50 -96 -110 -64", "gold", 5), at=(0, -450), scale=1.35)
     people.append(hol)
 
     mir = Character("MIRABEL_HOLCROFT", skin=("#FCE2CC", "#F2C4A4", "#DCA080"), hair=("#E27A3A", "#A0441E"),
                     eyes="#4E9A48", brow="#A0441E", face=(114, 136), body=220)
-    mir.back_hair = "".join(circle(x, y, 46, "hair-MIRABEL_HOLCROFT") for x, y in (
-        (-140, -720), (-150, -640), (-130, -570), (140, -720), (150, -640), (130, -570)))
-    mir.top_hair = "".join(circle(x, y, 50, "hair-MIRABEL_HOLCROFT") for x, y in (
-        (-110, -780), (-60, -830), (0, -845), (60, -830), (110, -780)))
+    mir.back_hair = curls("hair-MIRABEL_HOLCROFT", [(x, y, 46) for x, y in (
+        (-140, -720), (-150, -640), (-130, -570), (140, -720), (150, -640), (130, -570))])
+    mir.top_hair = curls("hair-MIRABEL_HOLCROFT", [(x, y, 50) for x, y in (
+        (-110, -780), (-60, -830), (0, -845), (60, -830), (110, -780))])
     mir.hat = (box(0, -810, 250, 34, 14, "#5A3A2A") + circle(-52, -816, 36, "#C4822A") + circle(52, -816, 36, "#C4822A")
                + circle(-52, -816, 26, "#8AD0E0") + circle(52, -816, 26, "#8AD0E0")
                + ellipse(-60, -826, 8, 6, "#fff", opacity=0.7) + ellipse(44, -826, 8, 6, "#fff", opacity=0.7))
@@ -522,14 +633,18 @@ def build():
                    + line("M24 -300L30 -236", "#E0A437", 9) + line("M24 -300l-2 -14", "#2A2230", 5)
                    + "".join(line(f"M{x} -360L{x * 1.04} 0", "#C8601E", 4, dash="10 8") for x in (-130, 130))
                    + sleeves(220, "#4A78A8", cuff="#7AA6D4"))
+    # A rolled plan, its end showing the coil of paper.
     mir.held = hands("MIRABEL_HOLCROFT") + group(
-        box(0, 0, 260, 56, 28, "#F2F6FA") + ellipse(-130, 0, 14, 28, "#C8D8E8") + line("M-100 -10H100", "#4A78A8", 4),
-        at=(0, -430), turn=-18)
+        box(0, 0, 280, 62, 30, "#F2F6FA") + box(0, 14, 270, 22, 11, "#C8D8E8", opacity=0.7)
+        + box(0, -16, 250, 8, 4, "#fff") + ellipse(-140, 0, 16, 31, "#DDE6F0") + ring(-140, 0, 9, "#A8B8CC", 3)
+        + line("M-90 -12H110M-60 4H80", "#4A78A8", 4, opacity=0.7) + box(30, 0, 14, 64, 3, "coral"),
+        at=(0, -440), turn=-18, scale=1.15)
     people.append(mir)
 
     ros = Character("ROSAMEL_TREVANE", skin=("#E4AC7C", "#C98C5C", "#A86C44"), hair=("#4A2E24", "#24140E"),
                     eyes="#5A3418", brow="#2A1810", lips="#A04A48", face=(114, 142), body=225)
-    ros.back_hair = path("M110 -700Q170 -560 140 -380Q130 -330 110 -370Q140 -540 90 -640Z", "hair-ROSAMEL_TREVANE")
+    ros.back_hair = (path("M110 -700Q170 -560 140 -380Q130 -330 110 -370Q140 -540 90 -640Z", "hair-ROSAMEL_TREVANE")
+                     + gloss("M118 -660Q146 -560 134 -440", 5, 0.3))
     ros.top_hair = path("M-128 -700Q-140 -860 0 -866Q140 -860 128 -700Q100 -780 0 -786Q-100 -780 -128 -700Z",
                         "hair-ROSAMEL_TREVANE")
     ros.hat = (ellipse(0, -790, 272, 54, "#E8C878") + ellipse(0, -800, 254, 38, "#F4DA94")
@@ -552,13 +667,15 @@ def build():
         path("M-110 -10L110 -10L84 90L-84 90Z", "#C8924E") + path("M-90 -10Q0 -120 90 -10", "none",
                                                                   stroke="#A87438", stroke_width=10)
         + "".join(circle(x, y, 28, c) for x, y, c in ((-56, -20, "#D83A3A"), (0, -30, "#E8504A"), (52, -18, "#A8C840")))
-        + "".join(line(f"M-100 {y}H100", "#A87438", 3) for y in (20, 50)), at=(0, -410))
+        + "".join(line(f"M-100 {y}H100", "#A87438", 3) for y in (20, 50))
+        + "".join(circle(x - 8, y - 10, 8, "#fff", opacity=0.5) for x, y in ((-56, -20), (0, -30), (52, -18))),
+        at=(0, -430), scale=1.25)
     people.append(ros)
 
     edm = Character("SIR_EDMER_TREVANE", skin=("#F8DCCC", "#ECBCA8", "#CC9A88"), hair=("#FFFFFF", "#D4D4DE"),
                     eyes="#6A8AAA", brow="#FFFFFF", face=(112, 128), body=180, blush=0.6)
     edm.mouth_y = -620
-    edm.front = (path("M-96 -640Q-110 -520 -60 -440Q0 -380 60 -440Q110 -520 96 -640Q80 -600 40 -596Q0 -584 -40 -596"
+    edm.front_hair = (path("M-96 -640Q-110 -520 -60 -440Q0 -380 60 -440Q110 -520 96 -640Q80 -600 40 -596Q0 -584 -40 -596"
                       "Q-80 -600 -96 -640Z", "hair-SIR_EDMER_TREVANE")
                  + path("M-70 -624Q-30 -640 0 -628Q30 -640 70 -624Q60 -606 0 -612Q-60 -606 -70 -624Z", "#ECECF2"))
     edm.hat = (path("M-200 -760Q0 -900 200 -760Q0 -800 -200 -760Z", "#1E2A4A") + circle(0, -800, 16, "gold")
@@ -570,16 +687,22 @@ def build():
                    + "".join(ellipse(0, 0, 48, 20, "gold", at=(side * 160, -446), turn=side * 20)
                              + "".join(line(f"M{side * (128 + 13 * i)} {-440 + i * 5}l{side * 3} 30", "#D08A26", 7)
                                        for i in range(6)) for side in (-1, 1)))
-    edm.held = hands("SIR_EDMER_TREVANE") + group(
-        path("M0 0L150 -30L170 40L0 20Z", "gold") + ellipse(165, 5, 20, 40, "#A86A22"), at=(-20, -430),
-        turn=-20)
+    # His old brass speaking trumpet.
+    edm.held = group(
+        path("M-40 2L150 -34L170 44L-40 18Z", "gold") + path("M-40 4L150 -26L154 -8L-40 10Z", "#FFE792", opacity=0.6)
+        + ellipse(162, 5, 24, 44, "#A86A22") + ellipse(166, 5, 16, 34, "#5A3A18") + box(-44, 10, 16, 26, 5, "#A86A22"),
+        at=(-40, -430), turn=-20, scale=1.3) + hands("SIR_EDMER_TREVANE")
     people.append(edm)
 
     iso = Character("ISOLDE_VORNE", skin=("#8C5A3A", "#704028", "#502A18"), hair=("#5A4A4A", "#2A2020"),
                     eyes="#3A2010", brow="#1A1010", lips="#6A2A2A", face=(116, 140), body=250)
-    iso.back_hair = "".join(line(f"M{x} -720Q{x * 1.3} -580 {x * 1.2} -440", c, 26)
-                            for x, c in ((-130, "#3A3030"), (-110, "#8A8A90"), (-150, "#3A3030"), (130, "#3A3030"),
-                                         (110, "#8A8A90"), (150, "#3A3030")))
+    # Long locs, black and grey, each rounded by the light along its left side and bound at its end.
+    iso.back_hair = "".join(
+        line(f"M{x} -720Q{x * 1.3} -580 {x * 1.2} -440", c, 26, stroke_linecap="round")
+        + gloss(f"M{x - 6} -700Q{x * 1.3 - 6} -580 {x * 1.2 - 6} -470", 6, 0.3)
+        + box(x * 1.2, -452, 32, 14, 6, "gold")
+        for x, c in ((-150, "#3A3030"), (-110, "#8A8A90"), (-130, "#3A3030"), (150, "#3A3030"), (110, "#8A8A90"),
+                     (130, "#3A3030")))
     iso.top_hair = path("M-130 -730Q-140 -870 0 -880Q140 -870 130 -730Q70 -780 0 -780Q-70 -780 -130 -730Z", "red")
     iso.front = (ring(-116, -610, 18, "gold", 6) + ring(116, -610, 18, "gold", 6)
                  + path("M-60 -600q-12 12 -24 14M60 -600q12 12 24 14", "none", stroke="#3A1A0C", stroke_width=4))
@@ -619,7 +742,7 @@ def build():
                 + group(ellipse(0, 0, 62, 40, "#F4F6FA") + circle(-48, -30, 26, "#FFFFFF")
                         + path("M-70 -32L-92 -24L-70 -20Z", "#E8A040") + circle(-54, -36, 5, INK)
                         + path("M-10 -20Q40 -70 80 -40Q50 -10 -10 -20Z", "#DDE2EA")
-                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(210, -528)))
+                        + path("M50 10L100 20L60 30Z", "#DDE2EA"), at=(216, -540), scale=1.3))
     people.append(mar)
 
     sor = Character("MR_SORBECK", skin=("#EED8A8", "#D8BC8A", "#B89C6C"), hair=("#3A3A44", "#101018"),
@@ -639,11 +762,17 @@ def build():
                    + sleeves(220, "#F4ECD8"))
     sor.collar = (path("M0 -515L-44 -540L-44 -490Z", "#2A6A8A") + path("M0 -515L44 -540L44 -490Z", "#2A6A8A")
                   + circle(0, -515, 10, "#1E5070"))
-    sor.held = (hands("MR_SORBECK") + circle(-40, -400, 8, "#2A2A4A") + circle(-54, -410, 6, "#2A2A4A")
-                + group("".join(path(f"M0 0L{dx} -150L{dx + 30} -146Z", c) for dx, c in (
+    # A folded paper fan, opened, in his right hand.
+    sor.held = (group("".join(path(f"M0 0L{dx} -150L{dx + 30} -146Z", c) for dx, c in (
                     (-100, "#E8664F"), (-70, "#FBF1DC"), (-40, "#E8664F"), (-10, "#FBF1DC"), (20, "#E8664F"),
-                    (50, "#FBF1DC"))), at=(50, -420), turn=10))
+                    (50, "#FBF1DC")))
+                    + path("M-100 -150Q-30 -172 80 -146", "none", stroke="#A84030", stroke_width=5)
+                    + circle(0, 0, 9, "gold"), at=(96, -380), turn=24, scale=1.3)
+                + hands("MR_SORBECK") + circle(-40, -400, 8, "#2A2A4A") + circle(-54, -410, 6, "#2A2A4A"))
     people.append(sor)
+    for person in people:
+        if person.key in ELDERS:
+            person.iris, person.creases = 0.86, True
     return people
 
 
@@ -653,6 +782,19 @@ def main():
                  ' color-interpolation-filters="sRGB"><feGaussianBlur in="SourceAlpha" stdDeviation="9"/>'
                  '<feOffset dx="6" dy="12"/><feColorMatrix values="0 0 0 0 .1 0 0 0 0 .14 0 0 0 0 .24 0 0 0 .3 0"/>'
                  '<feComposite in="SourceGraphic"/></filter>')
+    sheet.define('<filter id="lit" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">'
+                 '<feOffset in="SourceAlpha" dx="8" dy="8" result="near"/>'
+                 '<feComposite in="SourceAlpha" in2="near" operator="out"/><feGaussianBlur stdDeviation="2.5"/>'
+                 '<feComposite in2="SourceAlpha" operator="in" result="rim"/>'
+                 '<feOffset in="SourceAlpha" dx="-18" dy="-14" result="far"/>'
+                 '<feComposite in="SourceAlpha" in2="far" operator="out"/><feGaussianBlur stdDeviation="9"/>'
+                 '<feComposite in2="SourceAlpha" operator="in" result="shade"/>'
+                 '<feFlood flood-color="#FFF4DC" flood-opacity="0.6"/><feComposite in2="rim" operator="in"'
+                 ' result="light"/>'
+                 '<feFlood flood-color="#3A1E3A" flood-opacity="0.3"/><feComposite in2="shade" operator="in"'
+                 ' result="dark"/>'
+                 '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="dark"/><feMergeNode in="light"/>'
+                 '</feMerge></filter>')
     sheet.define(gradient("rim-light", ("#FFF6E0", 0.55), ("#FFF6E0", 0), ("#FFF6E0", 0), x2=0.7, y2=0.6))
     sheet.define(gradient("body-shade", ("#fff", 0.16), ("#fff", 0), ("#1A2440", 0), ("#1A2440", 0.3), x2=1, y2=0))
     # The picture fades out over its lowest FADE units, so that it never ends in a hard line before the dialogue box

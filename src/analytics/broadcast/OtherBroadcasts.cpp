@@ -31,19 +31,21 @@ void HTTPBroadcast::Send(const std::shared_ptr<const events::IEvent>& ev) {
     if (!Assert::Check(!_url.empty(), "HTTPBroadcast Not init")) {
         return;
     }
-    StartRoutine(SendProc(_url, WriteJson(Json::array({events::EvenetJson::SerializeToJson(*ev)}))));
+    StartRoutine(SendProc(_url, WriteJson(Json::array({events::EvenetJson::SerializeToJson(*ev)})), 0));
 }
 
-Routine HTTPBroadcast::SendProc(std::string url, std::string body) {
+Routine HTTPBroadcast::SendProc(std::string url, std::string body, int attempt) {
     std::shared_ptr<const platform::HttpCall> request =
         platform::Current().http.Send({.method = platform::eHttpMethod::POST,
-                                       .url = std::move(url),
+                                       .url = url,
                                        .headers = {{"Content-Type", "application/json"}},
                                        .body = ToBytes(body),
                                        .timeout = TIMEOUT});
-    // Whatever the answer, it is not looked into; one that takes too long is abandoned here, and nothing is tried
-    // again.
+    // Whatever the answer, it is not looked into; one that takes too long is abandoned here.
     co_await WaitForWWW(request, TIMEOUT);
+    if (request && !request->isDone && attempt < MAX_RETRY_AMOUNT) {
+        StartRoutine(SendProc(std::move(url), std::move(body), attempt + 1));
+    }
 }
 
 Routine WaitForWWW(std::shared_ptr<const platform::HttpCall> request, float timeout) {

@@ -27,12 +27,14 @@ class HTTPBroadcast final : public SceneSingleton<HTTPBroadcast>, public IBroadc
 public:
     /// Seconds of game time that a post may take.
     static constexpr float TIMEOUT = 10;
+    /// How often a post that took too long is tried again: never.
+    static constexpr int MAX_RETRY_AMOUNT = 0;
 
     void Init(std::string url) { _url = std::move(url); }
     void Send(const std::shared_ptr<const events::IEvent>& ev) override;
 
 private:
-    Routine SendProc(std::string url, std::string body);
+    Routine SendProc(std::string url, std::string body, int attempt);
 
     std::string _url;
 };

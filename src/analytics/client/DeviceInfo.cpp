@@ -29,6 +29,11 @@ DeviceInfo::eDeviceType DeviceInfo::GetDeviceType() {
     return GetDeviceType(window.Size(), window.Dpi());
 }
 
+float DeviceInfo::DeviceDiagonalSizeInInches() {
+    const platform::Window& window = platform::Current().window;
+    return Diagonal(window.Size(), window.Dpi());
+}
+
 std::string DeviceInfo::LanguageName(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
         {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},

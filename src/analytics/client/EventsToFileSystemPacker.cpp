@@ -45,6 +45,15 @@ std::optional<EventsPack> EventsToFileSystemPacker::TryToPopEvents() {
     return std::nullopt;
 }
 
+std::optional<int> EventsToFileSystemPacker::GetFileNameIdForPopEvents() const {
+    for (const std::string& name : _fileSystem.GetAllFileNames()) {
+        if (const std::optional<int> number = Parse<int>(name)) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
 void EventsToFileSystemPacker::RemovePackFromFileSystem(const EventsPack& pack) {
     _fileSystem.RemoveFile(std::to_string(pack.PackId));
 }

@@ -21,12 +21,16 @@ using IEventsPack = EventsPack;
 class EventsToFileSystemPacker final {
 public:
     explicit EventsToFileSystemPacker(std::string_view hashPrivateKey) : _fileSystem(hashPrivateKey) {}
+    /// Files of up to `maxLinesInFile` lines, signed with an empty key.
+    explicit EventsToFileSystemPacker(int maxLinesInFile) : _maxLinesInFile(maxLinesInFile), _fileSystem({}) {}
 
     void PushEvent(const std::string& line);
     /// The oldest file that has a line to send. Files without any valid line go on the way; a file that cannot be
     /// read is passed over and kept for a later try.
     std::optional<EventsPack> TryToPopEvents();
     void RemovePackFromFileSystem(const EventsPack& pack);
+    /// The number of the oldest file; none without a file.
+    std::optional<int> GetFileNameIdForPopEvents() const;
 
 private:
     int GetFileNameIdForNewEvents() const;

@@ -46,8 +46,19 @@ void KVAnalytics::OnDestroy() {
     }
 }
 
+void KVAnalytics::CreateFakeBehaviour() {
+    _isFakeBehaviour = true;
+    _state = eState::INIT_COMPLETE;
+}
+
 void KVAnalytics::Init(std::string appId, std::string serverUrl, std::string token, const std::string& hashPrivateKey,
                        std::optional<std::string> customUserId, std::function<void()> onComplete) {
+    if (_isFakeBehaviour) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
     if (!Assert::Check(_state == eState::NOT_INIT, "KVAnalytics.Init: state {}", _state)) {
         return;
     }
@@ -87,6 +98,9 @@ Routine KVAnalytics::InitProc(std::function<void()> onComplete) {
 }
 
 void KVAnalytics::LogEvent(const std::string& eventName, const Json* value) {
+    if (_isFakeBehaviour) {
+        return;
+    }
     if (!Assert::Check(_state == eState::INIT_COMPLETE, "KVAnalytics.LogEvent: not initialized")) {
         return;
     }
@@ -133,6 +147,9 @@ std::string KVAnalytics::EventLine(const std::string& eventName, const Json* val
 }
 
 DateTime KVAnalytics::InstallTime() const {
+    if (_isFakeBehaviour) {
+        return platform::Current().clock.LocalNow();
+    }
     if (_session) {
         return _session->FirstSessionTime();
     }
@@ -141,30 +158,39 @@ DateTime KVAnalytics::InstallTime() const {
 }
 
 int KVAnalytics::TotalInGameTimeSec() const {
+    if (_isFakeBehaviour) {
+        return 0;
+    }
     return platform::Current().settings.GetInt(IN_GAME_TIME_KEY) + static_cast<int>(_inGameTime);
 }
 
 int KVAnalytics::SessionNum() const {
-    return _session ? _session->SessionNumber() : 0;
+    return _isFakeBehaviour ? 0 : _session ? _session->SessionNumber() : 0;
 }
 
 int KVAnalytics::EventsCount() const {
-    return _session ? _session->EventsCount() : 0;
+    return _isFakeBehaviour ? 0 : _session ? _session->EventsCount() : 0;
 }
 
 void KVAnalytics::OnFrame() {
+    if (_isFakeBehaviour) {
+        return;
+    }
     const float delta = std::min(Time::UnscaledDelta(), MAX_FRAME_SECONDS);
     _inGameTime += delta;
     _sessionTime += delta;
     if (_inGameTime > TIME_TO_SAVE_SEC) {
         const int whole = static_cast<int>(_inGameTime);
         platform::SettingsStore& store = platform::Current().settings;
-        store.SetInt(IN_GAME_TIME_KEY, store.GetInt(IN_GAME_TIME_KEY) + whole);
+        store.NoteInt(IN_GAME_TIME_KEY, store.GetInt(IN_GAME_TIME_KEY) + whole);
         _inGameTime -= static_cast<float>(whole);
     }
 }
 
 void KVAnalytics::OnFocus(bool hasFocus) {
+    if (_isFakeBehaviour) {
+        return;
+    }
     const DateTime now = platform::Current().clock.UtcNow();
     if (!hasFocus) {
         _lostFocusMarker = now;

@@ -39,6 +39,9 @@ public:
     /// Made on first use, on an object of its own that outlives scene loads.
     static Ref<KVAnalytics> Inst();
 
+    /// Makes the client inert: it counts nothing, stores and sends no event, and `Init` only calls back. The game
+    /// does not use it; a tool that must not touch the player's analytics can.
+    void CreateFakeBehaviour();
     bool IsInit() const { return _state == eState::INIT_COMPLETE; }
     /// Counts sessions with `session` instead of in the settings store. Only before `Init`.
     void SetCustomSessionStrategy(std::shared_ptr<ISession> session) { _customSession = std::move(session); }
@@ -55,7 +58,7 @@ public:
     /// Whole seconds of play since the install.
     int TotalInGameTimeSec() const;
     /// Whole seconds of play in this session.
-    int SessionTimeSec() const { return static_cast<int>(_sessionTime); }
+    int SessionTimeSec() const { return _isFakeBehaviour ? 0 : static_cast<int>(_sessionTime); }
     int SessionNum() const;
     /// Events logged since the install.
     int EventsCount() const;
@@ -76,6 +79,7 @@ private:
     inline static Ref<KVAnalytics> _inst;
 
     float _inGameTime = 0;  ///< Seconds of play not yet stored.
+    bool _isFakeBehaviour = false;
     eState _state = eState::NOT_INIT;
     bool _isSending = false;
     bool _isAdIdCallback = false;

@@ -23,7 +23,8 @@ eServerConnectionState ServerConnection::State() const {
 }
 
 void ServerConnection::Send(const Bytes& data) {
-    if (!Assert::Check(State() != eServerConnectionState::IN_PROCESS, "ServerConnection.Send: _state = {}, {}", State(),
+    if (!Assert::Check(State() != eServerConnectionState::IN_PROCESS, "ServerConnection.Send: _state = {}{}, {}",
+                       State(), _request ? _request->reply.error : std::string(),
                        _request ? _request->isDone : false)) {
         return;
     }
@@ -34,6 +35,10 @@ void ServerConnection::Send(const Bytes& data) {
     request.headers.emplace_back("hash", Sign(data, _hashPrivateKey));
     request.body = data;
     _request = platform::Current().http.Send(std::move(request));
+}
+
+void ServerConnection::ResetStateToEmpty() {
+    _request = nullptr;
 }
 
 }  // namespace ottra::kvanalytics

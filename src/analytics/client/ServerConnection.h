@@ -24,10 +24,12 @@ public:
     ServerConnection(std::string url, std::string token, std::string_view hashPrivateKey);
 
     /// Follows the last request: EMPTY before any, COMPETE once it has been answered without error, FAIL for a
-    /// network error or an error status.
+    /// network error or an error status. Without a network the request fails at once.
     eServerConnectionState State() const;
     /// Refused while a request is under way.
     void Send(const Bytes& data);
+    /// Forgets the last request, so that the state reads EMPTY again.
+    void ResetStateToEmpty();
 
 private:
     std::string _url;

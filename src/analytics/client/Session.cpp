@@ -58,7 +58,8 @@ int Session::EventsCount() const {
 }
 
 void Session::IncEventsCount() {
-    Store().SetInt(Key(EVENT_INDEX), EventsCount() + 1);
+    // Once an event: noted, so that counting costs the frame no wait for the disk.
+    Store().NoteInt(Key(EVENT_INDEX), EventsCount() + 1);
 }
 
 DateTime Session::FirstSessionTime() const {

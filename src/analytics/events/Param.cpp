@@ -63,6 +63,28 @@ T Param::Read(EParamType ownType, std::string_view getter) const {
     return T{};
 }
 
+Param::Value Param::ValueObject() const {
+    const auto parsed = [this]<class T>(T /*zero*/) -> Value {
+        if (const std::optional<T> value = ReadAs<T>(_value)) {
+            return *value;
+        }
+        Assert::Check(false, "incorrect parse value: {} by type: {}", _value, _paramType);
+        return T{};
+    };
+    switch (_paramType) {
+        case EParamType::STRING: return _value;
+        case EParamType::LONG: return parsed(std::int64_t{});
+        case EParamType::DOUBLE: return parsed(double{});
+        case EParamType::INT: return parsed(int{});
+        case EParamType::BOOL: return parsed(bool{});
+        case EParamType::FLOAT: return parsed(float{});
+        case EParamType::DATETIME: return parsed(DateTime{});
+        case EParamType::DECIMAL: return parsed(Decimal{});
+    }
+    Assert::Check(false, "not found case label: {}", static_cast<int>(_paramType));
+    return _value;
+}
+
 std::int64_t Param::ValueLong() const {
     return Read<std::int64_t>(EParamType::LONG, "ValueLong");
 }

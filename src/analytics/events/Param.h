@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "base/DateTime.h"
 #include "base/Decimal.h"
@@ -34,6 +35,10 @@ public:
     const std::string& Key() const { return _key; }
     EParamType ValueType() const { return _paramType; }
     const std::string& ValueString() const { return _value; }
+    using Value = std::variant<std::string, std::int64_t, double, int, bool, float, DateTime, Decimal>;
+    /// The value as its own kind: the text for a STRING. A text that does not read as the kind gives its zero and a
+    /// warning.
+    Value ValueObject() const;
     /// As "key: level, type: INT, val: 3".
     std::string ToString() const;
 

@@ -45,7 +45,7 @@ void Session::OnFocus(bool hasFocus) {
         _storedTimeMarker = _focusStartSessionMarker;  // The time away was no play.
         _onFocusSessionStart.Raise();
     } else {
-        Store().SetInt(TIME_IN_GAME, TimeInGame());
+        Store().NoteInt(TIME_IN_GAME, TimeInGame());
         _storedTimeMarker = Now();
         _onSessionEnd.Raise();
     }

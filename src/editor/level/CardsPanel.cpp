@@ -13,7 +13,9 @@ void CardsPanel::Describe(Schema<CardsPanel>& schema) {
 
 void CardsPanel::OnAddCardBtn() {
     const CardPtr card = _level->AddCard();
-    const Vec2 middle = _mainCamera->ViewportToWorld({0.5f, 0.5f});
+    // The middle of an orthographic view is where its camera stands. Taken from there rather than through the
+    // screen's transform, a camera on whole numbers puts the card on whole numbers, not on -39.99994.
+    const Vec2 middle = _mainCamera->GetTransform().Position();
     card->SetPosX(middle.x);
     card->SetPosY(middle.y);
 }

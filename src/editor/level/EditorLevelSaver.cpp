@@ -29,6 +29,7 @@ void EditorLevelSaver::LoadLevel(int levelNumber, std::function<void()> clbk) {
         }
         _levelNumber = levelNumber;
         _isHasLevel = true;
+        _loadError.clear();
         _isModifyLevel = isEmpty;
         _isEmptyLevel = isEmpty;
         _onUpdate.Raise();
@@ -39,6 +40,7 @@ void EditorLevelSaver::LoadLevel(int levelNumber, std::function<void()> clbk) {
     const auto onError = [this, levelNumber, clbk](const std::string& error) {
         _onEndLoading.Raise();
         Log::Error("Error while level loading. Level: {} Error: {}", levelNumber, error);
+        _loadError = error;
         _onLoadFailed.Raise(error);
         if (clbk) {
             clbk();

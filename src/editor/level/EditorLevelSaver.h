@@ -48,6 +48,9 @@ public:
     const Event<>& OnEndLoading() const { return _onEndLoading; }
     /// With the error's text, when a load or a check could not reach the server or had no answer it could read.
     const Event<const std::string&>& OnLoadFailed() const { return _onLoadFailed; }
+    /// The text of the last load that failed; empty once a load has answered. It tells a panel that comes up after
+    /// the editor's first load why no level is held.
+    const std::string& LoadError() const { return _loadError; }
 
 private:
     void OnModifyLevel();
@@ -63,6 +66,7 @@ private:
     Event<> _onBeginLoading;
     Event<> _onEndLoading;
     Event<const std::string&> _onLoadFailed;
+    std::string _loadError;
 };
 
 using IEditorLevelSaver = EditorLevelSaver;

@@ -31,9 +31,12 @@ void LevelPanel::Describe(Schema<LevelPanel>& schema) {
 void LevelPanel::Init() {
     _isInit = true;
     _levelSaver->OnUpdate().Subscribe(this, &LevelPanel::OnUpdate);
-    _levelSaver->OnLoadFailed().Subscribe(
-        this, [this](const std::string& error) { _messagePopup->Create(true, "Load error\n" + error); });
+    _levelSaver->OnLoadFailed().Subscribe(this, &LevelPanel::ShowLoadError);
     OnUpdate();
+    // The editor's first load is over before the panel comes up: when it failed, say so now.
+    if (!_levelSaver->IsHasLevel() && !_levelSaver->LoadError().empty()) {
+        ShowLoadError(_levelSaver->LoadError());
+    }
 }
 
 void LevelPanel::OnDestroy() {
@@ -110,6 +113,10 @@ void LevelPanel::OnCloneTo(std::optional<int> levelNumber) {
 void LevelPanel::CloneTo(int levelNumber) {
     _levelSaver->CloneTo(levelNumber,
                          Guard([this](bool isSuccess, const std::string& error) { ShowSaveError(isSuccess, error); }));
+}
+
+void LevelPanel::ShowLoadError(const std::string& error) {
+    _messagePopup->Create(true, "Load error\n" + error);
 }
 
 void LevelPanel::ShowSaveError(bool isSuccess, const std::string& error) {

@@ -31,6 +31,7 @@ private:
     void OnUpdate();
     void OnCloneTo(std::optional<int> levelNumber);
     void CloneTo(int levelNumber);
+    void ShowLoadError(const std::string& error);
     void ShowSaveError(bool isSuccess, const std::string& error);
 
     Ref<SceneObject> _modifyLevelIcon;

@@ -64,6 +64,24 @@ void TalonOrderEdidPanel::Describe(Schema<TalonOrderEdidPanel>& schema) {
     schema.Required("element", &TalonOrderEdidPanel::_element);
 }
 
+void TalonOrderEdidPanel::OnWake() {
+    _maxHeight = GetTransform().Size().y;
+}
+
+void TalonOrderEdidPanel::OnLateFrame() {
+    // The rows' height is the one that the last layout gave them, so the panel follows a change a frame later.
+    const SceneObject* viewport = _container->Object().Parent();
+    if (!viewport) {
+        return;
+    }
+    Transform& panel = GetTransform();
+    const float frame = panel.Size().y - viewport->GetTransform().Size().y;
+    const float height = std::min(_maxHeight, _container->Size().y + frame);
+    if (height != panel.Size().y) {
+        panel.SetSize({panel.Size().x, height});
+    }
+}
+
 bool TalonOrderEdidPanel::Enabled() const {
     return Object().IsActiveSelf();
 }

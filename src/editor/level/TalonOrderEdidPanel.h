@@ -39,7 +39,8 @@ private:
     ottra::level::sTalonCard _talonCard;
 };
 
-/// The talon's fixed cards, one row per talon position. Hidden at first; it redraws only while shown.
+/// The talon's fixed cards, one row per talon position. Hidden at first; it redraws only while shown. The panel is
+/// as tall as its rows, up to the height that it is laid out with; past that, the rows scroll.
 class TalonOrderEdidPanel final : public Component {
 public:
     static void Describe(Schema<TalonOrderEdidPanel>& schema);
@@ -51,6 +52,8 @@ public:
     int RowsCount() const { return static_cast<int>(_elements.size()); }
 
 private:
+    void OnWake() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
     void OnUpdate();
 
@@ -58,6 +61,7 @@ private:
     Ref<TalonOrderElement> _element;  ///< The row template.
     std::shared_ptr<ILevelEditor> _level;
     std::vector<Ref<TalonOrderElement>> _elements;
+    float _maxHeight = 0;
 };
 
 using ITalonOrderEdidPanel = TalonOrderEdidPanel;

@@ -6,9 +6,11 @@
 
 #include "base/Numbers.h"
 #include "editor/map/CloudsGenerator.h"
+#include "editor/map/EditorCameraController.h"
 #include "editor/map/FieldGrid.h"
 #include "editor/map/Map.h"
 #include "editor/map/MapEditorContext.h"
+#include "editor/map/MapImageBank.h"
 #include "editor/map/Point.h"
 #include "editor/map/Polygon.h"
 #include "editor/map/PolygonManager.h"
@@ -25,6 +27,13 @@ constexpr std::array<const char*, 6> SWITCH_KEYS{"1", "2", "3", "4", "5", "6"};
 Map* TheMap() {
     MapEditorContext* context = MapEditorContext::Inst();
     return context ? context->GetMap() : nullptr;
+}
+
+/// Where an object of the interface lies in the window, in pixels from the bottom left.
+ottra::Rect OnScreen(const SceneObject& object) {
+    const Camera* camera = Camera::ForLayer(object.Layer());
+    const ottra::Rect world = object.GetTransform().WorldBounds();
+    return camera ? camera->WorldToScreenMatrix().Bounds(world) : world;
 }
 
 PolygonManager* Curves() {
@@ -54,6 +63,42 @@ void BuilderControls::Describe(Schema<BuilderControls>& schema) {
 
 void BuilderControls::OnStart() {
     ShowStatus();
+    StartRoutine(FrameFieldOnceLaidOut());
+}
+
+Routine BuilderControls::FrameFieldOnceLaidOut() {
+    // The list's place on screen and the field's last column are known once a frame has run.
+    co_await NextFrame{};
+    FrameField();
+}
+
+void BuilderControls::FrameField() {
+    MapEditorContext* context = MapEditorContext::Inst();
+    const FieldGrid* grid = context ? context->GetFieldGrid() : nullptr;
+    if (!_camera || !grid) {
+        return;
+    }
+    const Vec2 low = grid->LeftBottom();
+    const Vec2 field(static_cast<float>(grid->ShownColumns() * MapImageBank::PART_WIDTH), FieldGrid::FIELD_HEIGHT);
+
+    // The map builder has a rectangle of its own; these are the engine's.
+    const ottra::Rect window = _camera->PixelRect();
+    ottra::Rect free = window.Grown(Vec2(-FRAME_MARGIN, -FRAME_MARGIN));
+    if (_keys && _keys->IsActiveInHierarchy()) {
+        free.min.x = std::max(free.min.x, OnScreen(*_keys).max.x + FRAME_MARGIN);
+    }
+    if (_status) {
+        free.min.y = std::max(free.min.y, OnScreen(_status->Object()).max.y + FRAME_MARGIN);
+    }
+    if (free.Width() <= 0 || free.Height() <= 0) {
+        return;
+    }
+    const float unitsPerPixel = std::max(field.x / free.Width(), field.y / free.Height());
+    const float size = std::clamp(unitsPerPixel * window.Height() / 2, EditorCameraController::DISTANCE_MIN,
+                                  EditorCameraController::DISTANCE_MAX);
+    _camera->SetOrthographicSize(size);
+    const float scale = 2 * size / window.Height();  // World units per pixel, as clamped.
+    _camera->GetTransform().SetPosition(low + field * 0.5f - (free.Center() - window.Center()) * scale);
 }
 
 void BuilderControls::OnFrame() {

@@ -26,10 +26,16 @@ public:
     static constexpr float GRAB_RADIUS = 16;
     /// A patch index past any region's last: every patch is shown.
     static constexpr int ALL_PATCHES = 1000;
+    /// Window pixels kept free around the field when the builder opens.
+    static constexpr float FRAME_MARGIN = 24;
 
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// Waits for the first layout, then frames the field.
+    Routine FrameFieldOnceLaidOut();
+    /// Shows the whole field in the part of the window beside the list of keys and above the status line.
+    void FrameField();
 
     /// Builds the patches of every region anew.
     void Rebuild();

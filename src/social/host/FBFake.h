@@ -12,7 +12,7 @@ public:
     static constexpr int FRIENDS_NOT_IN_GAME = 1000;
 
     static std::string GetUdid();
-    void GetIsUserInGameGroup_FB(std::function<void(bool isInGroup)> clbk) { clbk(false); }
+    void GetIsUserInGameGroup_FB(dIsUserInGroup clbk) { clbk(false); }
 
     bool IsInit() const override { return true; }
     void TryToInit(dIsSocialInit clbk) override { clbk(true); }

@@ -16,6 +16,9 @@ public:
 
     /// Every answer of the page comes here.
     static void CallFromFlash(int operationId, const std::string& response);
+    /// Gives the request its operation id and sends it, or queues it behind one of its type. The page answers
+    /// whoever asked, so a request may also come from a factory that no manager holds, such as a page follower's.
+    static void InsertRequestInContainerAndRun(RequestPtr request);
 
     void SetInit(bool isInit) override { m_IsInit = isInit; }
 
@@ -58,7 +61,6 @@ public:
 private:
     /// False, after a warning naming the operation, until the handshake has succeeded.
     bool CheckInit(std::string_view operation) const;
-    static void InsertRequestInContainerAndRun(RequestPtr request);
     /// The caller's callback, then the manager's own check whether the permission arrived.
     dUserPermission WithPermissionHook(dUserPermission clbk);
 

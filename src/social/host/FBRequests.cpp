@@ -417,7 +417,9 @@ void FBAdditionalFriends::Init(std::string nextFriendsUrl, dOnComplete onComplet
 Routine FBAdditionalFriends::Follow() {
     for (;;) {
         const auto answer = std::make_shared<std::optional<std::string>>();
-        Social::GetInst()->GetNext(m_NextFriendsUrl, [answer](const std::string& text) { *answer = text; });
+        // Asked of the Facebook page itself: the process's layer may be another network's, which has no pages.
+        FBFlashManager::InsertRequestInContainerAndRun(FBCommandsFactory().CreateGetNextRequest(
+            m_NextFriendsUrl, [answer](const std::string& text) { *answer = text; }));
         co_await Until{[answer] { return answer->has_value(); }};
         FriendList page;
         if (!ParseAnswer(&**answer, m_NextFriendsUrl, page)) {

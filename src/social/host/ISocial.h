@@ -124,6 +124,7 @@ using dUserPermission = std::function<void(bool isHavePermission, bool isError)>
 using dFeed = std::function<void(bool isFeed, bool isError)>;
 using dPay = std::function<void(ePay payState, int tag)>;
 using dOnInvited = std::function<void(const IdList& ids)>;
+using dIsUserInGroup = std::function<void(bool isInGroup)>;
 
 /// A feed post's texts, in the order the page takes them.
 struct FeedPost {

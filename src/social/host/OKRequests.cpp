@@ -287,6 +287,14 @@ RequestPtr OKCommandsFactory::CreateGetNextRequest(std::string /*next*/, dGetNex
                  }});
 }
 
+RequestPtr OKGetIsUserInGameGroup_request(dIsUserInGroup clbk) {
+    return Make({"OKGetIsUserInGameGroup_request", false, AnswerItself, [clbk = std::move(clbk)](const std::string&) {
+                     if (clbk) {
+                         clbk(false);
+                     }
+                 }});
+}
+
 RequestPtr OKCommandsFactory::CreateInviteFriendRequest(dInviteFriend clbk, std::string id, std::string /*msg*/) {
     return Make({"OKInviteFriend_request", false, AnswerItself, [clbk = std::move(clbk), id](const std::string&) {
                      if (clbk) {

@@ -43,4 +43,8 @@ public:
     void OnUsersInvited_del(int token) override;
 };
 
+/// The OK page cannot tell whether the player joined the game's group: answers "no" at once. No operation of the
+/// social layer asks it.
+RequestPtr OKGetIsUserInGameGroup_request(dIsUserInGroup clbk);
+
 }  // namespace ottra::social

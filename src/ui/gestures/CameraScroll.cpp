@@ -63,8 +63,10 @@ void CameraScroll::CameraMove(Vec2 potentialPosition, float time, bool isDisable
     if (isDisableInternalLogic) {
         DisableLogic();
     }
+    // Each step is held to the area again: the screen may turn during the move, and show more of the map than when
+    // the target was set.
     _moveInterp.Interpolate(
-        Position(), Confined(potentialPosition), time, [this](Vec2 position) { MoveTo(position); },
+        Position(), Confined(potentialPosition), time, [this](Vec2 position) { MoveTo(Confined(position)); },
         std::move(onMoveComplete), interpolations);
 }
 
@@ -74,6 +76,12 @@ void CameraScroll::OnStart() {
 }
 
 void CameraScroll::OnFrame() {
+    // A screen that turned shows more of the map: the view keeps its middle unless that would show past the area, also
+    // while a move has switched the coasting off.
+    if (const Vec2 view = _mainCamera->RightTopPos() - _mainCamera->LeftBottomPos(); view != _lastViewSize) {
+        _lastViewSize = view;
+        MoveTo(Confined(Position()));
+    }
     if (_isMouseDown && Input::TouchCount() == 1) {
         Drag();
     } else if (!_isMouseDown && _isInternalLogicActive) {

@@ -71,6 +71,7 @@ private:
     DIVar<IMapPath> _path;
     CoroutineInterpolator _moveInterp{this};
     bool _isInternalLogicActive = true;
+    Vec2 _lastViewSize;  ///< World units, as the view was when last held to the area.
 };
 
 using ICameraScroll = CameraScroll;

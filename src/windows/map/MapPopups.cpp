@@ -219,6 +219,8 @@ void NoWayWindow::Describe(Schema<NoWayWindow>& schema) {
     schema.Required("secondPanel", &NoWayWindow::_secondPanel);
     schema.Required("pealrsText", &NoWayWindow::_pealrsText);
     schema.Required("coinsText", &NoWayWindow::_coinsText);
+    schema.Field("panel", &NoWayWindow::_panel);
+    schema.Field("pearlsButton", &NoWayWindow::_pearlsButton);
     schema.Handler("OnPearlsBuyClick", &NoWayWindow::OnPearlsBuyClick);
     schema.Handler("OnCoinsBuyClick", &NoWayWindow::OnCoinsBuyClick);
     schema.Handler("OnCancelClick", &NoWayWindow::OnCancelClick);
@@ -239,6 +241,8 @@ void NoWayWindow::Init(int pearls, int coins, std::function<void(eResult)> clbk,
     _clbk = std::move(clbk);
     _firstPanel->SetActive(isFirstState);
     _secondPanel->SetActive(!isFirstState);
+    _counters.emplace(isFirstState ? "NO_WAY_True" : "NO_WAY_False",
+                      CounterLockers::Options{.coinsMoveUp = true, .lockCoinsClick = false, .pearlsMoveUp = true});
     _pealrsText->SetText(BigNumberFormatter::Format(pearls));
     for (const Ref<Label>& label : _coinsText) {
         label->SetText(BigNumberFormatter::Format(coins));
@@ -247,6 +251,23 @@ void NoWayWindow::Init(int pearls, int coins, std::function<void(eResult)> clbk,
             button->SetActive(coins > 0);
         }
     }
+    if (coins <= 0 && isFirstState) {
+        CloseUpOverCoins();
+    }
+}
+
+void NoWayWindow::CloseUpOverCoins() {
+    const Ref<Label>& firstCoins = _coinsText.front();
+    SceneObject* coinsButton = firstCoins ? firstCoins->Object().Parent() : nullptr;
+    if (!_panel || !_pearlsButton || !coinsButton) {
+        return;
+    }
+    Transform& pearls = _pearlsButton->GetTransform();
+    const Vec2 coinsPlace = coinsButton->GetTransform().LocalPosition();
+    const float rowHeight = pearls.LocalPosition().y - coinsPlace.y;
+    pearls.SetLocalPosition(coinsPlace);
+    Transform& panel = _panel->GetTransform();
+    panel.SetSize(panel.Size() - Vec2{0, rowHeight});
 }
 
 void NoWayWindow::OnPearlsBuyClick() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "conf/areas/Chapters.h"
 #include "engine/scene/Component.h"
 #include "museum/IMuseumManager.h"
+#include "windows/CounterLockers.h"
 
 namespace ottra {
 class AnimatedCounter;
@@ -127,11 +129,17 @@ public:
 
 private:
     void Init(int pearls, int coins, std::function<void(eResult)> clbk, bool isFirstState);
+    void CloseUpOverCoins();
 
     Ref<SceneObject> _firstPanel;
     Ref<SceneObject> _secondPanel;
     Ref<Label> _pealrsText;
     std::vector<Ref<Label>> _coinsText;
+    Ref<SceneObject> _panel;         ///< The parchment, shortened when no coins are owed.
+    Ref<SceneObject> _pearlsButton;  ///< Takes the coins button's place when no coins are owed.
+    /// Both counters stand above the popup. The key names the state, so that the first popup, closing as the second
+    /// opens, pops only its own.
+    std::optional<CounterLockers> _counters;
     int _pearls = 0;
     int _coins = 0;
     bool _isFirstState = true;

@@ -8,7 +8,8 @@
 #include "base/Text.h"
 #include "core/DI.h"
 #include "engine/draw/Image.h"
-#include "engine/layout/ContentFitter.h"
+#include "engine/layout/Canvas.h"
+#include "engine/layout/LayoutGroup.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
@@ -16,18 +17,23 @@
 #include "engine/widgets/ScrollView.h"
 #include "museum/scene/MuseumItemHelper.h"
 #include "profile/Profile.h"
+#include "tutorial/markers/TutorialMarker.h"
+#include "ui/motion/CoroutineInterpolator.h"
 #include "ui/sound/SoundCutter.h"
 #include "ui/strings/NumberFormat.h"
 #include "ui/strings/StringManager.h"
 #include "ui/widgets/AnimatedCounter.h"
 #include "ui/widgets/Hint.h"
 #include "windows/Popup.h"
+#include "windows/TileRow.h"
 
 namespace ottra::windows {
 namespace {
 
 constexpr float TAP_SCROLL_TIME = 0.3f;
-constexpr float DRAG_VELOCITY = 0.01f;
+constexpr float MARKER_DELAY = 1;  ///< Seconds.
+constexpr float SLIDE_TIME = 0.5f;
+constexpr float SLIDE_SPREAD = 100;  ///< Added to the row's spacing as it slides off.
 
 int Pearls() {
     const Ref<profile::IProfile> profile = DI::Get<profile::IProfile>();
@@ -60,6 +66,7 @@ void MuseumItemBuyWindow_item::Describe(Schema<MuseumItemBuyWindow_item>& schema
     schema.Required("dark", &MuseumItemBuyWindow_item::_dark);
     schema.Required("you_get", &MuseumItemBuyWindow_item::_you_get);
     schema.Required("collected", &MuseumItemBuyWindow_item::_collected);
+    schema.Field("tutorialMarker", &MuseumItemBuyWindow_item::_tutorialMarker);
     schema.Handler("OnItemClick", &MuseumItemBuyWindow_item::OnItemClick);
     schema.Handler("OnBuyClick", &MuseumItemBuyWindow_item::OnBuyClick);
 }
@@ -87,6 +94,13 @@ void MuseumItemBuyWindow_item::Fill(MuseumItemPtr item, std::function<void(Museu
     }
     for (const Ref<Label>& cost : _costTexts) {
         cost->SetText(BigNumberFormatter::Format(_item->Cost()));
+    }
+    if (const Ref<tutorial::TutorialMarker> marker = _tutorialMarker) {
+        CoroutineInterpolator::TimerUnmanaged(this, MARKER_DELAY, [marker] {
+            if (marker) {
+                marker->RegisterInMarkerManager();
+            }
+        });
     }
 }
 
@@ -221,6 +235,21 @@ void MuseumItemBuyWindow_scale::OnLateFrame() {
     }
 }
 
+void MuseumItemBuyWindow_visibility::Describe(Schema<MuseumItemBuyWindow_visibility>& /*schema*/) {}
+
+void MuseumItemBuyWindow_visibility::OnWake() {
+    _canvas = GetComponent<Canvas>();
+}
+
+void MuseumItemBuyWindow_visibility::OnLateFrame() {
+    const SceneObject* content = Object().Parent();
+    if (!content || !_canvas) {
+        return;
+    }
+    const float d = std::abs(GetTransform().LocalPosition().x + content->GetTransform().LocalPosition().x);
+    _canvas->SetEnabled(d <= DISTANCE);
+}
+
 // Window
 
 void MuseumItemBuyWindow::Describe(Schema<MuseumItemBuyWindow>& schema) {
@@ -247,7 +276,8 @@ void MuseumItemBuyWindow::Init(int roomId, MuseumItemPtr startItem, dClbk clbk, 
     _onChangeRoom = std::move(onChangeRoom);
     _roomId = roomId;
     _startItem = std::move(startItem);
-    _scrollInterp = std::make_unique<CoroutineInterpolator>(this);
+    _row = std::make_unique<TileRow>(this, _itemsParent, _scrollRect);
+    _slideMotion = std::make_unique<CoroutineInterpolator>(this);
     BuildRow();
     _navigator->MoveTo(_roomId, 0);
     _navigator->OnRoomChange().Subscribe(this, [this](int room) { OnRoomChange(room); });
@@ -289,15 +319,7 @@ void MuseumItemBuyWindow::BuildRow() {
 }
 
 Routine MuseumItemBuyWindow::OpeningScroll() {
-    const Ref<ContentFitter> fitter = _itemsParent->GetComponent<ContentFitter>();
-    for (int pass = 0; pass < 2; ++pass) {
-        co_await NextFrame{};
-        if (fitter) {
-            fitter->SetEnabled(false);
-            fitter->SetEnabled(true);
-        }
-    }
-    co_await NextFrame{};
+    co_await TileRow::Settle(_itemsParent);
     std::optional<std::size_t> index;
     const int pearls = Pearls();
     for (std::size_t i = 0; i < _items.size() && !index; ++i) {
@@ -314,26 +336,19 @@ Routine MuseumItemBuyWindow::OpeningScroll() {
 }
 
 void MuseumItemBuyWindow::ScrollTo(std::size_t index, float time) {
-    if (index >= _viewItems.size() || !_viewItems[index]) {
-        return;
+    if (index < _viewItems.size() && _viewItems[index]) {
+        _row->SlideTo(_viewItems[index]->LocalPosition(), time);
     }
-    Transform& content = _itemsParent->GetTransform();
-    const Vec2 from = content.LocalPosition();
-    const float to = -_viewItems[index]->LocalPosition().x;
-    _scrollInterp->Interpolate<float>(0, 1, time, [&content, from, to](float progress) {
-        content.SetLocalPosition(
-            {Interpolations::Interpolate(from.x, to, progress, INTERPOLATE_TYPE_SIN_DECEL), from.y});
-    });
 }
 
 void MuseumItemBuyWindow::OnLateFrame() {
-    if (_scrollInterp && Length(_scrollRect->Velocity()) > DRAG_VELOCITY) {
-        _scrollInterp->Skip();
+    if (_row) {
+        _row->StopSlideWhileMoving();
     }
 }
 
 void MuseumItemBuyWindow::OnItemClick(const MuseumItemPtr& item) {
-    if (Length(_scrollRect->Velocity()) >= DRAG_VELOCITY) {
+    if (_row->IsMoving()) {
         return;
     }
     for (std::size_t i = 0; i < _items.size(); ++i) {
@@ -354,12 +369,45 @@ void MuseumItemBuyWindow::OnBuyClick(MuseumItemPtr item) {
 
 void MuseumItemBuyWindow::OnRoomChange(int room) {
     _caption->SetText(GetString(fmt::format("MUSEUM_ROOM_{}", room)));
+    const bool toLeft = room < _roomId;
     _roomId = room;
-    BuildRow();
-    _scrollRect->SetHorizontalPosition(0);
+    if (_slide.IsRunning()) {
+        // A quick second change slides from where the first one is, and builds only the last room's row.
+        _slide.Stop();
+    } else if (const Ref<LayoutGroup> row = _itemsParent->GetComponent<LayoutGroup>()) {
+        _spacing = row->Spacing();
+    }
+    _slide = StartRoutine(SlideOut(toLeft));
     if (_onChangeRoom) {
         _onChangeRoom(room);
     }
+}
+
+Routine MuseumItemBuyWindow::SlideOut(bool toLeft) {
+    _scrollRect->SetMovement(eScrollMovement::UNRESTRICTED);
+    _scrollRect->StopMovement();
+    co_await EndOfFrame{};
+    const Ref<LayoutGroup> row = _itemsParent->GetComponent<LayoutGroup>();
+    const Ref<ScrollView> scroll = _scrollRect;
+    const float spacing = _spacing;
+    const float from = scroll->HorizontalPosition() + (toLeft ? 0.1f : -0.1f);
+    co_await _slideMotion->Interpolate<float>(
+        from, toLeft ? -0.2f : 1.2f, SLIDE_TIME,
+        [row, scroll, spacing](float position) {
+            if (row) {
+                row->SetSpacing(
+                    Interpolations::Interpolate(spacing, spacing + SLIDE_SPREAD, position, INTERPOLATE_TYPE_SIN_DECEL));
+            }
+            scroll->SetHorizontalPosition(position);
+        },
+        {}, INTERPOLATE_TYPE_SIN_DECEL);
+    if (row) {
+        row->SetSpacing(spacing);
+    }
+    scroll->SetMovement(eScrollMovement::ELASTIC);
+    BuildRow();
+    // Beyond the far end, so that the new row springs back into view.
+    scroll->SetHorizontalPosition(toLeft ? 1.2f : -0.4f);
 }
 
 void MuseumItemBuyWindow::OnCloseClick() {

@@ -9,14 +9,20 @@
 #include "engine/scene/Component.h"
 #include "museum/IMuseumManager.h"
 #include "ui/motion/CoroutineInterpolator.h"
+#include "windows/TileRow.h"
 
 namespace ottra {
 class AnimatedCounter;
+class Canvas;
 class Hint;
 class Image;
 class Label;
 class ScrollView;
 }  // namespace ottra
+
+namespace ottra::tutorial {
+class TutorialMarker;
+}  // namespace ottra::tutorial
 
 namespace ottra::windows {
 
@@ -58,6 +64,8 @@ private:
     Ref<SceneObject> _dark;
     Ref<SceneObject> _you_get;
     Ref<SceneObject> _collected;
+    /// Registered with the lessons a second after the tile is filled, once the row has come to rest.
+    Ref<tutorial::TutorialMarker> _tutorialMarker;
     MuseumItemPtr _item;
     std::function<void(MuseumItemPtr)> _onItemClick;
     std::function<void(MuseumItemPtr)> _onBuyClick;
@@ -91,6 +99,9 @@ public:
 private:
     Ref<Hint> _hint;
 };
+
+/// A gap in the row, for layouts; the window makes none.
+class MuseumItemBuyWindow_empty final : public MuseumItemBuyWindow_tile {};
 
 /// The two rooms, with arrows and the share of the room bought.
 class MuseumItemBuyWindow_navigator final : public Component {
@@ -157,6 +168,20 @@ private:
     void OnLateFrame() override;
 };
 
+/// A tile far beyond the row's view draws nothing: its canvas is switched off.
+class MuseumItemBuyWindow_visibility final : public Component {
+public:
+    static constexpr float DISTANCE = 1300;  ///< From the view's origin, in the row's units.
+
+    static void Describe(Schema<MuseumItemBuyWindow_visibility>& schema);
+
+private:
+    void OnWake() override;
+    void OnLateFrame() override;
+
+    Ref<Canvas> _canvas;
+};
+
 /// The museum's exhibits of one room in a row, each as far as the player has come with it. A buy button closes it
 /// and answers BUY or NEED_PEARLS; the museum pays.
 class MuseumItemBuyWindow final : public Component {
@@ -178,6 +203,8 @@ private:
     void OnItemClick(const MuseumItemPtr& item);
     void OnBuyClick(MuseumItemPtr item);
     void OnRoomChange(int room);
+    /// The row slides off past one end, spreading as it goes, and the new room's row springs back in from the other.
+    Routine SlideOut(bool toLeft);
     void OnLateFrame() override;
 
     Ref<Label> _caption;
@@ -188,7 +215,10 @@ private:
     Ref<SceneObject> _itemsParent;
     Ref<ScrollView> _scrollRect;
     Ref<MuseumItemBuyWindow_navigator> _navigator;
-    std::unique_ptr<CoroutineInterpolator> _scrollInterp;
+    std::unique_ptr<TileRow> _row;
+    RoutineHandle _slide;
+    std::unique_ptr<CoroutineInterpolator> _slideMotion;
+    float _spacing = 0;  ///< The row's spacing at rest, while it slides.
     dClbk _clbk;
     std::function<void(int)> _onChangeRoom;
     museum::MuseumItems _items;

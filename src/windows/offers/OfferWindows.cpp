@@ -16,19 +16,13 @@
 #include "ui/gestures/PointerControllers.h"
 #include "ui/strings/NumberFormat.h"
 #include "ui/strings/StringManager.h"
+#include "ui/window/Window.h"
 #include "windows/Popup.h"
 #include "windows/ShopAccess.h"
 #include "windows/shopitems/IShopManager.h"
 
 namespace ottra::windows {
 namespace {
-
-std::optional<int> CountOf(const ShopItem& item, eShopResource kind) {
-    if (const int* count = item.Resources().Find(kind)) {
-        return *count;
-    }
-    return std::nullopt;
-}
 
 /// Counts beside the goods' icons carry a small "x".
 std::string SmallTimes(int count) {
@@ -74,7 +68,7 @@ void OfferPopup::Open(std::function<void(eResult)> clbk) {
     offers->OnOfferChangeState().Subscribe(this, [this] { OnOfferChange(); });
 
     _discountText->SetText(fmt::format("{}%", item->Discount()));
-    _coinsText->SetText(BigNumberFormatter::Format(CountOf(*item, eShopResource::COINS).value_or(0)));
+    _coinsText->SetText(BigNumberFormatter::Format(item->Count(eShopResource::COINS).value_or(0)));
     FillGoods(*item);
 
     if (const std::shared_ptr<iap::IPurchaseProduct> product = FindStoreProduct(item.get())) {
@@ -154,7 +148,7 @@ void SpecialOfferWindow::FillGoods(const ShopItem& item) {
                                                           {_freeText, eShopResource::FREE_ROUNDS},
                                                           {_undoText, eShopResource::UNDO}};
     for (const auto& [label, kind] : goods) {
-        if (const std::optional<int> count = CountOf(item, kind)) {
+        if (const std::optional<int> count = item.Count(kind)) {
             label->SetText(SmallTimes(*count));
         }
     }
@@ -163,43 +157,26 @@ void SpecialOfferWindow::FillGoods(const ShopItem& item) {
 // The subscription
 
 void SubscribeWindowItem::Describe(Schema<SubscribeWindowItem>& schema) {
-    schema.Required("name", &SubscribeWindowItem::_name);
+    schema.Inherit<ShopWindowTile>();
     schema.Required("price", &SubscribeWindowItem::_price);
     schema.Required("discountPanel", &SubscribeWindowItem::_discountPanel);
     schema.Required("discountValue", &SubscribeWindowItem::_discountValue);
     schema.Field("price2", &SubscribeWindowItem::_price2);
-    schema.Handler("OnBuyClick", &SubscribeWindowItem::OnBuyClick);
 }
 
-void SubscribeWindowItem::Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) {
-    _item = std::move(item);
-    _clbk = std::move(onBuy);
-    if (!_item) {
-        return;
-    }
+void SubscribeWindowItem::Show(const ShopItem& item) {
     if (!IsStoreReady()) {
         _price->SetText(PRICE_LOADING);
-    } else if (const std::shared_ptr<iap::IPurchaseProduct> product = FindStoreProduct(_item.get())) {
+    } else if (const std::shared_ptr<iap::IPurchaseProduct> product = FindStoreProduct(&item)) {
         const std::string price = product->LocalizedPriceString();
         _price->SetText(price);
         if (_price2) {
-            std::string id = "WND_SSW_" + _name;
+            std::string id = "WND_SSW_" + Name();
             std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             _price2->SetText(ReplaceAll(GetString(id), "[price]", price));
         }
     }
-    if (_item->Discount() >= 1) {
-        _discountPanel->SetActive(true);
-        _discountValue->SetText(
-            ReplaceAll(GetString("WND_SSW_DISCOUNT"), "[discount]", std::to_string(_item->Discount())));
-    }
-}
-
-void SubscribeWindowItem::OnBuyClick() {
-    // Passed on even while the store is not ready: the store then tells the player.
-    if (_item && _clbk) {
-        _clbk(_item);
-    }
+    ShowDiscount(item, _discountPanel, _discountValue, "WND_SSW_DISCOUNT", "[discount]");
 }
 
 void SubscribeWindowCarousel::Describe(Schema<SubscribeWindowCarousel>& schema) {
@@ -285,18 +262,13 @@ void SubscribeWindow::Create(dClbk clbk) {
 }
 
 void SubscribeWindow::Init(dClbk clbk) {
+    // The coins stay below the popup and take no taps there.
+    _counters.emplace(SUBSCRIBE_MOVE_UP_LOCKER,
+                      CounterLockers::Options{.coinsMoveUp = false, .lockCoinsClick = true, .pearlsMoveUp = {}});
+    GetComponent<Window>()->ev_OnWindowClose().Subscribe(this, [this] { _counters.reset(); });
     _clbk = std::move(clbk);
+    FillShopTiles(_windowItems, [this](std::shared_ptr<ShopItem> tapped) { OnBuyClick(std::move(tapped)); });
     const Ref<IShopManager> shop = DI::Get<IShopManager>();
-    for (const Ref<SceneObject>& object : _windowItems) {
-        const Ref<IShopWindowItem> tile = object->GetComponent<IShopWindowItem>();
-        if (!tile) {
-            continue;
-        }
-        std::shared_ptr<ShopItem> item = shop ? shop->GetShopItem(tile->Name()) : nullptr;
-        // A subscription that the configuration lacks has no tile.
-        object->SetActive(item != nullptr);
-        tile->Fill(std::move(item), [this](std::shared_ptr<ShopItem> tapped) { OnBuyClick(std::move(tapped)); });
-    }
     _fullPanel->SetActive(false);
     _reducedPanel->SetActive(true);
     std::string description = _subscriptionDescription->Text();

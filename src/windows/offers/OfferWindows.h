@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/EnumNames.h"
 #include "engine/scene/Component.h"
 #include "ui/motion/CoroutineInterpolator.h"
+#include "windows/CounterLockers.h"
 #include "windows/shopitems/ShopItem.h"
 #include "windows/shopwindows/ShopWindows.h"
 
@@ -88,24 +90,19 @@ public:
 };
 
 /// A subscription product.
-class SubscribeWindowItem final : public Component, public IShopWindowItem {
+class SubscribeWindowItem final : public ShopWindowTile {
 public:
     static void Describe(Schema<SubscribeWindowItem>& schema);
 
-    const std::string& Name() const override { return _name; }
-    const std::shared_ptr<ShopItem>& Item() const override { return _item; }
-    void Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) override;
-
-    void OnBuyClick();
-
 private:
-    std::string _name;
+    void Show(const ShopItem& item) override;
+    /// Even while the store is not ready: the store then tells the player.
+    bool TakesTaps() const override { return true; }
+
     Ref<Label> _price;
     Ref<SceneObject> _discountPanel;
     Ref<Label> _discountValue;
     Ref<Label> _price2;
-    std::shared_ptr<ShopItem> _item;
-    dOnShopItemBuy _clbk;
 };
 
 /// The features of the subscription, one tab at a time, turning by themselves and by swipes.
@@ -164,6 +161,7 @@ private:
     std::vector<std::string> _subscriptions;
     std::vector<std::string> _subscriptionsOk;
     Ref<Label> _subscriptionDescription;
+    std::optional<CounterLockers> _counters;
     dClbk _clbk;
     bool _isClosed = false;
 };

@@ -12,6 +12,13 @@ ShopItem::ShopItem(const conf::IConfItem& item)
       _priceUse(item.PriceUsd()),
       _unDiscountPriceUsd(item.UnDiscountPriceUsd()) {}
 
+std::optional<int> ShopItem::Count(eShopResource kind) const {
+    if (const int* count = _resources->Find(kind)) {
+        return *count;
+    }
+    return std::nullopt;
+}
+
 void ShopItem::Charge(const profile::IProfileWritable& profile) const {
     for (const auto& [kind, count] : Resources()) {
         ChargeResource(kind, count, profile);

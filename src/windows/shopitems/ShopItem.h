@@ -22,6 +22,8 @@ public:
 
     /// In the configuration's order; the configuration's own map, which outlives the item.
     const OrderedMap<eShopResource, int>& Resources() const { return *_resources; }
+    /// How many of that resource the item grants; none when the item lists no such resource.
+    std::optional<int> Count(eShopResource kind) const;
     /// In percent; below 1 means none.
     int Discount() const { return _discount; }
     const std::string& StoreId() const { return _storeId; }

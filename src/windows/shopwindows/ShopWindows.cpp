@@ -33,19 +33,12 @@ constexpr float FADE_STEP = 0.04f;
 constexpr float AFTER_VIDEO_DELAY = 0.1f;
 constexpr const char* FREE_COINS_PLACEMENT = "free_coins";
 
-std::optional<int> CountOf(const ShopItem& item, eShopResource kind) {
-    if (const int* count = item.Resources().Find(kind)) {
-        return *count;
-    }
-    return std::nullopt;
-}
-
 std::string Coins(const ShopItem& item) {
-    return BigNumberFormatter::Format(CountOf(item, eShopResource::COINS).value_or(0));
+    return BigNumberFormatter::Format(item.Count(eShopResource::COINS).value_or(0));
 }
 
 std::string Times(const ShopItem& item, eShopResource kind) {
-    return "x" + std::to_string(CountOf(item, kind).value_or(0));
+    return "x" + std::to_string(item.Count(kind).value_or(0));
 }
 
 /// The four goods of a pack beside its coins, into labels that may be absent.
@@ -77,61 +70,78 @@ Ref<ad::IAdManager> Adverts() {
 
 // Tiles
 
-void ShopWindowItemGold::Describe(Schema<ShopWindowItemGold>& schema) {
-    schema.Required("name", &ShopWindowItemGold::_name);
-    schema.Required("goldAmount", &ShopWindowItemGold::_goldAmount);
-    schema.Required("price", &ShopWindowItemGold::_price);
-    schema.Required("discountPanel", &ShopWindowItemGold::_discountPanel);
-    schema.Required("discountValue", &ShopWindowItemGold::_discountValue);
-    schema.Handler("OnBuyClick", &ShopWindowItemGold::OnBuyClick);
+void ShopWindowTile::Describe(Schema<ShopWindowTile>& schema) {
+    schema.Required("name", &ShopWindowTile::_name);
+    schema.Handler("OnBuyClick", &ShopWindowTile::OnBuyClick);
 }
 
-void ShopWindowItemGold::Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) {
+void ShopWindowTile::Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) {
     _item = std::move(item);
     _clbk = std::move(onBuy);
-    if (!_item) {
-        return;
-    }
-    _goldAmount->SetText(Coins(*_item));
-    _price->SetText(StorePriceText(_item.get()));
-    if (_item->Discount() >= 1) {
-        _discountPanel->SetActive(true);
-        _discountValue->SetText(ReplaceAll(GetString("WND_SW_DISCOUNT"), "[count]", std::to_string(_item->Discount())));
+    if (_item) {
+        Show(*_item);
     }
 }
 
-void ShopWindowItemGold::OnBuyClick() {
-    if (_item && _clbk && IsStoreReady()) {
+bool ShopWindowTile::TakesTaps() const {
+    return IsStoreReady();
+}
+
+void ShopWindowTile::OnBuyClick() {
+    if (_item && _clbk && TakesTaps()) {
         _clbk(_item);
     }
 }
 
+void FillShopTiles(const std::vector<Ref<SceneObject>>& objects, const dOnShopItemBuy& onBuy) {
+    const Ref<IShopManager> shop = DI::Get<IShopManager>();
+    for (const Ref<SceneObject>& object : objects) {
+        const Ref<IShopWindowItem> tile = object->GetComponent<IShopWindowItem>();
+        if (!tile) {
+            continue;
+        }
+        std::shared_ptr<ShopItem> item = shop ? shop->GetShopItem(tile->Name()) : nullptr;
+        object->SetActive(item != nullptr);
+        tile->Fill(std::move(item), onBuy);
+    }
+}
+
+void ShowDiscount(const ShopItem& item, const Ref<SceneObject>& panel, const Ref<Label>& value,
+                  const std::string& textId, const std::string& placeholder) {
+    if (item.Discount() >= 1) {
+        panel->SetActive(true);
+        value->SetText(ReplaceAll(GetString(textId), placeholder, std::to_string(item.Discount())));
+    }
+}
+
+void ShopWindowItemGold::Describe(Schema<ShopWindowItemGold>& schema) {
+    schema.Inherit<ShopWindowTile>();
+    schema.Required("goldAmount", &ShopWindowItemGold::_goldAmount);
+    schema.Required("price", &ShopWindowItemGold::_price);
+    schema.Required("discountPanel", &ShopWindowItemGold::_discountPanel);
+    schema.Required("discountValue", &ShopWindowItemGold::_discountValue);
+}
+
+void ShopWindowItemGold::Show(const ShopItem& item) {
+    _goldAmount->SetText(Coins(item));
+    _price->SetText(StorePriceText(&item));
+    ShowDiscount(item, _discountPanel, _discountValue, "WND_SW_DISCOUNT", "[count]");
+}
+
 void ShopWindowItemPack::Describe(Schema<ShopWindowItemPack>& schema) {
-    schema.Required("name", &ShopWindowItemPack::_name);
+    schema.Inherit<ShopWindowTile>();
     schema.Required("coinsAmount", &ShopWindowItemPack::_coinsAmount);
     schema.Field("undoAmount", &ShopWindowItemPack::_undoAmount);
     schema.Field("cardsAmount", &ShopWindowItemPack::_cardsAmount);
     schema.Field("freeLvlAmount", &ShopWindowItemPack::_freeLvlAmount);
     schema.Field("wildAmount", &ShopWindowItemPack::_wildAmount);
     schema.Required("price", &ShopWindowItemPack::_price);
-    schema.Handler("OnBuyClick", &ShopWindowItemPack::OnBuyClick);
 }
 
-void ShopWindowItemPack::Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) {
-    _item = std::move(item);
-    _clbk = std::move(onBuy);
-    if (!_item) {
-        return;
-    }
-    _coinsAmount->SetText(Coins(*_item));
-    FillPackGoods(*_item, _undoAmount, _cardsAmount, _freeLvlAmount, _wildAmount);
-    _price->SetText(StorePriceText(_item.get()));
-}
-
-void ShopWindowItemPack::OnBuyClick() {
-    if (_item && _clbk && IsStoreReady()) {
-        _clbk(_item);
-    }
+void ShopWindowItemPack::Show(const ShopItem& item) {
+    _coinsAmount->SetText(Coins(item));
+    FillPackGoods(item, _undoAmount, _cardsAmount, _freeLvlAmount, _wildAmount);
+    _price->SetText(StorePriceText(&item));
 }
 
 void ShopWindowItemFreeCoins::Describe(Schema<ShopWindowItemFreeCoins>& schema) {
@@ -232,8 +242,12 @@ void ShopWindow::Create(dClbk clbk) {
 }
 
 void ShopWindow::Init(dClbk clbk) {
+    // The coins rise above the shop and take no taps there; the pearls stay below it.
+    _counters.emplace(CURRENCY_PANEL_MOVE_UP_LOCKER,
+                      CounterLockers::Options{.coinsMoveUp = true, .lockCoinsClick = true, .pearlsMoveUp = false});
     _clbk = std::move(clbk);
     const Ref<Window> window = GetComponent<Window>();
+    window->ev_OnWindowClose().Subscribe(this, [this] { _counters.reset(); });
     window->ev_OnAnimComplate().Subscribe(this, [this](eWindowAnimationMode mode) {
         if (mode == eWindowAnimationMode::SHOW) {
             Refresh();
@@ -251,17 +265,7 @@ void ShopWindow::Init(dClbk clbk) {
 }
 
 void ShopWindow::Refresh() {
-    const Ref<IShopManager> shop = DI::Get<IShopManager>();
-    for (const Ref<SceneObject>& object : _windowItems) {
-        const Ref<IShopWindowItem> tile = object->GetComponent<IShopWindowItem>();
-        if (!tile) {
-            continue;
-        }
-        std::shared_ptr<ShopItem> item = shop ? shop->GetShopItem(tile->Name()) : nullptr;
-        // A product that the configuration lacks has no tile; the others fill as usual.
-        object->SetActive(item != nullptr);
-        tile->Fill(std::move(item), [this](std::shared_ptr<ShopItem> tapped) { OnBuyClick(std::move(tapped)); });
-    }
+    FillShopTiles(_windowItems, [this](std::shared_ptr<ShopItem> tapped) { OnBuyClick(std::move(tapped)); });
 
     const Ref<iap::IPurchaseManager> store = DI::Get<iap::IPurchaseManager>();
     const Ref<managers::ISubscriptionManager> subscriptions = DI::Get<managers::ISubscriptionManager>();

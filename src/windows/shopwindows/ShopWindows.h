@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/EnumNames.h"
 #include "engine/scene/Component.h"
+#include "windows/CounterLockers.h"
 #include "windows/shopitems/ShopItem.h"
 
 namespace ottra {
@@ -27,48 +29,66 @@ public:
     virtual void Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) = 0;
 };
 
-/// A pack of coins.
-class ShopWindowItemGold final : public Component, public IShopWindowItem {
+/// What every product tile keeps: its name, the item it was filled with and where a tap on it goes.
+class ShopWindowTile : public Component, public IShopWindowItem {
 public:
-    static void Describe(Schema<ShopWindowItemGold>& schema);
+    static void Describe(Schema<ShopWindowTile>& schema);
 
-    const std::string& Name() const override { return _name; }
-    const std::shared_ptr<ShopItem>& Item() const override { return _item; }
-    void Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) override;
+    const std::string& Name() const final { return _name; }
+    const std::shared_ptr<ShopItem>& Item() const final { return _item; }
+    /// Shows the item, unless there is none.
+    void Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) final;
 
     void OnBuyClick();
 
+protected:
+    virtual void Show(const ShopItem& item) = 0;
+    /// Whether a tap goes on to the window now: by default once the store is ready to sell.
+    virtual bool TakesTaps() const;
+
 private:
     std::string _name;
-    Ref<Label> _goldAmount;
-    Ref<Label> _price;
-    Ref<SceneObject> _discountPanel;
-    Ref<Label> _discountValue;
     std::shared_ptr<ShopItem> _item;
     dOnShopItemBuy _clbk;
 };
 
+/// Fills each tile among the objects with its item from the lookup. A tile whose item the configuration lacks is
+/// hidden; the others fill as usual.
+void FillShopTiles(const std::vector<Ref<SceneObject>>& objects, const dOnShopItemBuy& onBuy);
+
+/// Shows the panel, with the item's discount put for the placeholder into the text of that id, when the item has a
+/// discount of 1% or more.
+void ShowDiscount(const ShopItem& item, const Ref<SceneObject>& panel, const Ref<Label>& value,
+                  const std::string& textId, const std::string& placeholder);
+
+/// A pack of coins.
+class ShopWindowItemGold final : public ShopWindowTile {
+public:
+    static void Describe(Schema<ShopWindowItemGold>& schema);
+
+private:
+    void Show(const ShopItem& item) override;
+
+    Ref<Label> _goldAmount;
+    Ref<Label> _price;
+    Ref<SceneObject> _discountPanel;
+    Ref<Label> _discountValue;
+};
+
 /// Coins with undos, extra cards, free rounds and wild cards.
-class ShopWindowItemPack final : public Component, public IShopWindowItem {
+class ShopWindowItemPack final : public ShopWindowTile {
 public:
     static void Describe(Schema<ShopWindowItemPack>& schema);
 
-    const std::string& Name() const override { return _name; }
-    const std::shared_ptr<ShopItem>& Item() const override { return _item; }
-    void Fill(std::shared_ptr<ShopItem> item, dOnShopItemBuy onBuy) override;
-
-    void OnBuyClick();
-
 private:
-    std::string _name;
+    void Show(const ShopItem& item) override;
+
     Ref<Label> _coinsAmount;
     Ref<Label> _undoAmount;
     Ref<Label> _cardsAmount;
     Ref<Label> _freeLvlAmount;
     Ref<Label> _wildAmount;
     Ref<Label> _price;
-    std::shared_ptr<ShopItem> _item;
-    dOnShopItemBuy _clbk;
 };
 
 /// Coins for watching a video.
@@ -150,6 +170,7 @@ private:
     std::vector<Ref<SceneObject>> _replaceItems;
     Ref<SceneObject> _freeCoinsPanel;
     Ref<SceneObject> _moreButton;
+    std::optional<CounterLockers> _counters;
     dClbk _clbk;
     bool _moreItemsIsLocked = false;
     bool _isClosed = false;

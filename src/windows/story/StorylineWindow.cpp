@@ -8,7 +8,6 @@
 #include "cutscene/CutSceneManager.h"
 #include "engine/draw/Image.h"
 #include "engine/layout/CanvasGroup.h"
-#include "engine/layout/ContentFitter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
@@ -20,12 +19,12 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/strings/StringManager.h"
 #include "windows/Popup.h"
+#include "windows/TileRow.h"
 
 namespace ottra::windows {
 namespace {
 
 constexpr float FLING_SPEED = 1500;
-constexpr float DRAG_VELOCITY = 0.01f;
 
 std::string ChapterText(int chapterId) {
     return ReplaceAll(GetString("WND_SLW_CHAPTER"), "[n]", std::to_string(chapterId));
@@ -196,7 +195,7 @@ void StorylineWindow::OnWake() {
 
 void StorylineWindow::Init(std::function<void()> clbk) {
     _clbk = std::move(clbk);
-    _scrollInterp = std::make_unique<CoroutineInterpolator>(this);
+    _row = std::make_unique<TileRow>(this, _itemsParent, _scrollRect);
     for (const Ref<StorylineWindowItem>& item : _items) {
         item->Init(_infoPanel);
     }
@@ -204,15 +203,7 @@ void StorylineWindow::Init(std::function<void()> clbk) {
 }
 
 Routine StorylineWindow::OpeningScroll() {
-    const Ref<ContentFitter> fitter = _itemsParent->GetComponent<ContentFitter>();
-    for (int pass = 0; pass < 2; ++pass) {
-        co_await NextFrame{};
-        if (fitter) {
-            fitter->SetEnabled(false);
-            fitter->SetEnabled(true);
-        }
-    }
-    co_await NextFrame{};
+    co_await TileRow::Settle(_itemsParent);
     const int current = CurrentChapter();
     std::size_t index = 0;
     for (std::size_t i = 0; i < _items.size(); ++i) {
@@ -225,21 +216,14 @@ Routine StorylineWindow::OpeningScroll() {
 }
 
 void StorylineWindow::ScrollTo(std::size_t index, float time) {
-    if (index < 2 || index >= _items.size()) {
-        return;
+    if (index >= 2 && index < _items.size()) {
+        _row->SlideTo(_items[index]->LocalPosition(), time);
     }
-    Transform& content = _itemsParent->GetTransform();
-    const Vec2 from = content.LocalPosition();
-    const float to = -_items[index]->LocalPosition().x;
-    _scrollInterp->Interpolate<float>(0, 1, time, [&content, from, to](float progress) {
-        content.SetLocalPosition(
-            {Interpolations::Interpolate(from.x, to, progress, INTERPOLATE_TYPE_SIN_DECEL), from.y});
-    });
 }
 
 void StorylineWindow::OnLateFrame() {
-    if (_scrollInterp && Length(_scrollRect->Velocity()) > DRAG_VELOCITY) {
-        _scrollInterp->Skip();
+    if (_row) {
+        _row->StopSlideWhileMoving();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/EnumNames.h"
 #include "engine/scene/Component.h"
 #include "ui/motion/CoroutineInterpolator.h"
+#include "windows/TileRow.h"
 
 namespace ottra {
 class CanvasGroup;
@@ -96,7 +97,7 @@ private:
     Ref<SceneObject> _itemTemplate;
     std::vector<Ref<StorylineWindowItem>> _items;
     Ref<StorylineWindowInfoPanel> _infoPanel;
-    std::unique_ptr<CoroutineInterpolator> _scrollInterp;
+    std::unique_ptr<TileRow> _row;
     std::function<void()> _clbk;
     bool _isClosed = false;
 };

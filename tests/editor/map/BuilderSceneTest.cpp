@@ -98,6 +98,41 @@ TEST_F(BuilderSceneTest, DraggingAPointMovesItAndRebuildsTheRegions) {
     EXPECT_EQ(outline.back().x(), TruncateToInt(point.X()));  // The curve's foot closes the region.
 }
 
+/// The builder's scene opened in a window of the given size.
+class BuilderOpeningTest : public test::EngineTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    BuilderOpeningTest() : EngineTest(RegisterAll, Options(GetParam())) {
+        _engine.Scenes().KeepAcrossLoads(Instantiate("kit/UiServices"));
+        LoadScene("MapBuilder");
+        RunFrames(2);
+    }
+
+    static platform::PlatformOptions Options(std::pair<int, int> size) {
+        platform::PlatformOptions options;
+        options.window = {.width = size.first, .height = size.second};
+        return options;
+    }
+};
+
+TEST_P(BuilderOpeningTest, TheWholeFieldShowsBesideTheKeys) {
+    const auto [width, height] = GetParam();
+    const Camera& view = *SceneObject::Find("SceneCamera")->GetComponent<Camera>();
+    const SceneObject& keys = *SceneObject::Find("Keys");
+    const float keysRight =
+        Camera::ForLayer(keys.Layer())->WorldToScreenMatrix().Bounds(keys.GetTransform().WorldBounds()).max.x;
+    // The sample's curves reach into the second column, so the field is two columns wide.
+    const ottra::Rect field = view.WorldToScreenMatrix().Bounds({{0, 0}, {4096, 1536}});
+    EXPECT_GT(field.min.x, keysRight);
+    EXPECT_LT(field.max.x, static_cast<float>(width));
+    EXPECT_GT(field.min.y, 0);
+    EXPECT_LT(field.max.y, static_cast<float>(height));
+    // Framed, not lost in the middle: it spans most of the room on one axis.
+    EXPECT_GT(std::max(field.Width() / (static_cast<float>(width) - keysRight), field.Height() / height), 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, BuilderOpeningTest,
+                         testing::Values(std::pair(1280, 720), std::pair(1600, 1200), std::pair(2560, 1080)));
+
 TEST_F(BuilderSceneTest, LooksTidy) {
     Shot("start", 1280, 720);
     PressKey("H");

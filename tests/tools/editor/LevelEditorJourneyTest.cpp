@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -11,6 +12,7 @@
 #include "editor/LevelEditorSetup.h"
 #include "level/Level.h"
 #include "platform/FileStore.h"
+#include "support/ScriptedServer.h"
 #include "support/TempFolder.h"
 
 namespace ottra::editor {
@@ -167,6 +169,56 @@ TEST(LevelEditorJourney, AGroupIsNeverMovedOrTurnedPastWhatTheLevelFileCanHold) 
     const auto& card = *saved->Cards().front();
     EXPECT_TRUE(std::isfinite(card.PosX()) && card.PosX() > 1e38f) << card.PosX();
     EXPECT_TRUE(std::isfinite(card.PosY()) && std::isfinite(card.Rot())) << card.PosY() << " " << card.Rot();
+}
+
+TEST(LevelEditorJourney, AGroupTurnsAboutItsCentreAndItsCopiesLieAboveAndAside) {
+    // Card A at (0, 0) turned 170, card B at (100, 0) above it; the band takes both.
+    const auto saved = RunOnLevel275(
+        "wait scene LevelEditor\nwait Number/Input\ntap Number/Input\ntype 275\nkey Return\nframes 20\ntap Clear\n"
+        "tap Add\ntap 640 360\ntap Pos/X\ntype 0\nkey Return\ntap Pos/Y\ntype 0\nkey Return\n"
+        "tap Rot/Angle\ntype 170\nkey Return\n"
+        "tap Add\ntap 640 360\ntap Pos/X\ntype 100\nkey Return\ntap Pos/Y\ntype 0\nkey Return\n"
+        "drag 700 280 860 410\nexpect texts Selected: 2\nexpect texts CPos: 50, 0\n"
+        // A quarter turn, then copies of both, of which the pair is mirrored top to bottom.
+        "tap Move/Angle\ntype 90\ntap Rotate\ntap Duplicate\nexpect texts Selected: 2\ntap MirrorY\n"
+        "tap Save\nframes 20\n");
+    ASSERT_TRUE(saved);
+    struct Expected {
+        const char* name;
+        float x, y, rot;
+    };
+    // In the order of their layers, lowest first.
+    constexpr Expected CARDS[] = {
+        {"A", 50, -50, -100}, {"B", 50, 50, 90}, {"copy of A", 100, 100, 100}, {"copy of B", 100, 0, -90}};
+    std::vector<const ottra::level::Card*> cards;
+    for (const auto& card : saved->Cards()) {
+        cards.push_back(card.get());
+    }
+    ASSERT_EQ(cards.size(), std::size(CARDS));
+    std::ranges::sort(cards, {}, &ottra::level::Card::OrderInLayer);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_NEAR(cards[i]->PosX(), CARDS[i].x, 1e-3) << CARDS[i].name;
+        EXPECT_NEAR(cards[i]->PosY(), CARDS[i].y, 1e-3) << CARDS[i].name;
+        EXPECT_NEAR(cards[i]->Rot(), CARDS[i].rot, 1e-3) << CARDS[i].name;
+    }
+}
+
+TEST(LevelEditorJourney, AServerThatCannotBeReachedIsShownFromTheStartOnAndOnEverySave) {
+    const test::TempFolder folder;
+    drive::DriverOptions options;
+    options.platform.window = {.width = 1280, .height = 720};
+    options.platform.settingsFile = folder.Path() / "settings.json";
+    ASSERT_TRUE(
+        platform::FileStore(folder.Path())
+            .WriteText("settings.json", R"({"level_server": ")" + test::ScriptedServer::RefusingAddress() + R"("})"));
+    const LevelEditorSetup setup(options.platform, folder.Path() / "levels");
+    ASSERT_FALSE(setup.OwnServer());
+    options.tool = setup.Entry();
+    std::istringstream script(
+        Paced("wait scene LevelEditor\nwait Message\nframes 10\nexpect texts Load error\nframes 200\n"
+              "tap Add\ntap Save\nwait Message\nframes 10\nexpect texts Save error\n"));
+    std::ostringstream answers;
+    EXPECT_TRUE(drive::RunScript(options, script, answers)) << answers.str();
 }
 
 }  // namespace

@@ -46,8 +46,14 @@ void TutorialStage_03_Undo::OnShow(Ref<ITutorialPlayer> player) {
 }
 
 void TutorialStage_03_Undo::OnLockAreaClick() {
+    // While the drawn card is still on its way there is nothing to take back yet; a press then would pay for an
+    // undo that never comes. The lesson stays until a press that can undo.
+    if (!_undoManager || !_undoManager->IsAvailable()) {
+        return;
+    }
     _undoBtn->Click();
-    // An undo that could not be made (nothing to take back, or no coins for it) must not keep the table locked.
+    // The undo ends the showing as its turn starts. Without the coins for it only the shop came up: the lesson lets
+    // go of the table rather than hold it until the player pays.
     if (IsBusy()) {
         ToHide();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/IViewModelWrapper.h"
+#include "game/managers/IGameUndoManager.h"
 #include "game/view/hud/IUndoBtn.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/player/ITutorialPlayer.h"
@@ -35,6 +36,7 @@ private:
 
     DIVar<game::IViewModelWrapper> _viewModelWrapper;
     DIVar<game::IUndoBtn> _undoBtn;
+    DIVar<game::IGameUndoManager> _undoManager;
     /// The undo button, which moves when the screen turns.
     PointMarker _undoSpot{[this] { return _undoBtn->Pos(); }};
 };

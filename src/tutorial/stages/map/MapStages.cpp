@@ -23,6 +23,7 @@ constexpr float BUILDING_WAIT = 2.0f;       ///< The same for the first building
 constexpr float LEAVE_MUSEUM_WAIT = 4.0f;   ///< Seconds after the last popup before the way out is shown.
 constexpr Vec2 LEVEL_TAP_SIZE{150, 150};    ///< Interface units.
 constexpr Vec2 BUILDING_TAP_SIZE{200, 200};
+constexpr Vec2 BUILD_BUTTON_OFFSET{0, 150};  ///< Interface units from the building's anchor to its build button.
 constexpr const char* BUILDING_ID = "MapItem_01";
 constexpr float IN_VIEW_MARGIN = 0.1f;  ///< Of the view's size on each side, where a point counts as out of view.
 constexpr float SCROLL_TIME = 0.5f;     ///< Seconds to bring a point into view.
@@ -120,19 +121,25 @@ void TutorialStage_06_VisitorBonus::OnShow(Ref<ITutorialPlayer> player) {
 
 Routine TutorialStage_06_VisitorBonus::Point(Ref<ITutorialPlayer> player) {
     co_await LockedWait("TutorialStage_06_VisitorBonus", VISITOR_BONUS_WAIT);
-    // The harvest can turn ready under a popup, which slides the map's panels and this button out of sight; the lock
-    // area over everything would then leave nothing to tap. The lesson points once the popups have gone.
-    co_await Until{[] { return !IsWindowBusy(); }};
-    if (!_btn) {
-        ToHide();
-        co_return;
-    }
-    PointAt(*player, _btn, "HintText_4", false, Guard([this] {
-        if (_btn) {
-            _btn.button->SimulateClick();
+    // A popup, such as the next level's start popup that the map opens by itself, slides the map's panels and this
+    // button out of sight, and the tap area over everything would then leave nothing to tap. The lesson points only
+    // while no popup shows, and steps aside for as long as one does.
+    while (IsBusy()) {
+        co_await Until{[] { return !IsWindowBusy(); }};
+        if (!_btn) {
+            ToHide();
+            co_return;
         }
-        ToHide();
-    }));
+        _elements = PointAt(*player, _btn, "HintText_4", false, Guard([this] {
+            if (_btn) {
+                _btn.button->SimulateClick();
+            }
+            ToHide();
+        }));
+        co_await Until{[this] { return !IsBusy() || IsWindowBusy(); }};
+        FadeOut(_elements);
+        _elements.clear();
+    }
 }
 
 // The next level on the map.
@@ -258,7 +265,9 @@ void TutorialStage_23_Building::OnFirstTap() {
     }
     FadeOut(_elements);
     _elements.clear();
-    // The build button stands on the building's anchor, so the second step points there as well.
+    _building->TryToOpenBuyPanel();
+    // The build button opens above the price.
+    _trackPosOffset = BUILD_BUTTON_OFFSET;
     ShowStep(*_player, "HintText_23_2", Guard([this] { OnSecondTap(); }));
 }
 

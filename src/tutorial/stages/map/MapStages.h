@@ -83,9 +83,11 @@ public:
 private:
     void OnMarker(const MarkedButton& button) override;
     void OnShow(Ref<ITutorialPlayer> player) override;
+    void OnHide() override { _elements.clear(); }
     Routine Point(Ref<ITutorialPlayer> player);
 
     MarkedButton _btn;
+    std::vector<Ref<IElement>> _elements;
 };
 
 /// After the visitors' lesson, points at the highest open level on the map and starts it at the player's tap. The
@@ -111,8 +113,8 @@ private:
     DIVar<profile::IGameProgressManager> _progress;
 };
 
-/// On level 6, walks the player through buying the map's first building: a tap on it, then a tap on its build
-/// button. Meanwhile level 6's start popup does not open by itself.
+/// On level 6, walks the player through buying the map's first building: a tap on it opens its buy panel, and a tap
+/// on the build button there buys it. Meanwhile level 6's start popup does not open by itself.
 class TutorialStage_23_Building final : public MapLessonStage {
 public:
     eTutotrial Tutotrial() const override { return eTutotrial::TUTORIAL_22_BUILDING; }
