@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "map/CoinsPanel.h"
+#include "map/MainHourlyBonusBtn.h"
 #include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
 #include "map/MapPath.h"
