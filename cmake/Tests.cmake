@@ -10,7 +10,7 @@ target_link_libraries(test_support PUBLIC GTest::gmock PRIVATE PkgConfig::SERVER
 
 add_library(pch_tests OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/Empty.cpp)
 target_link_libraries(pch_tests PRIVATE GTest::gmock)
-target_precompile_headers(pch_tests PRIVATE cmake/Precompiled.h <gmock/gmock.h>)
+ottra_precompile(pch_tests <gmock/gmock.h>)
 target_precompile_headers(test_support REUSE_FROM pch_tests)
 
 # Makes tests/<folder> the program test_<folder>. Tests run in the repository's root.

@@ -1,10 +1,5 @@
 #include "map/MainHourlyBonusBtn.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/animation/Animator.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
@@ -20,11 +15,6 @@ void MainHourlyBonusBtn::Describe(Schema<MainHourlyBonusBtn>& schema) {
     schema.Required("timerText", &MainHourlyBonusBtn::_timerText);
     schema.Required("coinsText", &MainHourlyBonusBtn::_coinsText);
     schema.Field("animator", &MainHourlyBonusBtn::_animator);
-}
-
-std::string MainHourlyBonusBtn::TimerText(double seconds) {
-    const auto total = static_cast<long long>(std::floor(std::max(seconds, 0.0)));
-    return fmt::format("{:02}:{:02}", total / 60 % 60, total % 60);
 }
 
 void MainHourlyBonusBtn::SetIsDisableHarvestingActivationLogic(bool isDisabled) {
@@ -94,7 +84,7 @@ void MainHourlyBonusBtn::PlayLookState(bool isPlayReadyAnimation) {
 }
 
 void MainHourlyBonusBtn::RefreshTimer() {
-    _timerText->SetText(TimerText(_harvestingManager->TimeToHarvesting()));
+    _timerText->SetText(FormatCountdown(_harvestingManager->TimeToHarvesting(), eCountdown::MINUTES_OF_HOUR));
 }
 
 void MainHourlyBonusBtn::RefreshCoins() {

@@ -27,9 +27,6 @@ public:
     Vec2 Position() const { return GetTransform().Position(); }
     void PlayNewHourlyBonusAnimation() { ApplyLook(true); }
 
-    /// "mm:ss" of the time left; whole hours are not shown.
-    static std::string TimerText(double seconds);
-
 private:
     void OnStart() override;
     void OnEnable() override { PlayLookState(false); }

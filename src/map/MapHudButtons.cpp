@@ -10,8 +10,8 @@
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "ui/motion/CoroutineInterpolator.h"
+#include "ui/strings/NumberFormat.h"
 #include "ui/strings/StringManager.h"
-#include "windows/shopwindows/ShopWindows.h"
 
 namespace ottra::map {
 
@@ -84,7 +84,7 @@ void OfferRewards::OnWake() {
 }
 
 void OfferRewards::ShowTime() {
-    _remainingTime->SetText(windows::ShopWindowOffer::FormatRemainingTime(_offerManager->RemainingTime()));
+    _remainingTime->SetText(FormatCountdown(_offerManager->RemainingTime(), eCountdown::HOURS));
 }
 
 void OfferRewards::ShowState() {

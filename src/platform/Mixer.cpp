@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 #include <optional>
 
 #include "platform/OggFile.h"
@@ -137,13 +138,17 @@ std::shared_ptr<MixerTrack> Mixer::Play(const std::filesystem::path& file, bool 
     auto track = std::make_shared<MixerTrack>();
     track->volume = volume;
     auto stream = std::make_unique<Stream>(file, isLooped, track);
-    SDL_LockAudioDevice(_device);
-    _streams.push_back(std::move(stream));
-    SDL_UnlockAudioDevice(_device);
+    const std::lock_guard lock(_arrivingLock);
+    _arriving.push_back(std::move(stream));
     return track;
 }
 
 void Mixer::Mix(std::span<float> output) {
+    {
+        const std::lock_guard lock(_arrivingLock);
+        std::ranges::move(_arriving, std::back_inserter(_streams));
+        _arriving.clear();
+    }
     std::ranges::fill(output, 0.0f);
     _decoded.resize(output.size());
     for (const auto& stream : _streams) {

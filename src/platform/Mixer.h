@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -39,8 +40,12 @@ private:
     class Stream;
 
     std::uint32_t _device = 0;
-    std::vector<std::unique_ptr<Stream>> _streams;
+    std::vector<std::unique_ptr<Stream>> _streams;  ///< The sound thread's own.
     std::vector<float> _decoded;
+    /// Sounds that the game has started since the last `Mix`. They pass through a lock of their own, which the sound
+    /// thread holds only to take them: the device's lock would keep the game waiting while a whole block is decoded.
+    std::mutex _arrivingLock;
+    std::vector<std::unique_ptr<Stream>> _arriving;
 };
 
 }  // namespace ottra::platform

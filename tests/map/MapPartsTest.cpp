@@ -131,14 +131,6 @@ TEST_F(MapPartsTest, ThePathBlendsTheNearestPointsOnEitherSideOfAnX) {
     }
 }
 
-TEST(HourlyBonusTest, TheCountdownShowsMinutesAndSecondsWithoutTheHours) {
-    const std::vector<std::pair<double, std::string>> cases{
-        {3725, "02:05"}, {59.9, "00:59"}, {-4, "00:00"}, {600, "10:00"}};
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(MainHourlyBonusBtn::TimerText(seconds), text) << seconds;
-    }
-}
-
 TEST(MoveLockersTest, APanelRisesOnlyWhileEveryHeldLockerAsksForIt) {
     MoveLockers lockers;
     EXPECT_FALSE(lockers.IsRaised());

@@ -13,7 +13,6 @@
 #include "engine/text/Label.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
-#include "museum/scene/MuseumButton.h"
 #include "museum/scene/MuseumFirstWindow.h"
 #include "museum/scene/MuseumHarvestingCoin.h"
 #include "museum/scene/MuseumItemHelper.h"
@@ -411,13 +410,6 @@ TEST_F(MuseumSceneTest, EachExhibitHasItsIconAndName) {
     EXPECT_EQ(MuseumItemHelper::GetIconImageId(*item), "MuseumItemIcon30");
     EXPECT_EQ(MuseumItemHelper::Name(*item), GetString("MUSEUM_ITEM_CAPTION_30"));
     EXPECT_FALSE(MuseumItemHelper::Name(*item).empty());
-}
-
-TEST(MuseumButtonTest, TheCountdownShowsMinutesAndSeconds) {
-    const std::pair<double, const char*> cases[] = {{4500, "75:00"}, {59, "00:59"}, {59.9, "00:59"}, {-3, "00:00"}};
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(MuseumButton::FormatCountdown(seconds), text) << seconds;
-    }
 }
 
 }  // namespace

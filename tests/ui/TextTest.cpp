@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 
 #include "platform/Platform.h"
 #include "support/LogCapture.h"
@@ -21,6 +22,29 @@ TEST(NumberFormat, GroupsDigitsAndShortensThousands) {
     EXPECT_EQ(StringUtils::InsertDigitSpacing("12 345", 0, 1), "12345");
     for (const auto& [value, text] : {std::pair(999, "999"), {10000, "10K"}, {1050, "1.05K"}, {1005, "1.005K"}}) {
         EXPECT_EQ(StringUtils::GetThousandValue(value), text);
+    }
+}
+
+TEST(NumberFormat, ACountdownShowsWholeSecondsInEachOfItsForms) {
+    struct Case {
+        double seconds;
+        eCountdown form;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4500, eCountdown::MINUTES, "75:00"},
+        {59.9, eCountdown::MINUTES, "00:59"},
+        {-3, eCountdown::MINUTES, "00:00"},
+        {3725, eCountdown::MINUTES_OF_HOUR, "02:05"},
+        {600, eCountdown::MINUTES_OF_HOUR, "10:00"},
+        {-4, eCountdown::MINUTES_OF_HOUR, "00:00"},
+        {3725, eCountdown::HOURS, "01 : 02 : 05"},
+        {360000, eCountdown::HOURS, "100 : 00 : 00"},
+        {-4, eCountdown::HOURS, "00 : 00 : 00"},
+        {std::numeric_limits<double>::quiet_NaN(), eCountdown::HOURS, "00 : 00 : 00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatCountdown(c.seconds, c.form), c.text) << c.seconds;
     }
 }
 

@@ -66,12 +66,6 @@ protected:
     Videos _videos;
 };
 
-TEST(OfferRemainingTime, ShowsHoursMinutesAndSecondsOfTwoDigitsAtLeast) {
-    EXPECT_EQ(ShopWindowOffer::FormatRemainingTime(3725), "01 : 02 : 05");
-    EXPECT_EQ(ShopWindowOffer::FormatRemainingTime(-4), "00 : 00 : 00");
-    EXPECT_EQ(ShopWindowOffer::FormatRemainingTime(360000), "100 : 00 : 00");
-}
-
 TEST_F(ShopWindowsTest, AProductThatTheConfigurationLacksHasNoTileAndTheOthersFill) {
     ShopWindow::Create(NoteShop());
     Settle();

@@ -1,5 +1,7 @@
 #include "drive/LoadCommand.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/loading/SceneLoader.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"

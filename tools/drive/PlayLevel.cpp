@@ -10,6 +10,7 @@
 #include "drive/GameLook.h"
 #include "drive/Look.h"
 #include "drive/PlayReport.h"
+#include "drive/SceneSearch.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "drive/TableCommands.h"
@@ -61,7 +62,7 @@ eResult ResultOnScreen() {
 
 /// The table takes a tap: no turn runs, nothing locks the interface and no popup is open or moving.
 bool IsReady() {
-    const Ref<game::ViewModelWrapper> wrapper = Engine::Get().Scenes().FindComponent<game::ViewModelWrapper>();
+    const Ref<game::ViewModelWrapper> wrapper = FindInScenes<game::ViewModelWrapper>();
     const Ref<WindowManager> windows = WindowManager::Inst();
     return wrapper && !wrapper->IsBusy() && InputLock::IsGuiEnabled() && !(windows && windows->IsBusy());
 }
@@ -69,16 +70,6 @@ bool IsReady() {
 /// The card that the move taps: for the talon, its top card.
 int TappedCard(const model::ModelBase::Context& table, const bot::Move& move) {
     return move.kind == bot::Move::eKind::TALON ? table.Talon().TalonCards().back()->Id() : move.cardId;
-}
-
-/// Where to tap the first shown object that has a component of that kind.
-template <typename Kind>
-std::optional<Vec2> PointOf() {
-    SceneObject* found = nullptr;
-    Engine::Get().Scenes().Walk(
-        [&](SceneObject& object) { found = found ? found : (object.FindComponent<Kind>() ? &object : nullptr); },
-        eInactive::SKIP);
-    return found ? FindTapPoint(*found) : std::nullopt;
 }
 
 /// The button that a lesson lights and lets alone through its lock area, when one is shown.
@@ -92,13 +83,13 @@ std::optional<Vec2> NextTap(const model::ModelBase::Context& table) {
     const std::optional<bot::Move> move = bot::ChooseMove(table);
     if (!move) {
         // With the talon spent the level is ended by its button, which shows once a running combo has been banked.
-        const std::optional<Vec2> end = PointOf<game::IEndGameBtn>();
-        return end ? end : PointOf<game::IEndComboButton>();
+        const std::optional<Vec2> end = FindTapPointOf<game::IEndGameBtn>();
+        return end ? end : FindTapPointOf<game::IEndComboButton>();
     }
     SceneObject* card = FindCardView(TappedCard(table, *move));
     std::optional<Vec2> point = card ? FindTapPoint(*card) : std::nullopt;
     if (!point && move->kind == bot::Move::eKind::TALON) {
-        point = PointOf<game::IEndComboButton>();
+        point = FindTapPointOf<game::IEndComboButton>();
     }
     return point;
 }

@@ -12,6 +12,7 @@
 #include "drive/Look.h"
 #include "drive/PlayLevel.h"
 #include "drive/PlayReport.h"
+#include "drive/SceneSearch.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "engine/Engine.h"
@@ -146,7 +147,7 @@ std::optional<Vec2> AnswerNoWay() {
 /// The map takes the bot's own taps only once its arrival has ended: before, a start could cut short what the arrival
 /// still has to do, such as closing the chapter.
 bool IsMapArrivalOver() {
-    const Ref<map::MapMediator> mediator = Engine::Get().Scenes().FindComponent<map::MapMediator>();
+    const Ref<map::MapMediator> mediator = FindInScenes<map::MapMediator>();
     return mediator && mediator->IsStartCompleted();
 }
 
@@ -184,8 +185,7 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
         const bool isPopupOpen = windows && !windows->OpenWindows().empty();
         const bool isOnMap = LookAtScene() == "Map";
         const bool hasArrived = HasArrived(target);
-        const bool isArrivalOver = IsMapArrivalOver();
-        if (!InputLock::IsGuiEnabled() || (isOnMap && !isPopupOpen && !isArrivalOver)) {
+        if (!InputLock::IsGuiEnabled() || (isOnMap && !isPopupOpen && !IsMapArrivalOver())) {
             quietFrames = 0;
             driver.RunFrames();
             continue;
@@ -237,8 +237,11 @@ void PlayTo(Driver& driver, Arguments& arguments, Json& answer) {
             point = point ? point : ForwardButton(buttons, ARRIVED_BUTTONS);
         } else if (isOnMap) {
             point = ForwardButton(buttons, SKIP_BUTTON);
-            if (!point && (quietFrames += SETTLE_FRAMES) >= SETTLED_FRAMES) {
-                break;
+            if (!point) {
+                quietFrames += SETTLE_FRAMES;
+                if (quietFrames >= SETTLED_FRAMES) {
+                    break;
+                }
             }
         }
         if (!point && !hasArrived) {

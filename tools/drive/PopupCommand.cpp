@@ -1,15 +1,15 @@
 #include "drive/PopupCommand.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "base/Json.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
+#include "datacache/Archive.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "engine/scene/Instantiate.h"
@@ -56,10 +56,11 @@ const conf::IConf& Configuration() {
     if (const Ref<conf::IConf> bound = DI::Get<conf::IConf>()) {
         return *bound;
     }
-    std::ifstream file(platform::Current().builtData / "conf.json");
-    const std::optional<Json> document = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+    const std::optional<std::string> text =
+        platform::ReadWholeFile(platform::Current().builtData / datacache::CONF_FILE_NAME);
+    const std::optional<Json> document = text ? ParseJson(*text) : std::nullopt;
     if (!document) {
-        throw DriveError("The built data has no readable conf.json");
+        throw DriveError(std::string("The built data has no readable ") + datacache::CONF_FILE_NAME);
     }
     const auto conf = std::make_shared<conf::Conf>(*document);
     DI::Bind<conf::IConf>(conf);

@@ -1,5 +1,6 @@
 #include "drive/Progress.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/DI.h"
@@ -16,6 +17,7 @@ namespace {
 using profile::eTutotrial;
 
 constexpr int LEVELS_PER_CHAPTER = 20;
+constexpr int MAX_STARS = 3;
 
 /// The level of each lesson that belongs to one, and how many passes retire it.
 struct LessonLevel {
@@ -62,9 +64,9 @@ void Progress(Driver& /*driver*/, Arguments& arguments, Json& answer) {
         throw DriveError("The profile is being changed already");
     }
     profile::GameProgressProfile& progress = transaction.GameProgress();
-    if (level > 1) {
-        progress.ChangeCurrentLevel(level - 1);
-        progress.CompleteCurrentLevel(3);
+    for (int won = 1; won < level; ++won) {
+        progress.ChangeCurrentLevel(won);
+        progress.CompleteCurrentLevel(MAX_STARS);
         progress.MoveCurrentLevelToCompleted();
     }
     progress.ChangeCurrentLevel(level);

@@ -146,6 +146,13 @@ std::optional<Vec2> FindTapPoint(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Vec2> FindTapPoint(const std::function<bool(const SceneObject&)>& isWanted) {
+    SceneObject* found = nullptr;
+    Engine::Get().Scenes().Walk([&](SceneObject& object) { found = found || !isWanted(object) ? found : &object; },
+                                eInactive::SKIP);
+    return found ? FindTapPoint(*found) : std::nullopt;
+}
+
 std::vector<TapTarget> FindButtons() {
     Picker picker;
     return FindButtons(picker);

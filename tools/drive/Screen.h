@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ std::vector<SceneObject*> FindActive(std::string_view name);
 std::optional<Vec2> FindTapPoint(SceneObject& object);
 /// Of the first object of that name that has one.
 std::optional<Vec2> FindTapPoint(std::string_view name);
+/// Of the first active object, in hierarchy order, for which `isWanted` holds.
+std::optional<Vec2> FindTapPoint(const std::function<bool(const SceneObject&)>& isWanted);
+/// Of the first active object with a component of that kind.
+template <typename Kind>
+std::optional<Vec2> FindTapPointOf() {
+    return FindTapPoint([](const SceneObject& object) { return object.FindComponent<Kind>() != nullptr; });
+}
 
 struct TapTarget {
     SceneObject* object;

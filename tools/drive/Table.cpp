@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drive/SceneSearch.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ViewModelWrapper.h"
@@ -21,7 +22,7 @@ bool Holds(const model::ModelBase::CardList& cards, int cardId) {
 }  // namespace
 
 const model::ModelBase::Context* FindTable() {
-    const Ref<game::ViewModelWrapper> wrapper = Engine::Get().Scenes().FindComponent<game::ViewModelWrapper>();
+    const Ref<game::ViewModelWrapper> wrapper = FindInScenes<game::ViewModelWrapper>();
     return wrapper ? &wrapper->Model().ModelContext() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/GameLook.h"
+#include "drive/SceneSearch.h"
 #include "drive/Screen.h"
 #include "drive/Table.h"
 #include "engine/Engine.h"
@@ -35,20 +36,11 @@ bool IsLevelOver() {
 
 /// The level has been dealt, no turn runs and nothing locks the interface.
 bool IsTableTakingTaps() {
-    const Ref<game::ViewModelWrapper> wrapper = Engine::Get().Scenes().FindComponent<game::ViewModelWrapper>();
+    const Ref<game::ViewModelWrapper> wrapper = FindInScenes<game::ViewModelWrapper>();
     const model::ModelBase::Context* table = FindTable();
     const bool isDealt = table && !(table->Field().AllCards().empty() && table->Talon().TalonCards().empty() &&
                                     table->Talon().UsedCards().empty());
     return isDealt && wrapper && !wrapper->IsBusy() && InputLock::IsGuiEnabled();
-}
-
-template <typename T>
-std::optional<Vec2> TapPointOf() {
-    SceneObject* found = nullptr;
-    Engine::Get().Scenes().Walk(
-        [&](SceneObject& object) { found = found ? found : (object.FindComponent<T>() ? &object : nullptr); },
-        eInactive::SKIP);
-    return found ? FindTapPoint(*found) : std::nullopt;
 }
 
 }  // namespace
@@ -89,9 +81,9 @@ void Turn(Driver& driver, Arguments& arguments, Json& answer) {
     } else {
         // A run still open hides the end button: its own button banks it first.
         answer["card"] = nullptr;
-        point = TapPointOf<game::IEndGameBtn>();
+        point = FindTapPointOf<game::IEndGameBtn>();
         if (!point) {
-            point = TapPointOf<game::IEndComboButton>();
+            point = FindTapPointOf<game::IEndComboButton>();
         }
     }
     if (!point) {
@@ -104,7 +96,7 @@ void Turn(Driver& driver, Arguments& arguments, Json& answer) {
             throw DriveError("The turn did not release the input");
         }
         answer["inFlight"] = !LookAtStrays().empty();
-        const std::optional<Vec2> undo = TapPointOf<game::IUndoBtn>();
+        const std::optional<Vec2> undo = FindTapPointOf<game::IUndoBtn>();
         if (!undo) {
             throw DriveError("The undo button cannot be tapped");
         }

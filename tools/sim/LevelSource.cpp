@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <fmt/std.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "base/Json.h"
@@ -12,18 +10,17 @@
 #include "core/CheatsDefine.h"
 #include "crypto/ZipArchive.h"
 #include "datacache/Archive.h"
+#include "platform/FileStore.h"
 
 namespace ottra::sim {
 namespace {
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) {
         throw std::runtime_error(fmt::format("Cannot read {}", file));
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 
 }  // namespace
@@ -35,24 +32,34 @@ ShippedData::ShippedData(const std::filesystem::path& builtData) {
     if (!archive) {
         throw std::runtime_error(fmt::format("{} does not open with the key of the settings", file));
     }
-    _payload = std::move(archive->payload);
-    const std::optional<Bytes> document = ZipArchive::Extract(_payload, datacache::CONF_FILE_NAME);
-    if (!document) {
+    std::optional<std::vector<ZipArchive::File>> files = ZipArchive::ExtractAll(archive->payload);
+    if (!files) {
+        throw std::runtime_error(fmt::format("{} is damaged", file));
+    }
+    for (ZipArchive::File& packed : *files) {
+        _files.try_emplace(std::move(packed.name), std::move(packed.data));  // The first of a name counts.
+    }
+    const auto document = _files.find(datacache::CONF_FILE_NAME);
+    if (document == _files.end()) {
         throw std::runtime_error(fmt::format("{} holds no configuration", file));
     }
-    const std::optional<Json> json = ParseJson(AsText(*document));
+    const std::optional<Json> json = ParseJson(AsText(document->second));
     if (!json) {
         throw std::runtime_error(fmt::format("The configuration in {} does not parse", file));
     }
     _conf = std::make_shared<conf::Conf>(*json);
 }
 
-std::shared_ptr<level::Level> ShippedData::Level(int number) const {
-    const std::optional<Bytes> text = ZipArchive::Extract(_payload, datacache::LevelFileName(number));
-    return text ? level::ParseLevel(number, AsText(*text)) : nullptr;
+std::shared_ptr<const level::Level> ShippedData::Level(int number) const {
+    const auto [known, isNew] = _levels.try_emplace(number);
+    if (isNew) {
+        const auto text = _files.find(datacache::LevelFileName(number));
+        known->second = text != _files.end() ? level::ParseLevel(number, AsText(text->second)) : nullptr;
+    }
+    return known->second;
 }
 
-std::shared_ptr<level::Level> ReadLevelFile(const std::filesystem::path& file) {
+std::shared_ptr<const level::Level> ReadLevelFile(const std::filesystem::path& file) {
     const int number = Parse<int>(file.stem().string()).value_or(0);
     auto level = level::ParseLevel(number, ReadText(file));
     if (!level) {

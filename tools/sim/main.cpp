@@ -33,9 +33,9 @@ Range ReadRange(const std::string& text) {
     return {*first, *last};
 }
 
-std::vector<std::shared_ptr<level::Level>> ChooseLevels(const sim::ShippedData& shipped, Range range,
-                                                        const std::vector<std::string>& files) {
-    std::vector<std::shared_ptr<level::Level>> levels;
+std::vector<std::shared_ptr<const level::Level>> ChooseLevels(const sim::ShippedData& shipped, Range range,
+                                                              const std::vector<std::string>& files) {
+    std::vector<std::shared_ptr<const level::Level>> levels;
     for (const std::string& file : files) {
         levels.push_back(sim::ReadLevelFile(file));
     }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -31,6 +33,18 @@ struct Entry {
     std::shared_ptr<const Loaded> loaded;
 };
 
+using ClipEntries = ByName<Entry<fs::path, AudioClip>>;
+
+/// Each clip of `clips` that opens, with nothing loaded yet.
+ClipEntries OpenClips(ClipEntries clips) {
+    for (auto& [name, entry] : clips) {
+        if (const auto file = platform::SoundFile::Open(entry.source)) {
+            entry.loaded = std::make_shared<AudioClip>(name, *file);
+        }
+    }
+    return clips;
+}
+
 /// What is known of one folder of built data.
 struct Catalogue {
     explicit Catalogue(fs::path root) : folder(std::move(root)) {
@@ -45,11 +59,28 @@ struct Catalogue {
                 clips[file.path().stem()].source = file.path();
             }
         }
+        // Opening a clip reads its headers and sets a decoder up to learn its length: a fraction of a millisecond from
+        // a warm disk cache, far more from a cold disk, in the frame that first plays it. So they are all opened at
+        // once, on a thread of their own.
+        openedClips = std::async(std::launch::async, OpenClips, clips);
+    }
+
+    /// Takes the clips that the thread opened, once it is done, for those that are not open yet.
+    void TakeOpenedClips() {
+        if (!openedClips.valid() || openedClips.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        for (auto& [name, opened] : openedClips.get()) {
+            if (Entry<fs::path, AudioClip>& entry = clips.at(name); !entry.loaded) {
+                entry.loaded = std::move(opened.loaded);
+            }
+        }
     }
 
     fs::path folder;
     ByName<Entry<std::string, Sprite>> sprites;  ///< The source is the rest of its line in the index.
-    ByName<Entry<fs::path, AudioClip>> clips;
+    ClipEntries clips;
+    std::future<ClipEntries> openedClips;  ///< Waited for, if need be, when the catalogue goes.
     ByName<std::shared_ptr<const Font>> fonts;
     ByName<std::weak_ptr<Material>> materials;
 };
@@ -114,12 +145,14 @@ std::vector<std::string> SpriteNames(std::string_view atlas) {
 
 AudioClipPtr FindAudioClip(std::string_view name) {
     Catalogue& catalogue = CurrentCatalogue();
+    catalogue.TakeOpenedClips();
     const auto found = catalogue.clips.find(name);
     if (found == catalogue.clips.end()) {
         return nullptr;
     }
     auto& entry = found->second;
     if (!entry.loaded) {
+        // Asked for before the thread is done: opened here, and the thread's copy is dropped.
         if (const auto file = platform::SoundFile::Open(entry.source)) {
             entry.loaded = std::make_shared<AudioClip>(found->first, *file);
         }

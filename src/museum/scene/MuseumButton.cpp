@@ -1,23 +1,14 @@
 #include "museum/scene/MuseumButton.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "base/Text.h"
 #include "engine/Time.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "ui/sound/SoundCutter.h"
+#include "ui/strings/NumberFormat.h"
 #include "ui/strings/StringManager.h"
 
 namespace ottra::museum {
-
-std::string MuseumButton::FormatCountdown(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, std::trunc(seconds)));
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
 
 bool MuseumButton::IsReady(const profile::IHarvestingManager& harvest) {
     return harvest.IsCanHarvest() && harvest.Enable();
@@ -101,7 +92,8 @@ std::string MuseumButtonForMap::GetText() const {
 }
 
 std::string MuseumButtonForMap::CountdownText() const {
-    return ReplaceAll(GetString(_switchableTextId), "[n]", FormatCountdown(_harvestManager->TimeToHarvesting()));
+    return ReplaceAll(GetString(_switchableTextId), "[n]",
+                      FormatCountdown(_harvestManager->TimeToHarvesting(), eCountdown::MINUTES));
 }
 
 void MuseumButtonForMap::SetLabelAlpha(float alpha) {
@@ -125,7 +117,7 @@ void MuseumButtonForMuseum::OnFrame() {
 void MuseumButtonForMuseum::Refresh() {
     Activate(IsReady(*_harvestManager));
     if (!_atcive) {
-        _timerText->SetText(FormatCountdown(_harvestManager->TimeToHarvesting()));
+        _timerText->SetText(FormatCountdown(_harvestManager->TimeToHarvesting(), eCountdown::MINUTES));
     }
 }
 

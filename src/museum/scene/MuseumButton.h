@@ -22,9 +22,6 @@ public:
     /// With the new state, true for ready.
     virtual const Event<bool>& OnActivate() const = 0;
 
-    /// Minutes and seconds, "MM:SS"; the minutes may pass 59, a time past counts as "00:00".
-    static std::string FormatCountdown(double seconds);
-
 protected:
     /// The harvest is switched on and ready.
     static bool IsReady(const profile::IHarvestingManager& harvest);

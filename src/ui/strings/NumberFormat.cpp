@@ -41,4 +41,14 @@ std::string StringUtils::InsertDigitSpacing(std::string_view value, int groupeCo
     return text;
 }
 
+std::string FormatCountdown(double seconds, eCountdown form) {
+    const auto whole = TruncateToInt<std::int64_t>(std::max(seconds, 0.0));
+    switch (form) {
+        case eCountdown::MINUTES: return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+        case eCountdown::MINUTES_OF_HOUR: return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+        case eCountdown::HOURS: return fmt::format("{:02} : {:02} : {:02}", whole / 3600, whole / 60 % 60, whole % 60);
+    }
+    return {};
+}
+
 }  // namespace ottra

@@ -21,4 +21,14 @@ struct StringUtils {
                                           bool isRevesse = false);
 };
 
+/// How much of a countdown a label shows. Each number has two digits at least.
+enum class eCountdown {
+    MINUTES,          ///< "75:00" for 4,500 s: the minutes run on past the hour.
+    MINUTES_OF_HOUR,  ///< "15:00" for 4,500 s: whole hours are left out.
+    HOURS,            ///< "01 : 15 : 00" for 4,500 s; the hours run on past a day.
+};
+
+/// The whole seconds of `seconds`, a negative time counting as none, as a countdown.
+std::string FormatCountdown(double seconds, eCountdown form);
+
 }  // namespace ottra

@@ -94,7 +94,7 @@ void OfferPopup::OnDestroy() {
 
 void OfferPopup::ShowTime() {
     if (const Ref<profile::IOfferManager> offers = DI::Get<profile::IOfferManager>()) {
-        _remainingTime->SetText(ShopWindowOffer::FormatRemainingTime(offers->RemainingTime()));
+        _remainingTime->SetText(FormatCountdown(offers->RemainingTime(), eCountdown::HOURS));
     }
 }
 

@@ -167,11 +167,6 @@ void ShopWindowOffer::Describe(Schema<ShopWindowOffer>& schema) {
     schema.Required("discountText", &ShopWindowOffer::_discountText);
 }
 
-std::string ShopWindowOffer::FormatRemainingTime(int seconds) {
-    const int left = std::max(0, seconds);
-    return fmt::format("{:02} : {:02} : {:02}", left / 3600, left / 60 % 60, left % 60);
-}
-
 void ShopWindowOffer::OnWake() {
     const Ref<profile::IOfferManager> offers = DI::Get<profile::IOfferManager>();
     if (!offers) {
@@ -189,7 +184,7 @@ void ShopWindowOffer::OnWake() {
 
 void ShopWindowOffer::ShowTime() {
     if (const Ref<profile::IOfferManager> offers = DI::Get<profile::IOfferManager>()) {
-        _remainingTime->SetText(FormatRemainingTime(offers->RemainingTime()));
+        _remainingTime->SetText(FormatCountdown(offers->RemainingTime(), eCountdown::HOURS));
     }
 }
 

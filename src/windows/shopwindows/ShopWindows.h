@@ -110,9 +110,6 @@ class ShopWindowOffer final : public Component {
 public:
     static void Describe(Schema<ShopWindowOffer>& schema);
 
-    /// "hh : mm : ss", the seconds clamped at 0; the hours may take more than two digits.
-    static std::string FormatRemainingTime(int seconds);
-
 private:
     void OnWake() override;
     void ShowTime();

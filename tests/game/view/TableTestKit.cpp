@@ -14,18 +14,6 @@ void TestCard::SetRot(float degrees) {
     GetTransform().SetRotation(degrees);
 }
 
-void TestCard::SetPosComplex(const sCardPosComplex& pos) {
-    if (pos.Pos) {
-        SetPos(*pos.Pos);
-    }
-    if (pos.Rot) {
-        SetRot(*pos.Rot);
-    }
-    if (pos.Scale) {
-        SetScale(*pos.Scale);
-    }
-}
-
 void TestCard::RemoveFromCurrentContainer() {
     if (!_source) {
         _source = Object().Parent() != nullptr ? &Object().Parent()->GetTransform() : nullptr;

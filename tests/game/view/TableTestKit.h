@@ -79,7 +79,6 @@ public:
     float Scale() const override { return GetTransform().LocalScale().x; }
     void SetScale(float scale) override { GetTransform().SetLocalScale(scale); }
     sCardPosComplex PosComplex() const override { return {.Pos = Pos(), .Rot = Rot(), .Scale = Scale()}; }
-    void SetPosComplex(const sCardPosComplex& pos) override;
     bool IsShirt() const override { return false; }
     void Destroy() override { Object().Destroy(); }
     void RemoveFromCurrentContainer() override;

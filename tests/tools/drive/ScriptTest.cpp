@@ -4,7 +4,11 @@
 #include <sstream>
 
 #include "base/Text.h"
+#include "core/DI.h"
+#include "drive/Arguments.h"
+#include "drive/Progress.h"
 #include "drive/Script.h"
+#include "profile/managers/GameProgressManager.h"
 
 namespace ottra::drive {
 namespace {
@@ -69,6 +73,24 @@ TEST(ScriptTest, PlayToReportsTheWholeScriptChapterByChapter) {
     EXPECT_LE(chapter["stars"].get<int>(), 9);
     EXPECT_GT(chapter["coins_earned"].get<int>(), 0);
     EXPECT_EQ(report["level"], 4);
+}
+
+TEST(ProgressTest, EveryLevelBeforeTheTargetIsWonWithThreeStarsAndTheTargetIsNext) {
+    const LogWatch log;
+    Driver driver({}, log);
+    ASSERT_TRUE(driver.RunUntil([] { return static_cast<bool>(DI::Get<profile::IGameProgressManager>()); }));
+    Arguments arguments("25");
+    Json answer;
+    Progress(driver, arguments, answer);
+    const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+    EXPECT_EQ(progress->MaxOpenedLevelId(), 25);
+    EXPECT_EQ(progress->CurrentLevel().LevelId(), 25);
+    for (int level = 1; level < 25; ++level) {
+        const auto* record = progress->TryGetCompletedLevel(level);
+        ASSERT_TRUE(record) << level;
+        EXPECT_EQ(record->StarsCount(), 3) << level;
+    }
+    EXPECT_FALSE(progress->TryGetCompletedLevel(25));
 }
 
 }  // namespace

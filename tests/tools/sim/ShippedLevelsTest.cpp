@@ -66,8 +66,8 @@ protected:
     ShippedData _shipped{_platform.builtData};
 
     /// Every shipped level, the first at index 0.
-    std::vector<std::shared_ptr<level::Level>> _levels = [this] {
-        std::vector<std::shared_ptr<level::Level>> levels;
+    std::vector<std::shared_ptr<const level::Level>> _levels = [this] {
+        std::vector<std::shared_ptr<const level::Level>> levels;
         while (auto next = _shipped.Level(static_cast<int>(levels.size()) + 1)) {
             levels.push_back(std::move(next));
         }

@@ -27,8 +27,13 @@ TEST_F(SimulationTest, TheSameSeedPlaysTheSameGamesOfAShippedLevel) {
     EXPECT_EQ(first.WinRate(), 1) << "the first lesson is an easy one";
 }
 
-TEST_F(SimulationTest, ALevelThatIsNotShippedIsNull) {
+TEST_F(SimulationTest, EachShippedLevelIsReadOnceAndOneThatIsNotShippedIsNull) {
+    const auto level = _shipped.Level(2);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->LevelNumber(), 2);
+    EXPECT_EQ(_shipped.Level(2), level);
     EXPECT_FALSE(_shipped.Level(100000));
+    EXPECT_FALSE(_shipped.Level(100000)) << "asked again";
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ public:
     float Scale() const override { return 1; }
     void SetScale(float /*scale*/) override {}
     game::sCardPosComplex PosComplex() const override { return {}; }
-    void SetPosComplex(const game::sCardPosComplex& /*pos*/) override {}
     bool IsShirt() const override { return _isShirt; }
     void Destroy() override {}
     void RemoveFromCurrentContainer() override {}

@@ -75,18 +75,6 @@ sCardPosComplex Card::PosComplex() const {
     return {.Pos = Pos(), .Rot = Rot(), .Scale = Scale()};
 }
 
-void Card::SetPosComplex(const sCardPosComplex& pos) {
-    if (pos.Pos) {
-        SetPos(*pos.Pos);
-    }
-    if (pos.Rot) {
-        SetRot(*pos.Rot);
-    }
-    if (pos.Scale) {
-        SetScale(*pos.Scale);
-    }
-}
-
 void Card::Destroy() {
     Object().Destroy();
 }

@@ -45,7 +45,6 @@ public:
     float Scale() const final;
     void SetScale(float scale) final;
     sCardPosComplex PosComplex() const final;
-    void SetPosComplex(const sCardPosComplex& pos) final;
     bool IsShirt() const final { return _isShirt; }
     void Destroy() final;
     void RemoveFromCurrentContainer() final;

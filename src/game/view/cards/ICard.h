@@ -48,7 +48,7 @@ public:
     virtual void SetScale(float scale) = 0;
     /// The getter fills every member; the setter applies only those present: position, then rotation, then scale.
     virtual sCardPosComplex PosComplex() const = 0;
-    virtual void SetPosComplex(const sCardPosComplex& pos) = 0;
+    void SetPosComplex(const sCardPosComplex& pos);
 
     /// True while the back is shown.
     virtual bool IsShirt() const = 0;

@@ -93,6 +93,15 @@ Ref<IPlacement> CardController::GetPlacement(model::eCardPlace place) const {
     return nullptr;
 }
 
+Ref<view::ICard> CardController::TakeOff(model::eCardPlace place, int id) {
+    const auto placement = GetPlacement(place);
+    Ref<view::ICard> view = placement ? placement->Removing(id) : nullptr;
+    if (view) {
+        _cards.erase(id);
+    }
+    return view;
+}
+
 Ref<view::IBloodsuckerView> CardController::CreateBloodsucker(
     const model::ModelBase::IBloodsuckerForView& bloodsucker) {
     const auto card = GetCard(bloodsucker.Card()->Id());

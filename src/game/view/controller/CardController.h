@@ -81,6 +81,8 @@ private:
     // Lookups. A miss is reported and gives none; the handler then stops before it animates or locks.
     Ref<view::ICard> GetCard(int id) const;
     Ref<IPlacement> GetPlacement(model::eCardPlace place) const;
+    /// Takes the card's view off that place and out of `_cards`; none when the place does not hold it.
+    Ref<view::ICard> TakeOff(model::eCardPlace place, int id);
     Ref<view::IBloodsuckerView> CreateBloodsucker(const model::ModelBase::IBloodsuckerForView& bloodsucker);
     Ref<view::IBloodsuckerView> RemoveBloodsucker(const model::ModelBase::IBloodsuckerForView& bloodsucker);
     Ref<view::IBloodsuckerView> TryGetBloodsucker(const model::ModelBase::IBloodsuckerForView& bloodsucker) const;

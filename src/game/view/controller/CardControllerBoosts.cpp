@@ -122,12 +122,10 @@ void CardController::OnAddWindMillCardToTalon(const CardView& card, int talonInd
 }
 
 void CardController::OnUseBoostWindMillStart(const CardView& card) {
-    const auto used = GetPlacement(eCardPlace::TALON_USED);
-    const auto view = used ? used->Removing(card->Id()) : nullptr;
+    const auto view = TakeOff(eCardPlace::TALON_USED, card->Id());
     if (!view) {
         return;
     }
-    _cards.erase(card->Id());
     const auto container = CreateWait();
     container->Init(view, true);
     if (const auto fx = Fx(view)) {
@@ -138,12 +136,10 @@ void CardController::OnUseBoostWindMillStart(const CardView& card) {
 }
 
 void CardController::OnUseBoostWindMillOnCard(const CardView& card) {
-    const auto field = GetPlacement(eCardPlace::FIELD);
-    const auto view = field ? field->Removing(card->Id()) : nullptr;
+    const auto view = TakeOff(eCardPlace::FIELD, card->Id());
     if (!view) {
         return;
     }
-    _cards.erase(card->Id());
     const auto container = CreateMove();
     container->Init(view, true);
     if (const auto fx = Fx(view)) {

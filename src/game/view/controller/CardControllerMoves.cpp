@@ -139,12 +139,10 @@ void CardController::OnCardCreate(eCardPlace place, const CardView& card, const 
 }
 
 void CardController::OnCardDestroy(eCardPlace place, const CardView& card, model::eCardDestroy destroyType) {
-    const auto placement = GetPlacement(place);
-    const auto view = placement ? placement->Removing(card->Id()) : nullptr;
+    const auto view = TakeOff(place, card->Id());
     if (!view) {
         return;
     }
-    _cards.erase(card->Id());
     if (destroyType == model::eCardDestroy::BOOST_CUT) {
         PlayBoostCut(view);
         return;
@@ -276,12 +274,10 @@ void CardController::OnPreWildMoveToUsedTalon(const CardView& /*card*/) {
 }
 
 void CardController::OnCardsToTalonTakeStart(const CardView& card) {
-    const auto field = GetPlacement(eCardPlace::FIELD);
-    const auto view = field ? field->Removing(card->Id()) : nullptr;
+    const auto view = TakeOff(eCardPlace::FIELD, card->Id());
     if (!view) {
         return;
     }
-    _cards.erase(card->Id());
     const Ref<CardContainerAddToTalon> container = Clone(*_cardContainerAddToTalonPrefab, GetTransform());
     container->Init(view, true);
     _cardAddToTalonProc = container;

@@ -266,12 +266,10 @@ void CardController::OnPrepareTakeLadder(const Snapshot<Model::LadderCardView>& 
 }
 
 void CardController::OnTakeLadder(const Snapshot<Model::LadderCardView>& ladder) {
-    const auto field = GetPlacement(eCardPlace::FIELD);
-    const auto view = field ? field->Removing(ladder->Id()) : nullptr;
+    const auto view = TakeOff(eCardPlace::FIELD, ladder->Id());
     if (!view) {
         return;
     }
-    _cards.erase(ladder->Id());
     const auto container = CreateMove();
     container->Init(view, true);
     Lock();
