@@ -616,19 +616,21 @@ def build():
                    + "".join(line(f"M{50 + y * 0.02} {-440 + 60 * k}L{104 + y * 0.02} {-446 + 60 * k}", "#3E7A3A", 6)
                              for k, y in enumerate((0, 60, 120)))
                    + "".join(line(f"M{68 + 9 * k} -244l{-1 + k * 0.5} 26", "moss", 6) for k in range(6))
-                   + sleeves(210, "#4A4E5A"))
+                   + arm(-1, 210, (-104, -310), "#4A4E5A") + arm(1, 210, (196, -440), "#4A4E5A"))
     # The scarf is wound twice round his neck; its end hangs down the front of the coat.
     tol.collar = (modelled("M-96 -556Q0 -520 96 -556L104 -500Q0 -462 -104 -500Z", "moss", rim=6)
                   + path("M-100 -528Q0 -490 100 -528", "none", stroke="#3E7A3A", stroke_width=6)
                   + "".join(line(f"M{x} {-540 + abs(x) * 0.12}L{x * 1.04} {-486 + abs(x) * 0.14}", "#7CB860", 3,
                                  opacity=0.6) for x in range(-80, 81, 20))
                   + modelled("M40 -520Q80 -530 100 -500Q96 -470 66 -466Q44 -480 40 -520Z", "moss", rim=5))
-    # A brass spyglass, drawn out, in both hands.
-    tol.held = group(box(-60, 0, 150, 46, 10, "#3A2A22") + box(-60, -12, 150, 8, 4, "#fff", opacity=0.15)
-                     + box(50, 0, 90, 38, 8, "gold") + box(120, 0, 70, 30, 6, "gold")
-                     + box(-132, 0, 18, 54, 6, "#E0A437") + box(6, 0, 14, 44, 4, "#A86A22")
-                     + box(86, 0, 12, 36, 4, "#A86A22") + ellipse(158, 0, 8, 15, "#BFE6F0")
-                     + box(80, -10, 120, 5, 2, "#fff", opacity=0.45), at=(0, -420), turn=-18, scale=1.45) + hands("TOLVER")
+    # A brass spyglass, drawn out, held up in his right hand beside him; his left hand at his coat's lapel.
+    spyglass = (box(-60, 0, 150, 46, 10, "#3A2A22") + box(-60, -12, 150, 8, 4, "#fff", opacity=0.15)
+                + box(50, 0, 90, 38, 8, "gold") + box(120, 0, 70, 30, 6, "gold")
+                + box(-132, 0, 18, 54, 6, "#E0A437") + box(6, 0, 14, 44, 4, "#A86A22")
+                + box(86, 0, 12, 36, 4, "#A86A22") + ellipse(158, 0, 8, 15, "#BFE6F0")
+                + box(80, -10, 120, 5, 2, "#fff", opacity=0.45))
+    tol.held = (group(group(spyglass, at=(40, 0)), at=(204, -512), turn=-72, scale=1.25)
+                + hand(tol.skin, 200, -508, 1, turn=10) + hand(tol.skin, -76, -340, -1, turn=-36))
     people.append(tol)
 
     hol = Character("MR_HOLCROFT", skin=("#FFD8C8", "#F4B4A0", "#DC8C7C"), hair=("#F09048", "#B85A24"),
@@ -648,11 +650,13 @@ def build():
                    + path("M-70 -528L-180 -440L-120 0L-150 0L-210 -420L-90 -530Z", "#262B38")
                    + path("M70 -528L180 -440L120 0L150 0L210 -420L90 -530Z", "#262B38")
                    + "".join(circle(0, y, 9, "#A86A22") for y in (-240, -160, -80))
-                   + sleeves(300, "#2E3444", y=-400, apart=60))
+                   + arm(-1, 300, (-124, -320), "#2E3444", "#FFFBEE") + arm(1, 300, (196, -440), "#2E3444", "#FFFBEE"))
     hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
-    hol.held = hands("MR_HOLCROFT", y=-400, apart=60) + group(
+    # His gold watch, held up by its chain in his right hand for all to see; his left hand at his lapel.
+    hol.held = (line("M196 -500Q204 -470 198 -432", "gold", 6) + group(
         circle(0, 0, 46, "gold") + circle(0, 0, 36, "#FFFBEE") + line("M0 0L0 -24M0 0L16 6", INK, 5)
-        + circle(0, -50, 10, "gold") + line("M0 -60Q-50 -96 -110 -64", "gold", 5), at=(0, -450), scale=1.35)
+        + ellipse(-16, -18, 12, 7, "#fff", opacity=0.6) + circle(0, -50, 10, "gold"), at=(198, -366), scale=1.2)
+                + hand(hol.skin, 200, -508, 1, turn=10) + hand(hol.skin, -96, -350, -1, turn=-36))
     people.append(hol)
 
     mir = Character("MIRABEL_HOLCROFT", skin=("#FCE2CC", "#F2C4A4", "#DCA080"), hair=("#E27A3A", "#A0441E"),
@@ -799,16 +803,17 @@ def build():
     sor.clothes = (torso(220, "#F4ECD8") + clipped(shoulders(220), "".join(
         line(f"M{x} -540L{x * 1.1} 0", "#B0343A", 16) for x in (-270, -200, -130, -60, 60, 130, 200, 270)))
                    + path("M-40 -520L0 -300L40 -520Z", "#FFFFFF") + path("M-20 -500L0 -420L20 -500Z", "#2A6A8A")
-                   + sleeves(220, "#F4ECD8"))
+                   + arm(-1, 220, (-104, -310), "#F4ECD8") + arm(1, 220, (196, -440), "#F4ECD8"))
     sor.collar = (path("M0 -515L-44 -540L-44 -490Z", "#2A6A8A") + path("M0 -515L44 -540L44 -490Z", "#2A6A8A")
                   + circle(0, -515, 10, "#1E5070"))
-    # A folded paper fan, opened, in his right hand.
+    # A folded paper fan, opened and raised beside his face in his right hand; his left hand at his waistcoat.
     sor.held = (group("".join(path(f"M0 0L{dx} -150L{dx + 30} -146Z", c) for dx, c in (
                     (-100, "#E8664F"), (-70, "#FBF1DC"), (-40, "#E8664F"), (-10, "#FBF1DC"), (20, "#E8664F"),
                     (50, "#FBF1DC")))
+                    + "".join(line(f"M0 0L{dx + 15} -148", "#A84030", 2, opacity=0.5) for dx in range(-100, 51, 30))
                     + path("M-100 -150Q-30 -172 80 -146", "none", stroke="#A84030", stroke_width=5)
-                    + circle(0, 0, 9, "gold"), at=(96, -380), turn=24, scale=1.3)
-                + hands("MR_SORBECK") + circle(-40, -400, 8, "#2A2A4A") + circle(-54, -410, 6, "#2A2A4A"))
+                    + circle(0, 0, 9, "gold"), at=(232, -540), turn=20, scale=1.1)
+                + hand(sor.skin, 200, -508, 1, turn=10) + hand(sor.skin, -76, -340, -1, turn=-36))
     people.append(sor)
     for person in people:
         if person.key in ELDERS:
