@@ -478,8 +478,15 @@ def build():
                    + line("M190 -482Q170 -400 160 -330", "#1A5E6E", 4, opacity=0.5)
                    + path("M-60 -520L0 -470L60 -520L30 -420L0 -450L-30 -420Z", "coral")
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-42, -300), (-44, -220), (-46, -140)))
-                   + box(-120, -240, 70, 12, 4, "#1A5E6E") + line("M-170 -470L150 -60", "#8A5A3C", 30)
-                   + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
+                   + box(-120, -240, 70, 12, 4, "#1A5E6E")
+                   # The satchel's strap, lit along its upper edge and stitched, and its brass buckle.
+                   + line("M-164 -462L156 -52", "#1A2440", 30, opacity=0.2) + line("M-170 -470L150 -60", "#8A5A3C", 30)
+                   + line("M-180 -462L140 -52", "#B27A52", 6, opacity=0.8)
+                   + line("M-164 -478L156 -68", "#5E3A24", 4, opacity=0.6)
+                   + line("M-170 -470L150 -60", "#D8B890", 3, dash="10 9", opacity=0.6)
+                   + box(60, -220, 44, 40, 6, "none", stroke="#A86A22", stroke_width=9, transform="rotate(-40 60 -220)")
+                   + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=6, transform="rotate(-40 60 -220)")
+                   + line("M44 -232L58 -248", "#FFE9A8", 4, opacity=0.9)
                    + arm(-1, 215, (-96, -300), "#FFFBEE", "#E9DEC6")
                    + arm(1, 215, (196, -440), "#FFFBEE", "#E9DEC6"))
     nem.collar = (path("M-70 -532L-8 -490L-60 -470Z", "#FFFBEE") + path("M70 -532L8 -490L60 -470Z", "#FFFBEE")
@@ -769,7 +776,7 @@ def build():
     people.append(iso)
 
     mar = Character("MR_MARDELL", skin=("#F6DCC4", "#E6BEA0", "#C89A7C"), hair=("#FFFFFF", "#D0D0DA"), eyes="#7A8A9A",
-                    brow="#E4E4EC", lips="#A86A60", face=(100, 160), body=220)
+                    brow="#E4E4EC", lips="#A86A60", face=(108, 146), body=220)
     mar.top_hair = (ellipse(-112, -720, 30, 20, "hair-MR_MARDELL") + ellipse(112, -720, 30, 20,
                                                                                   "hair-MR_MARDELL")
                     + ellipse(-30, -820, 40, 16, "#fff", opacity=0.35))
