@@ -556,15 +556,17 @@ def build():
              stroke="#D4C6A8", stroke_width=6, opacity=0.8)
         for x in (-240, -120, 0, 120, 240) for y in range(-470, 0, 30))
                    + "".join(line(f"M{x} -480L{x + 8} 0", "#DCD0B4", 5) for x in (-175, -60, 60, 175))
-                   + sleeves(290, "#E8DCC4", y=-400, apart=60))
+                   + arm(-1, 290, (-138, -320), "#E8DCC4") + arm(1, 290, (196, -440), "#E8DCC4"))
     mro.collar = (path("M-104 -566Q0 -536 104 -566L112 -486Q0 -452 -112 -486Z", "#E4D8BE")
                   + "".join(line(f"M{x} {-548 + abs(x) * 0.1}L{x * 1.06} {-474 + abs(x) * 0.12}", "#CDBF9F", 5)
                             for x in range(-90, 91, 22))
                   + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
-    mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
+    # His big spanner, shouldered in his right hand; his left hand at his jumper's hem.
+    mro.held = group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
                                                     "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5),
-        at=(0, -420), turn=50, scale=1.6)
+        at=(206, -520), turn=24, scale=1.6) + hand(mro.skin, 200, -508, 1, turn=10) + hand(mro.skin, -110, -350, -1,
+                                                                                            turn=-36)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
