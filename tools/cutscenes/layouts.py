@@ -59,17 +59,19 @@ CASTS = {
 SPREAD = 1.08        # portrait x for a name plate's x
 FURTHEST = 700       # no portrait stands further out
 SHOW_DELAY = 0.08    # seconds between the entrances of neighbours in the cast
-PICTURE_SCALE = 0.82  # of the portraits' pictures
-STAND_Y = 160        # the portraits' feet above the stage's bottom: hands show above the dialog box, and the
-                     # tallest hat or feather stays clear of the bar at the top of a 16:9 screen
+PICTURE_SCALE = 0.9  # of the portraits' pictures: busts as tall as the room between the bar and the dialog box
+STAND_Y = 70         # the portraits' feet above the stage's bottom: the hands and what they hold show above the
+                     # dialog box, the faces a third of the way down, and the tallest hat or feather stays clear of
+                     # the bar at the top of a 16:9 screen
 
 # A tall screen is 1151 units wide and at least 2046 high: there the portraits stand larger, and where more than two
 # places are filled, in two rows. The outermost place on either side stands in front, near the screen's side and
 # behind the dialog box; the places between stand behind them, nearer the middle and raised, so that each head
 # shows above the shoulders in front and the sky above the stage is not left empty.
 TALL_HALF_WIDTH = 575    # of the screen
-BUST_HALF_WIDTH = 310    # of the widest bust, at a stage scale of 1
-TALL_SCALES = {1: 1.2, 2: 1.2, 3: 1.02, 4: 0.98}  # the stage's scale for the number of places it has
+BUST_HALF_WIDTH = 378 * PICTURE_SCALE  # of the widest bust, at a stage scale of 1
+# The portraits' scale in a tall window, for the number of places the stage has; the stage grows to give it.
+TALL_PICTURE_SCALES = {1: 0.984, 2: 0.984, 3: 0.836, 4: 0.804}
 TALL_FOOT = 190          # the front row's feet above the screen's bottom, behind the dialog box
 TALL_BACK_FOOT = 860     # the back row's feet: above the front row's brows, where the picture has faded out
 TALL_BACK_X = {1: 40, 2: 160}  # screen units from the middle to a back place, by the back row's size
@@ -103,7 +105,7 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
       <RectMask/>
 {portraits}    </object>
   </object>
-  <object name="Texts" anchor="bottom" at="0 250">
+  <object name="Texts" anchor="bottom" at="0 222">
     <OrientationContainer><vertical scale="0.64" at="0 230"/></OrientationContainer>
   </object>
   <object name="Bars" stretch="both">
@@ -163,7 +165,7 @@ def tall_places(cast, back_row=()):
     middle, with the share of a taller window's spare height by which each rises; and the stage's scale there. The
     places of the keys in `back_row`, if any are given, stand behind; else those between the outermost."""
     found = places(x for _, x in cast)
-    scale = TALL_SCALES[len(found)]
+    scale = TALL_PICTURE_SCALES[len(found)] / PICTURE_SCALE
     front = TALL_HALF_WIDTH - BUST_HALF_WIDTH * scale
     behind = {place_of(x, found) for key, x in cast if key in back_row} or set(range(1, len(found) - 1))
     back = sorted(behind)

@@ -43,7 +43,7 @@ USED = {
 
 
 class Character:
-    def __init__(self, key, *, skin, hair, eyes, brow, lips="#B5524E", face=(118, 140), body=240, blush=0.45):
+    def __init__(self, key, *, skin, hair, eyes, brow, lips="#B5524E", face=(118, 140), body=240, blush=0.55):
         self.key = key
         self.skin = skin            # light, mid, shadow
         PEOPLE_SKIN[key] = skin
@@ -128,7 +128,7 @@ class Character:
 
     def features(self, emotion):
         k = self.key
-        parts = [ellipse(-72, -628, 30, 20, f"blush-{k}"), ellipse(72, -628, 30, 20, f"blush-{k}")]
+        parts = [ellipse(-74, -630, 36, 24, f"blush-{k}"), ellipse(74, -630, 36, 24, f"blush-{k}")]
         # The nose: its shade on the far side, the light on its tip.
         parts.append(path("M-4 -652Q6 -640 -2 -632", "none", stroke=self.skin[2], stroke_width=7))
         parts.append(ellipse(8, -640, 10, 14, self.skin[2], opacity=0.35))
@@ -190,53 +190,64 @@ def scaled(parts):
     return group(group(group(parts, at=(-NECK[0], -NECK[1])), scale=HEAD_SCALE), at=NECK)
 
 
+EYE_RX = 33          # the eyeball's half width; its half height is EYE_RY, more when surprised
+EYE_RY = 37
+
+
 def eye(k, side, emotion, skin, lashes, size=1):
     x, y = side * EYE_X, EYE_Y
     lash = INK
+    w = EYE_RX
     if emotion == "Happy":
-        return (path(f"M{x - 28} {y + 6}Q{x} {y - 26} {x + 28} {y + 6}", "none", stroke=lash, stroke_width=8)
-                + path(f"M{x - 20} {y + 18}Q{x} {y + 12} {x + 20} {y + 18}", "none", stroke=skin[2], stroke_width=4,
-                       opacity=0.6))
-    ry = 37 if emotion == "Surprised" else 33
-    iris = (18 if emotion == "Surprised" else 25) * size
-    look = (5, 6) if emotion == "Sad" else (4, 2)
+        # Closed in a smile: an arch of lashes, and the cheek pushed up under it.
+        parts = [path(f"M{x - w} {y + 8}Q{x} {y - 30} {x + w} {y + 8}", "none", stroke=lash, stroke_width=9,
+                      stroke_linecap="round"),
+                 path(f"M{x - 22} {y + 20}Q{x} {y + 13} {x + 22} {y + 20}", "none", stroke=skin[2], stroke_width=4,
+                      opacity=0.6)]
+        if lashes:
+            parts.append(path(f"M{x + side * (w - 4)} {y}l{side * 12} -6", "none", stroke=lash, stroke_width=5,
+                              stroke_linecap="round"))
+        return "".join(parts)
+    ry = EYE_RY + 5 if emotion == "Surprised" else EYE_RY
+    iris = (21 if emotion == "Surprised" else 28) * size
+    look = (5, 7) if emotion == "Sad" else (4, 3)
     ix, iy = x + look[0], y + look[1]
     _clips[0] += 1
     white = f"eye-{_clips[0]}"
     # The eyeball, shaded under its upper lid; the iris in layers: its dark rim, its colour, a glow below the pupil,
-    # the pupil, and two glints of the light from the upper left.
-    parts = [clip_path(white, ellipse(x, y, 29, ry, "#000")),
-             group(ellipse(x, y, 29, ry, "#FFFDF6"), ellipse(x, y - ry, 33, 15, skin[2], opacity=0.35),
+    # the pupil, and the glints of the light from the upper left: one large, one small below it.
+    parts = [clip_path(white, ellipse(x, y, w, ry, "#000")),
+             group(ellipse(x, y, w, ry, "#FFFDF6"), ellipse(x, y - ry, w + 4, 17, skin[2], opacity=0.35),
                    circle(ix, iy, iris, "#1A2630"), circle(ix, iy, iris - 2.5, f"iris-{k}"),
-                   ellipse(ix, iy + iris * 0.45, iris * 0.6, iris * 0.35, "#fff", opacity=0.25),
+                   ellipse(ix, iy + iris * 0.45, iris * 0.6, iris * 0.35, "#fff", opacity=0.3),
                    circle(ix, iy, iris * 0.46, "#15121A"),
                    ellipse(ix, iy - iris * 0.8, iris, iris * 0.4, "#15121A", opacity=0.3), clip=white),
-             circle(ix - iris * 0.36, iy - iris * 0.42, iris * 0.3, "#fff"),
-             circle(ix + iris * 0.38, iy + iris * 0.32, iris * 0.14, "#fff", opacity=0.9)]
+             ellipse(ix - iris * 0.34, iy - iris * 0.4, iris * 0.38, iris * 0.34, "#fff"),
+             circle(ix + iris * 0.4, iy + iris * 0.34, iris * 0.16, "#fff", opacity=0.9)]
     lid = f"skin-{k}"
+    outer, inner = x + side * (w + 3), x - side * (w + 3)
     if emotion == "Sad":
-        # Heavy lids, drooping to the outside.
-        outer = x + side * 32
-        inner = x - side * 32
-        parts.append(path(f"M{inner} {y - 40}L{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}L{outer} {y - 40}Z", lid))
-        parts.append(path(f"M{inner} {y - 8}Q{x} {y - 4} {outer} {y + 4}", "none", stroke=lash, stroke_width=6))
+        # Heavy lids, drooping to the outside, and a tear.
+        parts.append(path(f"M{inner} {y - 44}L{inner} {y - 10}Q{x} {y - 6} {outer} {y + 4}L{outer} {y - 44}Z", lid))
+        parts.append(path(f"M{inner} {y - 10}Q{x} {y - 6} {outer} {y + 4}", "none", stroke=lash, stroke_width=7,
+                          stroke_linecap="round"))
         if side == 1:
-            parts.append(path(f"M{x + 14} {y + 30}q-9 16 0 22q9-6 0-22Z", "#9FD8F0"))
+            parts.append(path(f"M{x + 14} {y + 34}q-10 18 0 25q10-7 0-25Z", "#9FD8F0")
+                         + circle(x + 11, y + 52, 3, "#fff", opacity=0.8))
     elif emotion == "Angry":
         # Lids cut down towards the nose.
-        outer = x + side * 32
-        inner = x - side * 32
-        parts.append(path(f"M{inner} {y - 40}L{inner} {y + 2}L{outer} {y - 18}L{outer} {y - 40}Z", lid))
-        parts.append(line(f"M{inner} {y + 2}L{outer} {y - 18}", lash, 7))
+        parts.append(path(f"M{inner} {y - 44}L{inner} {y + 2}L{outer} {y - 20}L{outer} {y - 44}Z", lid))
+        parts.append(line(f"M{inner} {y + 2}L{outer} {y - 20}", lash, 8))
     else:
         top = y - ry
-        inner, outer = x - side * 28, x + side * 30
-        parts.append(path(f"M{inner} {y - 4}Q{inner} {top - 4} {x} {top - 2}Q{x + side * 24} {top - 2} {outer} {y - 8}"
-                          f"l{side * 8} -8", "none", stroke=lash, stroke_width=7))
+        near, far = x - side * (w - 1), x + side * (w + 1)
+        parts.append(path(f"M{near} {y - 4}Q{near} {top - 4} {x} {top - 2}Q{x + side * 26} {top - 2} {far} {y - 8}"
+                          f"l{side * 9} -9", "none", stroke=lash, stroke_width=8, stroke_linecap="round"))
         if lashes:
-            parts.append(path(f"M{x + side * 24} {top + 6}l{side * 12} -9", "none", stroke=lash, stroke_width=5))
+            parts.append(path(f"M{x + side * 22} {top + 3}l{side * 10} -12M{x + side * 30} {top + 12}l{side * 14} -8",
+                              "none", stroke=lash, stroke_width=5, stroke_linecap="round"))
     if emotion != "Angry":
-        parts.append(path(f"M{x - 18} {y + ry + 4}Q{x} {y + ry + 10} {x + 18} {y + ry + 4}", "none", stroke=skin[2],
+        parts.append(path(f"M{x - 20} {y + ry + 4}Q{x} {y + ry + 10} {x + 20} {y + ry + 4}", "none", stroke=skin[2],
                           stroke_width=4, opacity=0.5))
     return "".join(parts)
 
@@ -259,19 +270,26 @@ def brow(side, emotion, colour, thin):
 
 def mouth(emotion, lips, y):
     dark = "#6E2430"
+    tongue = "#E87A80"
     if emotion == "Happy":
-        return (path(f"M-34 {y - 6}Q0 {y + 2} 34 {y - 6}Q28 {y + 36} 0 {y + 38}Q-28 {y + 36} -34 {y - 6}Z", dark)
-                + path(f"M-28 {y - 3}Q0 {y + 4} 28 {y - 3}L25 {y + 6}Q0 {y + 12} -25 {y + 6}Z", "#FFFDF6")
-                + ellipse(0, y + 28, 16, 8, "#E87A80"))
+        # Wide open: the upper teeth, the tongue, and the lower lip's light.
+        return (path(f"M-40 {y - 8}Q0 {y + 2} 40 {y - 8}Q34 {y + 42} 0 {y + 44}Q-34 {y + 42} -40 {y - 8}Z", dark)
+                + path(f"M-33 {y - 4}Q0 {y + 4} 33 {y - 4}L29 {y + 7}Q0 {y + 13} -29 {y + 7}Z", "#FFFDF6")
+                + path(f"M-22 {y + 38}Q0 {y + 14} 22 {y + 38}Q0 {y + 46} -22 {y + 38}Z", tongue)
+                + path(f"M-14 {y + 50}Q0 {y + 54} 14 {y + 50}", "none", stroke=lips, stroke_width=4, opacity=0.5))
     if emotion == "Sad":
-        return path(f"M-22 {y + 10}Q0 {y - 8} 22 {y + 10}", "none", stroke=dark, stroke_width=7)
+        return path(f"M-24 {y + 12}Q0 {y - 8} 24 {y + 12}", "none", stroke=dark, stroke_width=8,
+                    stroke_linecap="round")
     if emotion == "Surprised":
-        return ellipse(0, y + 10, 15, 20, dark) + ellipse(0, y + 20, 9, 6, "#E87A80")
+        return (ellipse(0, y + 12, 18, 24, dark) + path(f"M-13 {y - 2}Q0 {y - 8} 13 {y - 2}L11 {y + 3}Q0 {y}"
+                                                          f" -11 {y + 3}Z", "#FFFDF6")
+                + ellipse(0, y + 26, 11, 7, tongue))
     if emotion == "Angry":
-        return (path(f"M-30 {y + 2}Q0 {y - 6} 30 {y + 2}L27 {y + 16}Q0 {y + 12} -27 {y + 16}Z", dark)
-                + path(f"M-25 {y + 2}Q0 {y - 4} 25 {y + 2}L24 {y + 9}Q0 {y + 6} -24 {y + 9}Z", "#FFFDF6"))
-    return (path(f"M-24 {y}Q0 {y + 16} 24 {y}", "none", stroke=dark, stroke_width=7)
-            + path(f"M-14 {y + 12}Q0 {y + 18} 14 {y + 12}", "none", stroke=lips, stroke_width=4, opacity=0.6))
+        return (path(f"M-32 {y + 2}Q0 {y - 6} 32 {y + 2}L28 {y + 18}Q0 {y + 13} -28 {y + 18}Z", dark)
+                + path(f"M-27 {y + 2}Q0 {y - 4} 27 {y + 2}L26 {y + 9}Q0 {y + 6} -26 {y + 9}Z", "#FFFDF6")
+                + line(f"M0 {y - 3}V{y + 8}M-13 {y - 1}V{y + 8}M13 {y - 1}V{y + 8}", "#D8D0C4", 2))
+    return (path(f"M-26 {y}Q0 {y + 18} 26 {y}", "none", stroke=dark, stroke_width=7, stroke_linecap="round")
+            + path(f"M-14 {y + 14}Q0 {y + 20} 14 {y + 14}", "none", stroke=lips, stroke_width=4, opacity=0.6))
 
 
 # Clothing shapes. Every body is BODY_GROWTH times as wide as the width its character gives, so that the shoulders
@@ -370,27 +388,39 @@ def arm(side, width, wrist, fill, cuff=None):
 
 
 def hand(skin, x, y, side, turn=0):
-    """A hand closed round what it holds, fingers towards the middle, thumb on top; `side` is -1 for the left. Each
-    finger is its own rounded shape, lit along its top and shading the one below it, so that the hand reads as one
-    at play size."""
+    """A hand closed round what it holds, fingers towards the middle, thumb on top; `side` is -1 for the left. The
+    back of the hand ends in a row of knuckles; each finger is its own tapering shape, creased at its middle joint,
+    lit along its top and shading the one below it, with its nail at the tip; the thumb lies over them."""
     light, mid, shadow = skin
     s = -side
-    lengths = (31, 34, 32, 26)   # index to little finger, from the knuckles
-    parts = [ellipse(-4, 4, 30, 31, shadow),                         # the palm's edge, in shade
-             ellipse(-6, 0, 28, 29, mid), ellipse(-12, -8, 16, 14, light, opacity=0.45)]
+    round_ = {"stroke_linecap": "round", "stroke_linejoin": "round"}
+    lengths = (30, 34, 31, 24)   # index to little finger, from the knuckles
+    back = (f"M{-s * 30} -22Q{-s * 32} 22 {-s * 14} 30L{s * 8} 32Q{s * 14} 0 {s * 8} -28Q{-s * 10} -34 {-s * 30} -22Z")
+    parts = [path(back, mid, stroke=INK, stroke_width=7, stroke_opacity=0.28, **round_), path(back, shadow,
+             opacity=0.35, transform=f"translate({s * 4} 6)"), path(back, mid, opacity=0.6),
+             ellipse(-s * 12, -8, 14, 12, light, opacity=0.4)]
     for i in reversed(range(4)):
-        fy = -17 + 12 * i
+        fy = -19 + 13 * i
         tip = s * (6 + lengths[i])
-        finger = f"M{s * 2} {fy}L{tip} {fy}"
-        parts += [line(finger, shadow, 17),                         # its outline and the gap to the next
-                  line(finger, mid, 13),
-                  line(f"M{s * 4} {fy - 3}L{tip - s * 2} {fy - 3}", light, 3, opacity=0.7),
-                  ellipse(tip - s * 1, fy, 3.5, 4.5, light, opacity=0.8)]
-    parts += ["".join(circle(s * 6, -17 + 12 * i, 4, light, opacity=0.5) for i in range(4)),
-              line(f"M{-s * 8} -22Q{s * 8} -36 {s * 30} -30", shadow, 20),
-              line(f"M{-s * 8} -22Q{s * 8} -36 {s * 30} -30", mid, 16),
-              line(f"M{-s * 4} -27Q{s * 8} -37 {s * 26} -34", light, 4, opacity=0.65),
-              ellipse(s * 31, -31, 5, 4, light, opacity=0.85)]
+        bend = 3 + i        # the fingers curl a little more towards the little finger
+        finger = f"M{s * 2} {fy}Q{s * (6 + lengths[i] * 0.6)} {fy - 2} {tip} {fy + bend}"
+        parts += [path(finger, "none", stroke=INK, stroke_width=19 - i, stroke_opacity=0.3, **round_),
+                  path(finger, "none", stroke=shadow, stroke_width=16 - i, **round_),
+                  path(finger, "none", stroke=mid, stroke_width=12 - i, **round_),
+                  line(f"M{s * 4} {fy - 4}Q{s * (6 + lengths[i] * 0.6)} {fy - 6} {tip - s * 4} {fy + bend - 4}",
+                       light, 3, opacity=0.7, stroke_linecap="round"),
+                  # the middle joint's crease, and the nail
+                  line(f"M{s * (6 + lengths[i] * 0.55)} {fy - 5}q{-s * 3} 5 0 10", shadow, 2.5, opacity=0.8),
+                  ellipse(tip - s * 2, fy + bend, 4, 4.5, "#FFF0E6", opacity=0.75)]
+    # The knuckles, a row of light bumps across the back of the hand.
+    parts += ["".join(ellipse(s * 5, -19 + 13 * i, 5, 5.5, light, opacity=0.6) for i in range(4)),
+              line(f"M{-s * 10} -18Q{-s * 4} {2} {-s * 12} 20", shadow, 3, opacity=0.5)]
+    thumb = f"M{-s * 16} -18Q{s * 4} -38 {s * 28} -32"
+    parts += [path(thumb, "none", stroke=INK, stroke_width=23, stroke_opacity=0.3, **round_),
+              path(thumb, "none", stroke=shadow, stroke_width=20, **round_),
+              path(thumb, "none", stroke=mid, stroke_width=16, **round_),
+              line(f"M{-s * 10} -24Q{s * 4} -40 {s * 24} -37", light, 4, opacity=0.65, stroke_linecap="round"),
+              ellipse(s * 29, -33, 6, 4.5, "#FFF0E6", opacity=0.8)]
     return group(*parts, at=(x, y), turn=turn, scale=HAND_SIZE)
 
 
@@ -409,17 +439,27 @@ def build():
     nem = Character("NEM", skin=("#FFDDB9", "#F9C9A0", "#E6A47E"), hair=("#B9663C", "#7C3A2A"), eyes="#2A9C94",
                     brow="#7C3A2A")
     # A full bob whose ends flick outwards, in locks that the light picks out one by one.
-    nem.back_hair = path("M-168 -800Q-210 -680 -184 -560Q-176 -520 -150 -528Q-128 -512 -104 -540L-60 -600L60 -600"
+    nem.back_hair = (path("M-168 -800Q-210 -680 -184 -560Q-176 -520 -150 -528Q-128 -512 -104 -540L-60 -600L60 -600"
                          "L104 -540Q128 -512 150 -528Q176 -520 184 -560Q210 -680 168 -800Z", "hair-NEM")
+                     # the locks of the bob, parted by darker lines down to their ends
+                     + line("M-170 -740Q-190 -640 -168 -538M-140 -700Q-150 -620 -128 -530M170 -740Q190 -640 168 -538"
+                            "M140 -700Q150 -620 128 -530", "#7C3A2A", 5, opacity=0.5, stroke_linecap="round"))
     nem.top_hair = path("M-146 -716Q-158 -876 0 -884Q158 -876 146 -716Q130 -772 88 -792Q30 -764 -36 -790"
                         "Q-64 -768 -104 -758Q-128 -742 -146 -716Z", "hair-NEM")
+    # Three locks a side, each tapering to an end that flicks outwards, the outermost the longest; and two short ones
+    # falling from the parting, clear of the brows.
+    locks = (("M-152 -806Q-182 -660 -176 -566Q-184 -540 -196 -526Q-160 -524 -146 -552Q-126 -640 -118 -806Z", 0.5),
+             ("M-138 -806Q-158 -660 -150 -586Q-156 -560 -164 -546Q-132 -552 -126 -580Q-110 -660 -104 -806Z", 0.3),
+             ("M-124 -806Q-132 -670 -124 -610Q-126 -594 -130 -582Q-106 -600 -104 -630Q-96 -690 -92 -806Z", 0.2))
     nem.front_hair = ("".join(group(
-        path("M-146 -734Q-176 -650 -150 -566Q-158 -548 -174 -542Q-136 -518 -118 -556Q-102 -600 -108 -664"
-             "Q-112 -700 -106 -722Z", "hair-NEM")
-        + path("M-128 -716Q-140 -650 -124 -580Q-112 -600 -112 -650Q-114 -690 -112 -712Z", "#7C3A2A", opacity=0.35)
-        + line("M-150 -650Q-156 -600 -144 -566", "#7C3A2A", 4, opacity=0.45)
-        + gloss("M-152 -716Q-162 -668 -152 -624", 7, 0.45 if side < 0 else 0.18), scale=(side, 1))
-        for side in (-1, 1)))
+        "".join(path(outline, "hair-NEM", stroke="#7C3A2A", stroke_width=3, stroke_opacity=0.5)
+                for outline, _ in locks)
+        + line("M-156 -700Q-166 -630 -160 -570M-124 -700Q-132 -640 -128 -590", "#7C3A2A", 4, opacity=0.4)
+        + "".join(gloss(f"M{-160 + 16 * i} -730Q{-168 + 16 * i} -690 {-164 + 16 * i} -650", 6,
+                        shine if side == 1 else shine * 0.4) for i, (_, shine) in enumerate(locks)),
+        scale=(side, 1)) for side in (-1, 1))
+        + path("M-40 -800Q-70 -790 -92 -766Q-70 -776 -52 -778Q-60 -770 -62 -764Q-36 -780 -16 -798Z", "hair-NEM")
+        + path("M10 -802Q50 -796 74 -770Q54 -778 38 -778Q44 -772 44 -766Q24 -782 -2 -798Z", "hair-NEM"))
     nem.front = ("".join(circle(x, y, 3.2, "#C8805E") for x, y in ((-82, -640), (-70, -650), (-92, -652),
                                                                       (-60, -636), (82, -640), (70, -650),
                                                                       (92, -652), (60, -636))))
@@ -438,8 +478,15 @@ def build():
                    + line("M190 -482Q170 -400 160 -330", "#1A5E6E", 4, opacity=0.5)
                    + path("M-60 -520L0 -470L60 -520L30 -420L0 -450L-30 -420Z", "coral")
                    + "".join(circle(x, y, 9, "gold") for x, y in ((-42, -300), (-44, -220), (-46, -140)))
-                   + box(-120, -240, 70, 12, 4, "#1A5E6E") + line("M-170 -470L150 -60", "#8A5A3C", 30)
-                   + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=7, transform="rotate(-40 60 -220)")
+                   + box(-120, -240, 70, 12, 4, "#1A5E6E")
+                   # The satchel's strap, lit along its upper edge and stitched, and its brass buckle.
+                   + line("M-164 -462L156 -52", "#1A2440", 30, opacity=0.2) + line("M-170 -470L150 -60", "#8A5A3C", 30)
+                   + line("M-180 -462L140 -52", "#B27A52", 6, opacity=0.8)
+                   + line("M-164 -478L156 -68", "#5E3A24", 4, opacity=0.6)
+                   + line("M-170 -470L150 -60", "#D8B890", 3, dash="10 9", opacity=0.6)
+                   + box(60, -220, 44, 40, 6, "none", stroke="#A86A22", stroke_width=9, transform="rotate(-40 60 -220)")
+                   + box(60, -220, 44, 40, 6, "none", stroke="#E0A437", stroke_width=6, transform="rotate(-40 60 -220)")
+                   + line("M44 -232L58 -248", "#FFE9A8", 4, opacity=0.9)
                    + arm(-1, 215, (-96, -300), "#FFFBEE", "#E9DEC6")
                    + arm(1, 215, (196, -440), "#FFFBEE", "#E9DEC6"))
     nem.collar = (path("M-70 -532L-8 -490L-60 -470Z", "#FFFBEE") + path("M70 -532L8 -490L60 -470Z", "#FFFBEE")
@@ -509,15 +556,17 @@ def build():
              stroke="#D4C6A8", stroke_width=6, opacity=0.8)
         for x in (-240, -120, 0, 120, 240) for y in range(-470, 0, 30))
                    + "".join(line(f"M{x} -480L{x + 8} 0", "#DCD0B4", 5) for x in (-175, -60, 60, 175))
-                   + sleeves(290, "#E8DCC4", y=-400, apart=60))
+                   + arm(-1, 290, (-138, -320), "#E8DCC4") + arm(1, 290, (196, -440), "#E8DCC4"))
     mro.collar = (path("M-104 -566Q0 -536 104 -566L112 -486Q0 -452 -112 -486Z", "#E4D8BE")
                   + "".join(line(f"M{x} {-548 + abs(x) * 0.1}L{x * 1.06} {-474 + abs(x) * 0.12}", "#CDBF9F", 5)
                             for x in range(-90, 91, 22))
                   + path("M-104 -566Q0 -536 104 -566", "none", stroke="#fff", stroke_width=6, opacity=0.4))
-    mro.held = hands("MR_ORLISH", y=-400, apart=60) + group(
+    # His big spanner, shouldered in his right hand; his left hand at his jumper's hem.
+    mro.held = group(
         box(0, 0, 22, 190, 8, "steel") + path("M-30 -110Q-34 -70 0 -80Q34 -70 30 -110L14 -110L14 -92L-14 -92"
                                                     "L-14 -110Z", "steel") + box(-5, 0, 5, 170, 2, "#fff", opacity=0.5),
-        at=(0, -420), turn=50, scale=1.6)
+        at=(206, -520), turn=24, scale=1.6) + hand(mro.skin, 200, -508, 1, turn=10) + hand(mro.skin, -110, -350, -1,
+                                                                                            turn=-36)
     people.append(mro)
 
     ott = Character("OTTRA", skin=("#F4D2B8", "#E3B090", "#C48E6C"), hair=("#FFFFFF", "#C8CCD8"), eyes="#9CC4D8",
@@ -576,19 +625,21 @@ def build():
                    + "".join(line(f"M{50 + y * 0.02} {-440 + 60 * k}L{104 + y * 0.02} {-446 + 60 * k}", "#3E7A3A", 6)
                              for k, y in enumerate((0, 60, 120)))
                    + "".join(line(f"M{68 + 9 * k} -244l{-1 + k * 0.5} 26", "moss", 6) for k in range(6))
-                   + sleeves(210, "#4A4E5A"))
+                   + arm(-1, 210, (-104, -310), "#4A4E5A") + arm(1, 210, (196, -440), "#4A4E5A"))
     # The scarf is wound twice round his neck; its end hangs down the front of the coat.
     tol.collar = (modelled("M-96 -556Q0 -520 96 -556L104 -500Q0 -462 -104 -500Z", "moss", rim=6)
                   + path("M-100 -528Q0 -490 100 -528", "none", stroke="#3E7A3A", stroke_width=6)
                   + "".join(line(f"M{x} {-540 + abs(x) * 0.12}L{x * 1.04} {-486 + abs(x) * 0.14}", "#7CB860", 3,
                                  opacity=0.6) for x in range(-80, 81, 20))
                   + modelled("M40 -520Q80 -530 100 -500Q96 -470 66 -466Q44 -480 40 -520Z", "moss", rim=5))
-    # A brass spyglass, drawn out, in both hands.
-    tol.held = group(box(-60, 0, 150, 46, 10, "#3A2A22") + box(-60, -12, 150, 8, 4, "#fff", opacity=0.15)
-                     + box(50, 0, 90, 38, 8, "gold") + box(120, 0, 70, 30, 6, "gold")
-                     + box(-132, 0, 18, 54, 6, "#E0A437") + box(6, 0, 14, 44, 4, "#A86A22")
-                     + box(86, 0, 12, 36, 4, "#A86A22") + ellipse(158, 0, 8, 15, "#BFE6F0")
-                     + box(80, -10, 120, 5, 2, "#fff", opacity=0.45), at=(0, -420), turn=-18, scale=1.45) + hands("TOLVER")
+    # A brass spyglass, drawn out, held up in his right hand beside him; his left hand at his coat's lapel.
+    spyglass = (box(-60, 0, 150, 46, 10, "#3A2A22") + box(-60, -12, 150, 8, 4, "#fff", opacity=0.15)
+                + box(50, 0, 90, 38, 8, "gold") + box(120, 0, 70, 30, 6, "gold")
+                + box(-132, 0, 18, 54, 6, "#E0A437") + box(6, 0, 14, 44, 4, "#A86A22")
+                + box(86, 0, 12, 36, 4, "#A86A22") + ellipse(158, 0, 8, 15, "#BFE6F0")
+                + box(80, -10, 120, 5, 2, "#fff", opacity=0.45))
+    tol.held = (group(group(spyglass, at=(40, 0)), at=(204, -512), turn=-72, scale=1.25)
+                + hand(tol.skin, 200, -508, 1, turn=10) + hand(tol.skin, -76, -340, -1, turn=-36))
     people.append(tol)
 
     hol = Character("MR_HOLCROFT", skin=("#FFD8C8", "#F4B4A0", "#DC8C7C"), hair=("#F09048", "#B85A24"),
@@ -597,8 +648,10 @@ def build():
     hol.top_hair = path("M-136 -716Q-140 -772 -118 -790L118 -790Q140 -772 136 -716Q104 -752 0 -756Q-104 -752 -136 -716Z",
                         "hair-MR_HOLCROFT")
     hol.front_hair = "".join(group(
-        path("M-138 -748L-104 -748Q-104 -670 -86 -616Q-92 -570 -122 -566Q-146 -620 -138 -748Z", "hair-MR_HOLCROFT")
-        + line("M-116 -720Q-118 -660 -108 -600", "#B85A24", 4, opacity=0.5)
+        path("M-138 -748L-104 -748Q-104 -670 -86 -616Q-90 -586 -100 -592Q-104 -570 -114 -580Q-120 -560 -128 -574"
+             "Q-146 -620 -138 -748Z", "hair-MR_HOLCROFT")
+        + line("M-126 -730Q-130 -660 -120 -590M-112 -724Q-114 -660 -102 -604", "#B85A24", 4, opacity=0.5,
+               stroke_linecap="round")
         + gloss("M-130 -730Q-136 -680 -126 -630", 6, 0.4 if side < 0 else 0.15), scale=(side, 1)) for side in (-1, 1))
     hol.hat = (box(0, -870, 210, 190, 10, "#2A2A38") + box(0, -800, 212, 26, 4, "#A0303A")
                + path("M-170 -770Q0 -800 170 -770Q180 -760 160 -755Q0 -780 -160 -755Q-180 -760 -170 -770Z",
@@ -608,11 +661,13 @@ def build():
                    + path("M-70 -528L-180 -440L-120 0L-150 0L-210 -420L-90 -530Z", "#262B38")
                    + path("M70 -528L180 -440L120 0L150 0L210 -420L90 -530Z", "#262B38")
                    + "".join(circle(0, y, 9, "#A86A22") for y in (-240, -160, -80))
-                   + sleeves(300, "#2E3444", y=-400, apart=60))
+                   + arm(-1, 300, (-124, -320), "#2E3444", "#FFFBEE") + arm(1, 300, (196, -440), "#2E3444", "#FFFBEE"))
     hol.collar = path("M-40 -530Q0 -500 40 -530L20 -470Q0 -450 -20 -470Z", "#FFFBEE")
-    hol.held = hands("MR_HOLCROFT", y=-400, apart=60) + group(
+    # His gold watch, held up by its chain in his right hand for all to see; his left hand at his lapel.
+    hol.held = (line("M196 -500Q204 -470 198 -432", "gold", 6) + group(
         circle(0, 0, 46, "gold") + circle(0, 0, 36, "#FFFBEE") + line("M0 0L0 -24M0 0L16 6", INK, 5)
-        + circle(0, -50, 10, "gold") + line("M0 -60Q-50 -96 -110 -64", "gold", 5), at=(0, -450), scale=1.35)
+        + ellipse(-16, -18, 12, 7, "#fff", opacity=0.6) + circle(0, -50, 10, "gold"), at=(198, -366), scale=1.2)
+                + hand(hol.skin, 200, -508, 1, turn=10) + hand(hol.skin, -96, -350, -1, turn=-36))
     people.append(hol)
 
     mir = Character("MIRABEL_HOLCROFT", skin=("#FCE2CC", "#F2C4A4", "#DCA080"), hair=("#E27A3A", "#A0441E"),
@@ -721,11 +776,11 @@ def build():
                      + path("M-150 -266Q0 -290 150 -300", "none", stroke="#E0A437", stroke_width=5, opacity=0.8)
                      + path("M-40 -290q20 20 40 20M60 -300q20 18 36 16", "none", stroke="#3E2664", stroke_width=5,
                             opacity=0.5)
-                     + hand(iso.skin, -252, -250, -1, turn=80), at=(0, -60))
+                     + hand(iso.skin, -252, -250, -1, turn=80), at=(0, -130))
     people.append(iso)
 
     mar = Character("MR_MARDELL", skin=("#F6DCC4", "#E6BEA0", "#C89A7C"), hair=("#FFFFFF", "#D0D0DA"), eyes="#7A8A9A",
-                    brow="#E4E4EC", lips="#A86A60", face=(100, 160), body=220)
+                    brow="#E4E4EC", lips="#A86A60", face=(108, 146), body=220)
     mar.top_hair = (ellipse(-112, -720, 30, 20, "hair-MR_MARDELL") + ellipse(112, -720, 30, 20,
                                                                                   "hair-MR_MARDELL")
                     + ellipse(-30, -820, 40, 16, "#fff", opacity=0.35))
@@ -759,16 +814,17 @@ def build():
     sor.clothes = (torso(220, "#F4ECD8") + clipped(shoulders(220), "".join(
         line(f"M{x} -540L{x * 1.1} 0", "#B0343A", 16) for x in (-270, -200, -130, -60, 60, 130, 200, 270)))
                    + path("M-40 -520L0 -300L40 -520Z", "#FFFFFF") + path("M-20 -500L0 -420L20 -500Z", "#2A6A8A")
-                   + sleeves(220, "#F4ECD8"))
+                   + arm(-1, 220, (-104, -310), "#F4ECD8") + arm(1, 220, (196, -440), "#F4ECD8"))
     sor.collar = (path("M0 -515L-44 -540L-44 -490Z", "#2A6A8A") + path("M0 -515L44 -540L44 -490Z", "#2A6A8A")
                   + circle(0, -515, 10, "#1E5070"))
-    # A folded paper fan, opened, in his right hand.
+    # A folded paper fan, opened and raised beside his face in his right hand; his left hand at his waistcoat.
     sor.held = (group("".join(path(f"M0 0L{dx} -150L{dx + 30} -146Z", c) for dx, c in (
                     (-100, "#E8664F"), (-70, "#FBF1DC"), (-40, "#E8664F"), (-10, "#FBF1DC"), (20, "#E8664F"),
                     (50, "#FBF1DC")))
+                    + "".join(line(f"M0 0L{dx + 15} -148", "#A84030", 2, opacity=0.5) for dx in range(-100, 51, 30))
                     + path("M-100 -150Q-30 -172 80 -146", "none", stroke="#A84030", stroke_width=5)
-                    + circle(0, 0, 9, "gold"), at=(96, -380), turn=24, scale=1.3)
-                + hands("MR_SORBECK") + circle(-40, -400, 8, "#2A2A4A") + circle(-54, -410, 6, "#2A2A4A"))
+                    + circle(0, 0, 9, "gold"), at=(232, -540), turn=20, scale=1.1)
+                + hand(sor.skin, 200, -508, 1, turn=10) + hand(sor.skin, -76, -340, -1, turn=-36))
     people.append(sor)
     for person in people:
         if person.key in ELDERS:
