@@ -66,4 +66,7 @@ private:
     Ref<MainHourlyBonusBtn> _mainHourlyBonusBtn;
 };
 
+using IMainHourlyBonusBtn = MainHourlyBonusBtn;
+using IFlyingHourlyBonus = FlyingHourlyBonus;
+
 }  // namespace ottra::map
