@@ -107,4 +107,6 @@ private:
     DIVar<conf::IConf> _conf;
 };
 
+using IBuilding = Building;
+
 }  // namespace ottra::map
