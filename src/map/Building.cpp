@@ -229,7 +229,7 @@ Routine Building::ClearPressNextFrame() {
     _isMouseDown = false;
 }
 
-void Building::OnColliderClick() {
+void Building::MouseUpAsButton() {
     if (_isMouseDown && _isGlobalMouseDown) {
         TryToOpenBuyPanel();
     }

@@ -54,8 +54,15 @@ public:
     Ref<IBuildingUIPanel> UIPanel() const { return _uiPanel; }
     /// Opens the buy panel, as a tap on the building does; nothing unless it is offered.
     void TryToOpenBuyPanel();
+    /// This building's build button was pressed; heard before the press of any building.
+    const Event<Building&>& OnBuyClick() const { return _onBuyClick; }
     /// As the build button does: the building manager decides whether it is bought.
-    void OnBuyUIPanelClick() { _onGlobalBuyClick.Raise(*this); }
+    void OnBuyUIPanelClick() {
+        _onBuyClick.Raise(*this);
+        _onGlobalBuyClick.Raise(*this);
+    }
+    /// A release over the building that its press began on: opens the buy panel when it was a tap, not a drag.
+    void MouseUpAsButton();
     /// Takes the price away, while the building is paid for or no longer on offer.
     void HideUIPanel() { DestroyUIPanel(); }
 
@@ -63,7 +70,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnColliderDown() override;
-    void OnColliderClick() override;
+    void OnColliderClick() override { MouseUpAsButton(); }
     void OnColliderUp() override;
     Routine Appear(float time);
     Routine ClearPressNextFrame();
@@ -92,11 +99,14 @@ private:
     bool _isGlobalMouseDown = false;
     RoutineHandle _pendingRelease;
     Ref<IBuildingUIPanel> _uiPanel;
+    Event<Building&> _onBuyClick;
     CoroutineInterpolator _fade{this};
     DIVar<IGlobalMouseDownCatcher> _globalMouseDownCatcher;
     DIVar<profile::IGameProgressManager> _gameProgressManager;
     DIVar<IBuildingUIPanelsManager> _buildingUIPanelsManager;
     DIVar<conf::IConf> _conf;
 };
+
+using IBuilding = Building;
 
 }  // namespace ottra::map

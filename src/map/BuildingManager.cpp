@@ -23,11 +23,6 @@ constexpr float FADE_TIME = 0.3f;  ///< Seconds of the screen's cover around the
 
 }  // namespace
 
-void BuildingManager::Describe(Schema<BuildingManager>& schema) {
-    schema.Field("harvestingBtn", &BuildingManager::_harvestingBtn);
-    schema.Field("flyingHourlyBonus", &BuildingManager::_flyingHourlyBonus);
-}
-
 void BuildingManager::OnStart() {
     Building::OnGlobalBuyClick().Subscribe(this, &BuildingManager::OnBuyClick);
     ChapterEndPoint::OnAnyClick().Subscribe(this, [this](int chapterId) {
@@ -91,11 +86,19 @@ Routine BuildingManager::Build(std::string buildingId) {
     _isRunning = true;
     InputLock::LockAll(LOCK);
     LockCoinsPanel();
+    bool isBuilt = false;
     {
         profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
         if (transaction) {
-            _gameProgressManager->GetWritable(transaction).TryToBuildBuilding(buildingId);
+            isBuilt = _gameProgressManager->GetWritable(transaction).TryToBuildBuilding(buildingId);
         }
+    }
+    if (!isBuilt) {
+        // Nothing was paid, so nothing rises and no prize shows.
+        InputLock::UnLockAll(LOCK);
+        UnlockCoinsPanel();
+        _isRunning = false;
+        co_return;
     }
     if (const Ref<Building> building = Building::TryFindBuildingByBuildingId(buildingId)) {
         building->HideUIPanel();

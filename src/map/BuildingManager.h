@@ -34,8 +34,6 @@ public:
     static constexpr float SWEEP_LEAD = 1000;  ///< How far ahead of the camera a building starts to rise.
     static constexpr float SWEEP_WAIT = 3.0f;  ///< Seconds after the last building of a run before its prize.
 
-    static void Describe(Schema<BuildingManager>& schema);
-
     void TryToOpenNextChapter() override;
 
 private:
@@ -58,8 +56,6 @@ private:
     void LockCoinsPanel();
     void UnlockCoinsPanel();
 
-    Ref<MainHourlyBonusBtn> _harvestingBtn;
-    Ref<FlyingHourlyBonus> _flyingHourlyBonus;
     bool _isZooming = false;
     bool _isCameraArrived = false;
     CoroutineInterpolator _zoom{this};
@@ -72,6 +68,8 @@ private:
     DIVar<profile::IGameProgressManager> _gameProgressManager;
     DIVar<profile::IVirtualGoodsManager> _goods;
     DIVar<profile::IHarvestingManager> _harvestingManager;
+    DIVar<IMainHourlyBonusBtn> _harvestingBtn;
+    DIVar<IFlyingHourlyBonus> _flyingHourlyBonus;
     DIVar<IMapLevelsMediator> _levelsMediator;
     DIVar<IMapPlayer> _mapPlayer;
     DIVar<IMapGrayscaleManager> _grayscaleManager;

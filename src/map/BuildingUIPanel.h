@@ -42,6 +42,8 @@ public:
     void HideAndDestroy();
     eBuyState BuyState() const { return _isBuyShowed; }
 
+    /// A panel began to show its buy panel.
+    static const Event<BuildingUIPanel&>& OnShowBuilding() { return _onShowBuilding; }
     /// The build button was pressed.
     const Event<>& OnBuildClick() const { return _onBuildClick; }
     void OnBuildClickBtn() { _onBuildClick.Raise(); }
@@ -54,7 +56,6 @@ private:
     void ChangePanelState(float delta);
     void ChangeBuyPanelState(float delta);
 
-    /// Another panel began to show its buy panel.
     inline static Event<BuildingUIPanel&> _onShowBuilding;
 
     Ref<CanvasGroup> _panelGroup;

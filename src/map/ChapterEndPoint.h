@@ -53,4 +53,6 @@ private:
     inline static Event<int> _onAnyClick;
 };
 
+using IChapterEndPoint = ChapterEndPoint;
+
 }  // namespace ottra::map

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "ads/IAdManager.h"
 #include "base/Assert.h"
 #include "engine/layout/Canvas.h"
 #include "engine/schema/Schema.h"
+#include "ui/motion/CoroutineInterpolator.h"
 #include "ui/widgets/AnimatedCounter.h"
 #include "ui/widgets/FlyingResource.h"
 
@@ -26,6 +28,7 @@ bool MoveLockers::IsRaised() const {
 void CoinsPanel::Describe(Schema<CoinsPanel>& schema) {
     schema.Required("counter", &CoinsPanel::_counter);
     schema.Field("flyingCoins", &CoinsPanel::_flyingCoins);
+    schema.Field("alertIcon", &CoinsPanel::_alertIcon);
     schema.Handler("OnClickAdd", &CoinsPanel::OnClickAdd);
 }
 
@@ -38,6 +41,19 @@ void CoinsPanel::OnStart() {
     _selfCanvas = GetComponent<Canvas>();
     _coinsManager->Coins().OnUpdate().Subscribe(this, &CoinsPanel::OnGoldChanged);
     OnGoldChanged(_coinsManager->Coins().Value());
+    if (const Ref<ad::IAdManager> adverts = DI::Get<ad::IAdManager>()) {
+        adverts->OnRewardedVideoComplete().Subscribe(this, [this](bool /*isWatched*/) {
+            CoroutineInterpolator::TimerUnmanaged(this, AFTER_VIDEO_DELAY, [this] { RefreshAlertIcon(); });
+        });
+    }
+    RefreshAlertIcon();
+}
+
+void CoinsPanel::RefreshAlertIcon() {
+    if (_alertIcon) {
+        const Ref<ad::IAdManager> adverts = DI::Get<ad::IAdManager>();
+        _alertIcon->SetActive(adverts && adverts->IsCanShowRewardedVideo());
+    }
 }
 
 void CoinsPanel::OnDestroy() {

@@ -36,6 +36,7 @@ private:
 class CoinsPanel final : public Component {
 public:
     static constexpr int RAISED_ORDER = 1000;
+    static constexpr float AFTER_VIDEO_DELAY = 0.1f;  ///< Seconds before an advert's end is looked at again.
 
     static void Describe(Schema<CoinsPanel>& schema);
     /// The live panel, or nothing.
@@ -64,6 +65,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnGoldChanged(int gold);
+    /// The alert shows while a video that pays coins can be watched.
+    void RefreshAlertIcon();
     void ShowNumber(std::int64_t value);
     void ApplyMoveLockers();
 
@@ -71,6 +74,7 @@ private:
 
     Ref<AnimatedCounter> _counter;
     Ref<FlyingResource> _flyingCoins;
+    Ref<SceneObject> _alertIcon;
     Ref<Canvas> _selfCanvas;
     DIVar<profile::ICoinsManager> _coinsManager;
     DIVar<managers::IShopManager> _purchaseManager;

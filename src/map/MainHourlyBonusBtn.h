@@ -63,4 +63,7 @@ private:
     Ref<MainHourlyBonusBtn> _mainHourlyBonusBtn;
 };
 
+using IMainHourlyBonusBtn = MainHourlyBonusBtn;
+using IFlyingHourlyBonus = FlyingHourlyBonus;
+
 }  // namespace ottra::map

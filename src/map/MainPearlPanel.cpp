@@ -1,14 +1,19 @@
 #include "map/MainPearlPanel.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/layout/Canvas.h"
 #include "engine/schema/Schema.h"
 #include "ui/widgets/AnimatedCounter.h"
+#include "ui/widgets/FlyingResource.h"
 
 namespace ottra::map {
 
 void MainPearlPanel::Describe(Schema<MainPearlPanel>& schema) {
     schema.Required("counters", &MainPearlPanel::_counters);
     schema.Field("base", &MainPearlPanel::_base);
+    schema.Field("flyingPearls", &MainPearlPanel::_flyingPearls);
 }
 
 void MainPearlPanel::OnStart() {
@@ -53,6 +58,33 @@ void MainPearlPanel::PushMoveLocker(std::string id, bool isMoveUp) {
 void MainPearlPanel::PopMoveLocker(std::string_view id) {
     _moveLocker.Pop(id);
     ApplyMoveLockers();
+}
+
+Vec2 MainPearlPanel::Pos() const {
+    return _base ? _base->GetTransform().Position() : GetTransform().Position();
+}
+
+void MainPearlPanel::AnimateRemovePearls(Vec2 to, std::function<void()> onFirstPearlMoved,
+                                         std::function<void()> onComplete) {
+    // Without a flight to show, the first pearl is told together with the end.
+    const auto firstMoved = std::make_shared<std::function<void()>>(std::move(onFirstPearlMoved));
+    const auto tellFirst = [firstMoved] {
+        if (*firstMoved) {
+            std::exchange(*firstMoved, {})();
+        }
+    };
+    auto onProgress = Guard([tellFirst](int) { tellFirst(); });
+    auto finish = Guard([tellFirst, onComplete = std::move(onComplete)] {
+        tellFirst();
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    if (!_flyingPearls) {
+        finish();
+        return;
+    }
+    _flyingPearls->Run(0, FLYING_PEARLS, Pos(), to, std::move(onProgress), std::move(finish));
 }
 
 void MainPearlPanel::ApplyMoveLockers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "conf/Conf.h"
@@ -12,6 +13,7 @@
 namespace ottra {
 class AnimatedCounter;
 class Canvas;
+class FlyingResource;
 }  // namespace ottra
 
 namespace ottra::map {
@@ -19,12 +21,18 @@ namespace ottra::map {
 /// The player's pearls on the map, shown once the levels that pay pearls are reached.
 class MainPearlPanel final : public Component {
 public:
+    static constexpr int FLYING_PEARLS = 5;  ///< Pearls in the flight of `AnimateRemovePearls`.
+
     static void Describe(Schema<MainPearlPanel>& schema);
     static Ref<MainPearlPanel> Inst() { return _inst; }
 
-    Vec2 Pos() const { return GetTransform().Position(); }
+    /// Where the counter shows, in the world.
+    Vec2 Pos() const;
     void PushMoveLocker(std::string id, bool isMoveUp);
     void PopMoveLocker(std::string_view id);
+    /// A few pearls fly from the panel to `to`, a world position. `onFirstPearlMoved` comes once, as the first one
+    /// arrives, and `onComplete` when the last has; either may be empty.
+    void AnimateRemovePearls(Vec2 to, std::function<void()> onFirstPearlMoved, std::function<void()> onComplete);
 
 private:
     void OnStart() override;
@@ -38,6 +46,7 @@ private:
 
     std::vector<Ref<AnimatedCounter>> _counters;
     Ref<SceneObject> _base;
+    Ref<FlyingResource> _flyingPearls;
     Ref<Canvas> _selfCanvas;
     MoveLockers _moveLocker;
     DIVar<profile::IVirtualGoodsManager> _manager;

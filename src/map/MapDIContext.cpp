@@ -22,6 +22,8 @@ void MapDIContext::Describe(Schema<MapDIContext>& schema) {
     schema.Field("buildingUIPanelsManager", &MapDIContext::_buildingUIPanelsManager);
     schema.Field("buildingCameraBehaviour", &MapDIContext::_buildingCameraBehaviour);
     schema.Field("mapAnalyticsManager", &MapDIContext::_mapAnalyticsManager);
+    schema.Field("flyingHourlyBonus", &MapDIContext::_flyingHourlyBonus);
+    schema.Field("mainHourlyBonusBtn", &MapDIContext::_mainHourlyBonusBtn);
 }
 
 void MapDIContext::OnBind() {
@@ -32,16 +34,18 @@ void MapDIContext::OnBind() {
     Bind<IMapSoundManager>(_mapSoundManager);
     Bind<IMapMediator>(Ref<IMapMediator>(_mapMediator));
     Bind<IWheelOnMapManager>(Ref<IWheelOnMapManager>(_wheelOnMapManager));
+    Bind<IMapAnalyticsManager>(_mapAnalyticsManager);
     Bind<ICoordConverter>(_coordConverter);
     Bind<IMapPath>(Ref<IMapPath>(_mapPath));
+    Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
     Bind<IMapGrayscaleManager>(_mapGrayscaleManager);
     Bind<IMapCloudsManager>(_mapCloudsManager);
-    Bind<CameraMathWidthScale>(_mainCamera);
-    Bind<ICameraScroll>(_cameraScroll);
-    Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
-    Bind<IMapAnalyticsManager>(_mapAnalyticsManager);
     Bind<IBuildingUIPanelsManager>(_buildingUIPanelsManager);
+    Bind<CameraMathWidthScale>(_mainCamera);
     Bind<IBuildingCameraBehaviour>(_buildingCameraBehaviour);
+    Bind<ICameraScroll>(_cameraScroll);
+    Bind<IFlyingHourlyBonus>(_flyingHourlyBonus);
+    Bind<IMainHourlyBonusBtn>(_mainHourlyBonusBtn);
 }
 
 }  // namespace ottra::map

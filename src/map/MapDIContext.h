@@ -4,6 +4,7 @@
 #include "game/view/routing/InputEventSystem.h"
 #include "map/BuildingManager.h"
 #include "map/BuildingUIPanel.h"
+#include "map/MainHourlyBonusBtn.h"
 #include "map/MapAnalyticsManager.h"
 #include "map/MapGrayscale.h"
 #include "map/MapLevelsMediator.h"
@@ -45,6 +46,8 @@ private:
     Ref<BuildingUIPanelsManager> _buildingUIPanelsManager;
     Ref<BuildingCameraBehaviour> _buildingCameraBehaviour;
     Ref<MapAnalyticsManager> _mapAnalyticsManager;
+    Ref<FlyingHourlyBonus> _flyingHourlyBonus;
+    Ref<MainHourlyBonusBtn> _mainHourlyBonusBtn;
 };
 
 }  // namespace ottra::map

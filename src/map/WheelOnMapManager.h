@@ -36,6 +36,8 @@ private:
     Event<WheelOnMap&> _onDisabledClick;
 };
 
+using IWheelOnMap = WheelOnMap;
+
 /// Makes a wheel point for each level number that carries a wheel and has a button.
 class WheelOnMapManager final : public Component, public IWheelOnMapManager {
 public:

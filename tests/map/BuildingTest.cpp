@@ -217,6 +217,22 @@ TEST_F(BuildingPopupTest, TheCoinCounterWaitsForThePrizeOfABuilding) {
     EXPECT_FALSE(_panel->IsLocked());
 }
 
+TEST_F(BuildingPopupTest, APurchaseThatCannotBeWrittenRaisesNothingAndShowsNoPrize) {
+    Building& first = Place(1, "MapItem_01");
+    {
+        // Another change of the profile is under way, so the payment cannot be written.
+        const profile::IProfileTransaction busy = _profiles.CreateSaveTransaction(false);
+        first.OnBuyUIPanelClick();
+    }
+    RunSeconds(BuildingManager::BUILD_WAIT + 1);
+    EXPECT_EQ(Pearls(), 10);
+    EXPECT_FALSE(_progress.IsBuildingBuilt("MapItem_01"));
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_TRUE(InputLock::IsGuiEnabled());
+    EXPECT_FALSE(_panel->IsLocked());
+    EXPECT_TRUE(first.IsOffered());
+}
+
 TEST_F(BuildingPopupTest, TheCameraRunsAlongTheBuildingsBoughtAtOnceAndEachRisesAsItComesNear) {
     // The chapter's levels are done and the last three buildings are missing, at x = 3000, 3700 and 5600.
     FinishChapterLevels(3 + 6 + 9 + 12 + 15 + 9, {"MapItem_01", "MapItem_02"});
@@ -352,9 +368,12 @@ TEST_F(BuildingTest, ATapOnABuildingOpensItsBuildButtonOverItAndOnlyThatButtonBu
     EXPECT_EQ(panel->BuyState(), BuildingUIPanel::eBuyState::SHOW);
     EXPECT_NEAR(_scale->GetTransform().Position().x, first.UIPosition().x, 1) << "the camera centres on it";
     EXPECT_EQ(Pearls(), 10);
+    std::vector<int> heardWithPearls;
+    first.OnBuyClick().Subscribe(&first.Object(), [&](Building&) { heardWithPearls.push_back(Pearls()); });
 
     TapOn(*panel->Object().FindDescendant("Build"));
     RunFrames();
+    EXPECT_EQ(heardWithPearls, std::vector{10}) << "the building's own listeners hear it ahead of the payment";
     EXPECT_EQ(Pearls(), 7);
     EXPECT_TRUE(_progress.IsBuildingBuilt("MapItem_01"));
     EXPECT_FALSE(first.IsOffered());

@@ -3,6 +3,7 @@
 #include "analytics/IAnalyticsGameCatcher.h"
 #include "app/Components.h"
 #include "core/DI.h"
+#include "engine/draw/Camera.h"
 #include "map/MapMediator.h"
 #include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
@@ -14,6 +15,7 @@
 #include "shop/IShopManager.h"
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
+#include "ui/window/WindowManager.h"
 
 namespace ottra::map {
 namespace {
@@ -106,6 +108,49 @@ TEST_F(LevelStartTest, WithoutAFreeRoundOrTheGoldTheShopOpensAndTheMapStays) {
     RunSeconds(1);
     EXPECT_EQ(_costs, std::vector<int>{100});
     EXPECT_EQ(_coins.Coins().Value(), 150);
+}
+
+TEST_F(LevelStartTest, BoostsChosenForAStartThatCannotBePaidStayWithThePlayer) {
+    Instantiate("kit/InterfaceCamera");
+    Instantiate("kit/Windows");
+    const auto hold = [this](int gold) {
+        Hold(gold, 0);
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        transaction.GameProgress().SetMaxOpenedLevelId(24);
+        _progress.GetWritable(transaction).ChangeCurrentLevel(24);
+        _goods.GetWritable(transaction).GetBoost(model::eBoost::CUT)->SetValue(1);
+    };
+    const auto playWithCut = [this] {
+        _mediator->TryToStartLevel();
+        RunSeconds(1);
+        const auto& open = WindowManager::Inst()->OpenWindows();
+        ASSERT_EQ(open.size(), 1u);
+        SceneObject& window = open.back()->Object();
+        ASSERT_EQ(window.Name(), "StartLevelWindowWithBoosts");
+        for (const auto& path : {std::vector<std::string>{"Cut", "Active", "Face"}, std::vector<std::string>{"Play"}}) {
+            Ref<SceneObject> button(&window);
+            for (const std::string& name : path) {
+                button = button->FindDescendant(name);
+                ASSERT_TRUE(button) << name;
+            }
+            const Transform& transform = button->GetTransform();
+            Tap(Camera::ForLayer(button->Layer())
+                    ->WorldToScreen(transform.LocalToWorld(transform.LocalRect().Center())));
+        }
+        RunSeconds(1);
+    };
+    const int cost = _conf->Levels().GetLevel(24).GoldCost();
+
+    hold(cost - 1);
+    playWithCut();
+    EXPECT_EQ(_subscriptions.shopOpenings, 1);
+    EXPECT_TRUE(_costs.empty());
+    EXPECT_EQ(_goods.GetBoost(model::eBoost::CUT)->Value(), 1) << "a refused start takes no boost";
+
+    hold(cost);
+    playWithCut();
+    EXPECT_EQ(_costs, std::vector<int>{cost});
+    EXPECT_EQ(_goods.GetBoost(model::eBoost::CUT)->Value(), 0);
 }
 
 /// Notes the level starts reported to the analytics.

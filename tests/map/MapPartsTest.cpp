@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/IAdManager.h"
 #include "app/Components.h"
 #include "core/DI.h"
 #include "core/RealTimeSystem.h"
@@ -8,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "map/CoinsPanel.h"
 #include "map/MainHourlyBonusBtn.h"
+#include "map/MainPearlPanel.h"
 #include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
 #include "map/MapPath.h"
@@ -235,6 +237,70 @@ TEST_F(MapHudTest, TheDoubleRewardsPanelCountsTheWinsPaidDoubleAndGoesWhenNoneAr
     SetDoubleCredits(0, 5);
     RunFrames();
     EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+TEST_F(MapHudTest, PearlsLeavingThePanelTellTheFirstArrivalOnceAndThenTheEnd) {
+    profile::GameProgressManager progress;
+    DI::Bind(Ref(&progress));
+    SceneObject& root = Build(R"(<object name="Hud">
+        <MainPearlPanel counters="@Pearls/Amount" base="@Pearls" flyingPearls="@Flight"/>
+        <object name="Pearls" from="kit/Counter"/>
+        <object name="Flight"><FlyingResource parent="@" template="@Pearl"/>
+          <object name="Pearl" active="false"><Image/><FlyingResourceObj/></object></object>
+      </object>)");
+    RunFrames(2);
+    auto& panel = *root.GetComponent<MainPearlPanel>();
+    int firstMoved = 0;
+    int completed = 0;
+    panel.AnimateRemovePearls(
+        Vec2{400, 300}, [&] { ++firstMoved; },
+        [&] {
+            EXPECT_EQ(firstMoved, 1);
+            ++completed;
+        });
+    EXPECT_EQ(firstMoved, 0);
+    RunSeconds(5);
+    EXPECT_EQ(firstMoved, 1);
+    EXPECT_EQ(completed, 1);
+    // Either callback may be left out.
+    panel.AnimateRemovePearls(Vec2{0, 0}, {}, {});
+    RunSeconds(5);
+}
+
+/// An advert service whose rewarded video comes and goes at the test's word.
+class Videos final : public ad::IAdManager, public Lifetime {
+public:
+    void Init() override {}
+    bool IsCanShowInterstitial() override { return false; }
+    bool IsCanShowRewardedVideo() override { return isReady; }
+    bool TryToShowInterstitial(std::string_view /*placement*/) override { return false; }
+    bool TryToShowRewardedVideo(std::string_view /*placement*/) override { return false; }
+    const Event<bool>& OnInsterstitialComplete() const override { return onComplete; }
+    const Event<bool>& OnRewardedVideoComplete() const override { return onComplete; }
+    void IncLevelStart() override {}
+
+    bool isReady = true;
+    Event<bool> onComplete;
+};
+
+TEST_F(MapHudTest, TheCoinCounterFlagsAVideoThatPaysCoinsWhileOneCanBeWatched) {
+    profile::CoinsManager coins;
+    DI::Bind(Ref(&coins));
+    Videos videos;
+    DI::Bind<ad::IAdManager>(Ref<ad::IAdManager>(&videos));
+    SceneObject& root = Build(R"(<object name="Coins" from="kit/Counter">
+        <CoinsPanel counter="@Amount:AnimatedCounter" alertIcon="@Alert"/>
+        <object name="Alert" active="false"/>
+      </object>)");
+    RunFrames();
+    const Ref<SceneObject> alert = root.FindDescendant("Alert");
+    EXPECT_TRUE(alert->IsActiveSelf());
+
+    videos.isReady = false;
+    videos.onComplete.Raise(true);
+    EXPECT_TRUE(alert->IsActiveSelf()) << "looked at again a moment after the video";
+    RunSeconds(CoinsPanel::AFTER_VIDEO_DELAY + 0.1f);
+    EXPECT_FALSE(alert->IsActiveSelf());
 }
 
 }  // namespace

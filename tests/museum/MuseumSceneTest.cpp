@@ -265,7 +265,16 @@ TEST_F(MuseumSceneTest, TheHarvestWaitsForItsTimeAndThenShowersCoinsFromTheShown
     _view->OnHarvestClick();
     const auto harvest = AwaitPopup<windows::NewHarvestWindow>();
     ASSERT_TRUE(harvest);
-    harvest->OnClickMe();
+    {
+        // While another change of the profile is under way the harvest cannot be written, and no coins rain.
+        const profile::IProfileTransaction busy = Edit();
+        harvest->OnClickMe();
+    }
+    RunFrames(1);
+    EXPECT_THAT(At("Coins")->GetComponentsInChildren<MuseumHarvestingCoin>(), testing::IsEmpty());
+    ASSERT_TRUE(_harvest->IsCanHarvest());
+    _view->OnHarvestClick();
+    AwaitPopup<windows::NewHarvestWindow>()->OnClickMe();
     RunFrames(1);
     const auto coins = At("Coins")->GetComponentsInChildren<MuseumHarvestingCoin>();
     // Two exhibits of three to seven coins each, within 30 units of the exhibit, besides the hidden template.

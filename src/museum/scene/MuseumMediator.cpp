@@ -220,7 +220,11 @@ void MuseumMediator::Harvest() {
     if (!IsHarvestReady()) {
         return;
     }
-    if (auto transaction = _profileManager->CreateSaveTransaction(true)) {
+    {
+        auto transaction = _profileManager->CreateSaveTransaction(true);
+        if (!transaction) {
+            return;  // Nothing was paid, so no coins rain.
+        }
         _harvestManager->GetWritable(transaction)->Harvest();
         transaction.Dispose();
     }
