@@ -30,11 +30,12 @@ protected:
     ~SubscriptionManagerNimbraTest() override { DI::UnBindAll(); }
 
     /// The store starts with the manager over the backend at `address`.
-    void StartStore(const std::string& address) {
+    Ref<backend::GameRequests> StartStore(const std::string& address) {
         const Ref<backend::GameRequests> requests = SceneObject::Find("Backend")->GetComponent<backend::GameRequests>();
         requests->Init(std::make_shared<Login>(address), false, nullptr);
         _manager = std::make_unique<SubscriptionManagerNimbra>(_data, requests.Get());
         _manager->OnPurchaseManagerInit(DesktopStore::Inst(), {});
+        return requests;
     }
 
     std::shared_ptr<conf::Conf> _conf = test::MakeConf();
@@ -55,10 +56,12 @@ TEST_F(SubscriptionManagerNimbraTest, AHeldSubscriptionLastsWhileTheBackendLists
         for (const std::string& id : test.listed) {
             answer.subscribes.push_back({.subscribeId = id});
         }
-        ottra::test::ScriptedServer server({Success(answer)});
-        StartStore(server.Address());
-        ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty(); }));
-        RunSeconds(1);
+        // The backend answers in turn: once a second question has its answer, the manager has had its own.
+        ottra::test::ScriptedServer server({Success(answer), Success(answer)});
+        const Ref<backend::GameRequests> requests = StartStore(server.Address());
+        bool isAnswered = false;
+        requests->Subscribes({}, [&](const std::optional<backend::LoadedSubscribes>&) { isAnswered = true; });
+        ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
         EXPECT_EQ(_manager->IsAnySubscriptionActive(), test.isActive) << test.listed.size();
         EXPECT_EQ(_profiles->Profile().Subscription().TransactionId(), "order 5");  // Kept for a renewal.
     }
