@@ -9,6 +9,10 @@
 namespace ottra::map {
 namespace {
 
+Color WhiteWithAlpha(float alpha) {
+    return {1, 1, 1, alpha};
+}
+
 std::map<int, Ref<ChapterEndPoint>>& Points() {
     static std::map<int, Ref<ChapterEndPoint>> points;
     return points;
@@ -29,8 +33,8 @@ Ref<ChapterEndPoint> ChapterEndPoint::TryGetPoint(int chapterId) {
 
 void ChapterEndPoint::OnWake() {
     const bool isPassed = _chapterId < _gameProgressManager->CurrentChapterId();
-    _lock->SetAlpha(isPassed ? 0 : 1);
-    _complete->SetAlpha(isPassed ? 1 : 0);
+    _lock->SetColor(WhiteWithAlpha(isPassed ? 0 : 1));
+    _complete->SetColor(WhiteWithAlpha(isPassed ? 1 : 0));
     Points()[_chapterId] = Ref(this);
 }
 
@@ -56,20 +60,28 @@ void ChapterEndPoint::OnDestroy() {
     }
 }
 
+void ChapterEndPoint::OnColliderDown() {
+    // As on a building, the locks are judged when the press begins.
+    if (!_isMouseDown && InputLock::IsGestureEnabled() && InputLock::IsGuiEnabled()) {
+        _isMouseDown = true;
+    }
+}
+
 void ChapterEndPoint::OnColliderClick() {
-    if (_isMouseDown && _isGlobalMouseDown && InputLock::IsGestureEnabled() && InputLock::IsGuiEnabled()) {
+    if (_isMouseDown && _isGlobalMouseDown) {
         _onAnyClick.Raise(_chapterId);
     }
 }
 
 void ChapterEndPoint::HideLock() {
     _lockFade.Interpolate(
-        _lock->Alpha(), 0.0f, FADE_TIME, [this](float a) { _lock->SetAlpha(a); }, {}, INTERPOLATE_TYPE_SIN_DECEL);
+        _lock->GetColor(), WhiteWithAlpha(0), FADE_TIME, [this](Color c) { _lock->SetColor(c); }, {},
+        INTERPOLATE_TYPE_SIN_DECEL);
 }
 
 void ChapterEndPoint::ShowOk() {
     _okFade.Interpolate(
-        _complete->Alpha(), 1.0f, FADE_TIME, [this](float a) { _complete->SetAlpha(a); }, {},
+        _complete->GetColor(), WhiteWithAlpha(1), FADE_TIME, [this](Color c) { _complete->SetColor(c); }, {},
         INTERPOLATE_TYPE_SIN_DECEL);
 }
 

@@ -35,7 +35,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnDestroy() override;
-    void OnColliderDown() override { _isMouseDown = true; }
+    void OnColliderDown() override;
     void OnColliderClick() override;
     void OnColliderUp() override { _isMouseDown = false; }
     Routine ClearGlobalPressNextFrame();

@@ -1,24 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ads/IAdManager.h"
 #include "app/Components.h"
 #include "core/DI.h"
 #include "core/RealTimeSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "map/ChapterEndPoint.h"
 #include "map/CoinsPanel.h"
 #include "map/MainHourlyBonusBtn.h"
 #include "map/MainPearlPanel.h"
 #include "map/MapHudButtons.h"
 #include "map/MapLevel.h"
+#include "map/MapLevelsMediator.h"
 #include "map/MapPath.h"
+#include "map/WheelOnMapManager.h"
 #include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
 #include "ui/gestures/PointerControllers.h"
@@ -131,6 +138,180 @@ TEST_F(MapPartsTest, ThePathBlendsTheNearestPointsOnEitherSideOfAnX) {
     for (const auto& [x, y] : heights) {
         EXPECT_FLOAT_EQ(path.GetInterpolatedPoint({x, 0}).y, y) << x;
     }
+}
+
+/// Level buttons standing where a test puts them.
+class LevelsStandIn final : public IMapLevelsMediator, public Lifetime {
+public:
+    Vec2 GetLevelPointPoisition(int levelId) const override { return positions.at(levelId); }
+    bool LevelExist(int levelId) const override { return positions.contains(levelId); }
+    void UpdateLevelsState(float /*time*/) override {}
+    void SendLevelClick(int /*levelId*/) override {}
+    int LevelCount() const override { return static_cast<int>(positions.size()); }
+    const Event<int>& OnLevelClick() const override { return _event; }
+    const Event<int>& OnDisabledLevelClick() const override { return _event; }
+
+    std::map<int, Vec2> positions;
+
+private:
+    Event<int> _event;
+};
+
+/// The markers of the map over the player's real progress: chapter 3 under way, level 5 the highest opened.
+class MapMarkersTest : public MapPartsTest {
+protected:
+    MapMarkersTest() {
+        DI::Bind<profile::IProfile>(_profiles.LocalProfile());
+        DI::Bind(Ref(&_profiles));
+        DI::Bind(Ref(&_progress));
+        DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(&_levels));
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        transaction.GameProgress().SetCurrentChapter(3);
+        transaction.GameProgress().SetMaxOpenedLevelId(5);
+    }
+
+    ChapterEndPoint& PlaceEndPoint(int chapterId) {
+        SceneObject& object = Build(R"(<object from="map/EndPoint"/>)");
+        const Ref<ChapterEndPoint> point = object.GetComponent<ChapterEndPoint>();
+        point->SetChapterId(chapterId);
+        object.SetActive(true);
+        RunFrames();
+        return *point;
+    }
+
+    profile::ProfileManager _profiles{ottra::test::MakeConf()};
+    profile::GameProgressManager _progress;
+    LevelsStandIn _levels;
+};
+
+TEST_F(MapMarkersTest, EndPointsShowTheirChapterAsClosedOrOpenAndTellTapsBegunWhileInputIsFree) {
+    std::vector<int> tapped;
+    ChapterEndPoint::OnAnyClick().Subscribe(&Build("<object/>"),
+                                            [&tapped](int chapterId) { tapped.push_back(chapterId); });
+    const auto alphas = [](const ChapterEndPoint& point) {
+        const auto alpha = [&point](const char* name) {
+            return point.Object().FindChild(name)->GetComponent<SpriteRenderer>()->GetColor();
+        };
+        return std::pair(alpha("Lock"), alpha("Complete"));
+    };
+    ChapterEndPoint& second = PlaceEndPoint(2);
+    EXPECT_EQ(alphas(second), std::pair(Color{1, 1, 1, 0}, Color{1, 1, 1, 1}));
+    second.Object().SetActive(false);
+    ChapterEndPoint& fourth = PlaceEndPoint(4);
+    EXPECT_EQ(alphas(fourth), std::pair(Color{1, 1, 1, 1}, Color{1, 1, 1, 0}));
+    EXPECT_EQ(ChapterEndPoint::TryGetPoint(2).Get(), &second);
+    EXPECT_EQ(ChapterEndPoint::TryGetPoint(5), nullptr);
+
+    Tap(CENTRE);
+    RunFrames(2);
+    EXPECT_EQ(tapped, (std::vector<int>{4}));
+    fourth.Object().Destroy();
+    RunFrames();
+    EXPECT_EQ(ChapterEndPoint::TryGetPoint(4), nullptr);
+
+    ChapterEndPoint& third = PlaceEndPoint(3);
+    Tap(CENTRE);
+    RunFrames(2);
+    EXPECT_EQ(tapped, (std::vector<int>{4, 3}));
+    // A press under a lock is no tap, even when the lock has gone by the release; a drag of the map is none either.
+    InputLock::LockAll("Test");
+    Press(CENTRE);
+    RunFrames();
+    InputLock::UnLockAll_all();
+    Release(CENTRE);
+    RunFrames(2);
+    Drag({0, 0}, {30, 0});
+    EXPECT_EQ(tapped, (std::vector<int>{4, 3}));
+
+    third.HideLock();
+    third.ShowOk();
+    RunSeconds(0.6f);
+    EXPECT_EQ(alphas(third), std::pair(Color{1, 1, 1, 0}, Color{1, 1, 1, 1}));
+}
+
+TEST_F(MapMarkersTest, TheRegistryOpensTheButtonsUpToTheHighestOpenedLevelAndStarsOnlyThoseCompleted) {
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        transaction.GameProgress().SetMaxOpenedLevelId(2);
+        transaction.GameProgress().ChangeCurrentLevel(1);
+        transaction.GameProgress().CompleteCurrentLevel(2);
+        transaction.GameProgress().MoveCurrentLevelToCompleted();
+    }
+    SceneObject& root = Build(R"(<object name="Levels" active="false"><MapLevelsMediator/></object>)");
+    MapLevelsMediator& registry = *root.GetComponent<MapLevelsMediator>();
+    std::vector<Ref<MapLevel>> buttons;
+    for (int level = 1; level <= 3; ++level) {
+        SceneObject& object = Build(R"(<object from="map/Level"/>)", root);
+        buttons.push_back(object.GetComponent<MapLevel>());
+        buttons.back()->SetLevel(level);
+        object.SetActive(true);
+        registry.AddLevel(buttons.back());
+    }
+    std::vector<int> clicked;
+    registry.OnLevelClick().Subscribe(&root, [&clicked](int level) { clicked.push_back(level); });
+    root.SetActive(true);
+    RunFrames();
+
+    const auto stars = [](const MapLevel& button) {
+        int shown = 0;
+        for (const char* name : {"Stars1", "Stars2", "Stars3"}) {
+            shown = button.Object().FindChild(name)->IsActiveSelf() ? name[5] - '0' : shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(registry.LevelCount(), 3);
+    EXPECT_TRUE(buttons[0]->IsEnable());
+    EXPECT_EQ(stars(*buttons[0]), 2);
+    EXPECT_TRUE(buttons[1]->IsEnable());
+    EXPECT_EQ(stars(*buttons[1]), 0);
+    EXPECT_FALSE(buttons[2]->IsEnable());
+    registry.SendLevelClick(99);
+    EXPECT_EQ(clicked, (std::vector<int>{99}));
+}
+
+TEST_F(MapMarkersTest, WheelPointsStandOverTheirLevelsWhileTheLevelsLieAhead) {
+    _levels.positions = {{5, {200, 0}}, {9, {0, -42}}};
+    SceneObject& root =
+        Build(R"(<object name="Wheels" active="false"><WheelOnMapManager template="map/Wheel"/></object>)");
+    WheelOnMapManager& wheels = *root.GetComponent<WheelOnMapManager>();
+    for (const int level : {5, 7, 9, 9}) {
+        wheels.AddWheelNumber(level);
+    }
+    int activated = 0;
+    wheels.OnWheelActivated().Subscribe(&root, [&activated] { ++activated; });
+    std::vector<int> tapped;
+    wheels.OnDisabledClick().Subscribe(&root, [&tapped](int id) { tapped.push_back(id); });
+    root.SetActive(true);
+    RunFrames();
+
+    const auto shown = [&root] {
+        std::vector<int> ids;
+        for (const Ref<WheelOnMap>& wheel : root.GetComponentsInChildren<WheelOnMap>()) {
+            ids.push_back(wheel->WheelId());
+        }
+        return ids;
+    };
+    wheels.UpdateWheels();
+    EXPECT_EQ(shown(), (std::vector<int>{9, 9}));
+    EXPECT_EQ(wheels.GetWheelPosition(5), Vec2(200, 42));
+    {
+        const ottra::test::LogCapture log(ottra::test::LogCapture::eFaults::EXPECTED);
+        EXPECT_EQ(wheels.GetWheelPosition(7), Vec2(0, 0));
+        EXPECT_FALSE(log.Warnings().empty());
+    }
+
+    wheels.ActivateWheel(5);
+    EXPECT_EQ(shown(), (std::vector<int>{5, 9, 9}));
+    wheels.ActivateWheel(7);
+    EXPECT_EQ(activated, 2);
+    wheels.CompleteWheel(5);
+    wheels.CompleteWheel(9);
+    EXPECT_EQ(shown(), (std::vector<int>{9}));
+
+    RunFrames();
+    Tap(CENTRE);
+    RunFrames(2);
+    EXPECT_EQ(tapped, (std::vector<int>{9}));
 }
 
 TEST(MoveLockersTest, APanelRisesOnlyWhileEveryHeldLockerAsksForIt) {

@@ -4,6 +4,7 @@
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
+#include "shop/IPurchaseManager.h"
 #include "support/LogCapture.h"
 #include "support/ServicesTest.h"
 #include "support/TestConf.h"
@@ -29,6 +30,26 @@ const test::Tables TABLES = {
      "Museum_09||0|5|3|0|Made_Up|1"},
     {"visitors_bonus_misc", "name:string|int_value:int|min:int|hour:int \n period|3600|10|2 \n base_coins|100||"},
     {"chapters", "id:int|end:int|visitor_bonus:int \n 1|2|20 \n 2|4|30 \n 3|6|40"},
+};
+
+/// A store that only knows whether a subscription runs.
+class SubscriptionStore final : public iap::IPurchaseManager, public Lifetime {
+public:
+    bool IsInit() const override { return false; }
+    const Event<>& OnInit() const override { return event; }
+    void Buy(const iap::Purchase& /*purchase*/, Callback /*clbk*/) override {}
+    void RestorePurchases(std::function<void(bool)> /*clbk*/) override {}
+    void PushWorker(const iap::Purchase& /*purchase*/, Ref<iap::IPurchaseWorker> /*worker*/) override {}
+    void PopWorker(const iap::Purchase& /*purchase*/) override {}
+    bool IsPurchaseAvailable(const iap::Purchase& /*purchase*/) const override { return false; }
+    bool IsAnySubscriptionActive() const override { return isSubscribed; }
+    std::shared_ptr<iap::IPurchaseProduct> GetProduct(const iap::Purchase& /*purchase*/) const override {
+        return nullptr;
+    }
+    const Event<>& OnBuyStart() const override { return event; }
+
+    bool isSubscribed = false;
+    Event<> event;
 };
 
 /// The museum and its harvest over the real profile, configuration, goods and clock.
@@ -244,7 +265,10 @@ TEST_F(MuseumTest, TheHarvestWaitsItsPeriodWhichABonusShortens) {
     EXPECT_TRUE(_harvest->IsCanHarvest());
 }
 
-TEST_F(MuseumTest, AHarvestPaysMoreForEachClosedChapterAndOnlyWhenReady) {
+TEST_F(MuseumTest, AHarvestPaysMoreForEachClosedChapterOnlyWhenReadyAndTwiceUnderASubscription) {
+    SubscriptionStore store;
+    DI::UnBind<iap::IPurchaseManager>();
+    DI::Bind<iap::IPurchaseManager>(Ref<iap::IPurchaseManager>(&store));
     std::vector<int> paid;
     _harvest->OnHarvest().Subscribe(this, [&](int coins) { paid.push_back(coins); });
     {
@@ -261,6 +285,13 @@ TEST_F(MuseumTest, AHarvestPaysMoreForEachClosedChapterAndOnlyWhenReady) {
     EXPECT_EQ(_coins.Coins().Value(), coins + 150);
     EXPECT_THAT(paid, ElementsAre(150));
     EXPECT_DOUBLE_EQ(_harvest->TimeToHarvesting(), 3600);
+
+    store.isSubscribed = true;
+    _platform.virtualClock->Skip(3600);
+    EXPECT_EQ(_harvest->CalcCoins(), 150);
+    _harvest->GetWritable(Edit())->Harvest();
+    EXPECT_EQ(_coins.Coins().Value(), coins + 450);
+    EXPECT_THAT(paid, ElementsAre(150, 300));
 }
 
 TEST_F(MuseumTest, TheWheelRestartsAPendingHarvestAndKeepsAReadyOne) {
