@@ -36,8 +36,10 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<ChapterEndPoint>("ChapterEndPoint");
     registry.Add<WheelOnMap>("WheelOnMap");
     registry.Add<WheelOnMapManager>("WheelOnMapManager");
-    registry.Add<MapGrayscaleManager>("MapGrayscaleManager");
-    registry.Add<MapCloudsManager>("MapCloudsManager");
+    registry.Add<MapGrayscaleMaterialManager>("MapGrayscaleMaterialManager");
+    registry.Add<MapGrayscaleSprites>("MapGrayscaleSprites");
+    registry.Add<MapGameMeshController>("MapGameMeshController");
+    registry.Add<MapGameCloudsController>("MapGameCloudsController");
     registry.Add<MapSceneReloader>("MapSceneReloader");
     registry.Add<MapSoundManager>("MapSoundManager");
     registry.Add<MapUIHider>("MapUIHider");

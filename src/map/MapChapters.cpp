@@ -7,7 +7,6 @@
 
 #include "base/Json.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/layout/CanvasGroup.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/schema/Schema.h"
@@ -94,7 +93,6 @@ void MapChapters::Describe(Schema<MapChapters>& schema) {
     schema.Required("endPoints", &MapChapters::_endPoints);
     schema.Required("pathPoints", &MapChapters::_pathPoints);
     schema.Required("clouds", &MapChapters::_clouds);
-    schema.Required("cloudsManager", &MapChapters::_cloudsManager);
     schema.Required("levelsMediator", &MapChapters::_levelsMediator);
     schema.Required("wheels", &MapChapters::_wheels);
     schema.Required("path", &MapChapters::_path);
@@ -141,6 +139,11 @@ void MapChapters::BuildScenery(int chapterId, float left) {
         const Vec2 centre(LAND_TILE_WIDTH / 2 + LAND_TILE_WIDTH * static_cast<float>(tile - 1), CHAPTER_HEIGHT / 2);
         AddSprite(at, fmt::format("MapLand_{:02}_{}", chapterId, tile), centre, ORDER_LAND, material);
     }
+    // The buildings share this material too, so that they turn grey with the land under them.
+    // Off while it is added, so that it knows its chapter when it wakes.
+    root.SetActive(false);
+    root.AddComponent<MapGameMeshController>().SetPart(chapterId, {material});
+    root.SetActive(true);
 }
 
 void MapChapters::BuildChapter(const Chapter& chapter) {
@@ -151,9 +154,7 @@ void MapChapters::BuildChapter(const Chapter& chapter) {
         button->SetLevel(chapter.firstLevel + static_cast<int>(i));
         button->Object().SetName(fmt::format("Level_{}", chapter.firstLevel + static_cast<int>(i)));
         button->GetTransform().SetLocalPosition(offset + chapter.levels[i]);
-        for (const Ref<Drawable>& part : button->Object().GetComponentsInChildren<Drawable>(eInactive::INCLUDE)) {
-            part->SetSharedMaterial(material);
-        }
+        button->Object().AddComponent<MapGrayscaleSprites>().SetChapterId(chapter.id);
         button->Object().SetActive(true);
         _levelsMediator->AddLevel(button);
     }
@@ -173,6 +174,7 @@ void MapChapters::BuildChapter(const Chapter& chapter) {
     Ref<ChapterEndPoint> endPoint = Clone(*_endPointTemplate, *_endPoints);
     endPoint->SetChapterId(chapter.id);
     endPoint->Object().SetName(fmt::format("EndPoint_{:02}", chapter.id));
+    endPoint->Object().AddComponent<MapGrayscaleSprites>().SetChapterId(chapter.id);
     endPoint->GetTransform().SetLocalPosition(offset + chapter.endPoint);
     endPoint->Object().SetActive(true);
 }
@@ -180,7 +182,6 @@ void MapChapters::BuildChapter(const Chapter& chapter) {
 void MapChapters::BuildClouds(int chapterId, float left) {
     SceneObject& root = SceneObject::Create(fmt::format("Clouds_{:02}", chapterId), *_clouds);
     root.GetTransform().SetLocalPosition({left, 0});
-    auto& group = root.AddComponent<CanvasGroup>();
     for (float y = CLOUDS_BOTTOM; y < CLOUDS_TOP; y += CLOUD_BANK_HEIGHT) {
         AddSprite(root.GetTransform(), "MapCloudBank", {CLOUD_BANK_X, y}, ORDER_CLOUDS + 1, nullptr);
     }
@@ -193,7 +194,10 @@ void MapChapters::BuildClouds(int chapterId, float left) {
                       nullptr);
         }
     }
-    _cloudsManager->Register(chapterId, Ref<CanvasGroup>(&group));
+    // Added last and with the object off, so that it wakes knowing its chapter and every cloud.
+    root.SetActive(false);
+    root.AddComponent<MapGameCloudsController>().SetChapterId(chapterId);
+    root.SetActive(true);
 }
 
 void MapChapters::BuildPath(const std::vector<Chapter>& chapters) {

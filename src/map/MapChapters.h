@@ -10,7 +10,6 @@ class Building;
 class ChapterEndPoint;
 class MapLevel;
 class MapLevelsMediator;
-class MapCloudsManager;
 class MapPath;
 class WheelOnMapManager;
 
@@ -25,7 +24,7 @@ public:
 
     static void Describe(Schema<MapChapters>& schema);
 
-    /// The name of the material that all of a chapter's pictures share, so that it turns grey as one.
+    /// The name of the material that a chapter's scenery and buildings share, so that they turn grey as one.
     static std::string MaterialName(int chapterId);
 
     int ChapterCount() const { return _chapterCount; }
@@ -49,7 +48,6 @@ private:
     Ref<Transform> _endPoints;
     Ref<Transform> _pathPoints;
     Ref<Transform> _clouds;
-    Ref<MapCloudsManager> _cloudsManager;
     Ref<MapLevelsMediator> _levelsMediator;
     Ref<WheelOnMapManager> _wheels;
     Ref<MapPath> _path;

@@ -14,8 +14,7 @@ void MapDIContext::Describe(Schema<MapDIContext>& schema) {
     schema.Field("globalMoseDownCatcher", &MapDIContext::_globalMoseDownCatcher);
     schema.Field("coordConverter", &MapDIContext::_coordConverter);
     schema.Field("mapPath", &MapDIContext::_mapPath);
-    schema.Field("mapGrayscaleManager", &MapDIContext::_mapGrayscaleManager);
-    schema.Field("mapCloudsManager", &MapDIContext::_mapCloudsManager);
+    schema.Field("mapGrayscaleMaterialManager", &MapDIContext::_mapGrayscaleMaterialManager);
     schema.Field("mainCamera", &MapDIContext::_mainCamera);
     schema.Field("cameraScroll", &MapDIContext::_cameraScroll);
     schema.Field("buildingManager", &MapDIContext::_buildingManager);
@@ -38,8 +37,7 @@ void MapDIContext::OnBind() {
     Bind<ICoordConverter>(_coordConverter);
     Bind<IMapPath>(Ref<IMapPath>(_mapPath));
     Bind<IBuildingManager>(Ref<IBuildingManager>(_buildingManager));
-    Bind<IMapGrayscaleManager>(_mapGrayscaleManager);
-    Bind<IMapCloudsManager>(_mapCloudsManager);
+    Bind<IMapGrayscaleMaterialManager>(Ref<IMapGrayscaleMaterialManager>(_mapGrayscaleMaterialManager));
     Bind<IBuildingUIPanelsManager>(_buildingUIPanelsManager);
     Bind<CameraMathWidthScale>(_mainCamera);
     Bind<IBuildingCameraBehaviour>(_buildingCameraBehaviour);

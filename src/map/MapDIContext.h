@@ -38,8 +38,7 @@ private:
     Ref<GlobalMouseDownCatcher> _globalMoseDownCatcher;
     Ref<CoordConverter> _coordConverter;
     Ref<MapPath> _mapPath;
-    Ref<MapGrayscaleManager> _mapGrayscaleManager;
-    Ref<MapCloudsManager> _mapCloudsManager;
+    Ref<MapGrayscaleMaterialManager> _mapGrayscaleMaterialManager;
     Ref<CameraMathWidthScale> _mainCamera;
     Ref<CameraScroll> _cameraScroll;
     Ref<BuildingManager> _buildingManager;

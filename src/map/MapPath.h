@@ -18,7 +18,15 @@ public:
     /// Blends the nearest points on either side of the x; a point at exactly that x counts on neither side.
     Vec2 GetInterpolatedPoint(Vec2 position) const override;
 
+    /// For the map's editing tools, never while the game runs: replaces the points by `pointCount` + 1 new ones under
+    /// the points' root, at the hand-placed guides nearest to even steps along the line from the first guide to the
+    /// last.
+    void GeneratePath();
+
 private:
+    int _pointCount = 0;           ///< Steps along the guides' line; at least 1 is meant.
+    Ref<Transform> _pointsRoot;    ///< Where generated points go.
+    Ref<Transform> _pointsParent;  ///< The guides, from the path's start to its end.
     std::vector<Ref<Transform>> _points;
 };
 

@@ -1,7 +1,10 @@
 #include "map/MapPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/schema/Schema.h"
 #include "map/ChapterEndPoint.h"
 #include "ui/motion/Interpolations.h"
@@ -14,10 +17,46 @@ constexpr float STANDING = 0.1f;    ///< Map units; nearer than this the avatar 
 
 }  // namespace
 
-void MapPlayer::Describe(Schema<MapPlayer>& /*schema*/) {}
+void MapPlayer::Describe(Schema<MapPlayer>& schema) {
+    schema.Field("avatarIcon", &MapPlayer::_avatarIcon);
+}
 
 void MapPlayer::OnStart() {
+    if (_avatarIcon && _avatarIcon->GetSprite()) {
+        _defaultAvatarWidth = static_cast<int>(std::lround(_avatarIcon->GetSprite()->size.x));
+    }
     UpdateLevel(0);
+    if (!_avatarIcon || !_avatarManager) {
+        return;
+    }
+    ShowTexture(_avatarManager->DefaultAvatar());
+    const std::string address = _friendsManager ? _friendsManager->Me().AvatarUrl() : std::string();
+    if (address.empty()) {
+        return;
+    }
+    _avatar = _avatarManager->GetAvatar(address);
+    _avatar->GetTexture(Guard([this](const SpritePtr& texture) { ShowTexture(texture); }));
+}
+
+void MapPlayer::OnDestroy() {
+    if (_avatar) {
+        _avatar->Dispose();
+    }
+    _sprite.reset();
+}
+
+void MapPlayer::ShowTexture(const SpritePtr& texture) {
+    if (!texture || texture->size.x <= 0 || _defaultAvatarWidth <= 0) {
+        return;
+    }
+    // Sprites here are sized in map units rather than by pixels per unit: the copy shares the texture's pixels and is
+    // drawn as wide as the layout's picture, whatever the texture's resolution, centred on the icon.
+    auto sprite = std::make_shared<Sprite>(*texture);
+    sprite->size = texture->size * (static_cast<float>(_defaultAvatarWidth) / texture->size.x);
+    sprite->pivot = {0.5f, 0.5f};
+    sprite->border = {};
+    _sprite = std::move(sprite);
+    _avatarIcon->SetSprite(_sprite);
 }
 
 void MapPlayer::UpdateLevel(float time) {

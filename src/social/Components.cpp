@@ -4,7 +4,6 @@
 #include "social/ConcreteNotifications.h"
 #include "social/SocialManagers.h"
 #include "social/avatars/AvatarManager.h"
-#include "social/avatars/AvatarPicture.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/SocialInitializer.h"
 #include "social/host/FBRequests.h"
@@ -20,7 +19,6 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<SocialInitializer>("SocialInitializer");
     registry.Add<friends::FriendsManagerSocial>("FriendsManagerSocial");
     registry.Add<friends::AvatarManager>("AvatarManager");
-    registry.Add<friends::AvatarPicture>("AvatarPicture");
 }
 
 }  // namespace ottra::social

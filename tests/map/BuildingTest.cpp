@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <utility>
+
 #include "app/Components.h"
 #include "core/DI.h"
 #include "core/RealTimeSystem.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/resources/Resources.h"
 #include "map/Building.h"
 #include "map/BuildingManager.h"
 #include "map/BuildingUIPanel.h"
@@ -17,6 +23,8 @@
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
+#include "social/avatars/AvatarManager.h"
+#include "social/friends/FriendsManager.h"
 #include "support/EngineTest.h"
 #include "support/TestConf.h"
 #include "ui/InputLock.h"
@@ -482,6 +490,50 @@ TEST_F(BuildingTest, TheAvatarHopsInAnArcToTheCurrentLevelAndStandsStillWhereItI
     EXPECT_NEAR(highest, 700 + MapPlayer::ADDITION_Y_FOR_FLY_BETWEEN_LEVELS, 1);
     EXPECT_EQ(avatar.GetTransform().LocalPosition(), Vec2(800, 700));
     EXPECT_EQ(landings, 1);
+}
+
+/// Someone whose picture is set.
+struct AvatarOwner final : friends::IFriendsManager {
+    friends::UserList Friends() const override { return {}; }
+    const friends::IUser& Me() const override { return me; }
+    const Event<>& OnUpdateFriends() const override { return onUpdate; }
+    void Init(std::shared_ptr<social::ISocial>, Ref<backend::IGameRequests>) override {}
+
+    friends::User me;
+    Event<> onUpdate;
+};
+
+TEST_F(BuildingTest, TheAvatarShowsTheDefaultUntilThePlayersOwnPictureArrivesEachAsWideAsTheLayoutsPicture) {
+    DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(
+        Build(R"(<object name="Levels"><MapLevelsMediator/></object>)").GetComponent<MapLevelsMediator>()));
+    const Ref<friends::AvatarManager> avatars = Build(R"(
+        <object><AvatarManager defaultAvatar="MapAvatar">
+          <specialAvatars><avatar name="gull" avatar="MapAvatarGull"/></specialAvatars>
+        </AvatarManager></object>)")
+                                                    .GetComponent<friends::AvatarManager>();
+    DI::Bind<friends::IAvatarManager>(Ref<friends::IAvatarManager>(avatars.Get()));
+    const auto owner = std::make_shared<AvatarOwner>();
+    DI::Bind<friends::IFriendsManager>(std::shared_ptr<friends::IFriendsManager>(owner));
+
+    const auto show = [this] {
+        SceneObject& avatar = Build(R"(<object name="Avatar"><MapPlayer avatarIcon="@Picture"/>
+                                         <object name="Picture"><SpriteRenderer sprite="MapAvatarPin"/></object>
+                                       </object>)");
+        RunFrames();
+        return avatar.FindChild("Picture")->GetComponent<SpriteRenderer>()->GetSprite();
+    };
+    const float width = Resources::GetSprite("MapAvatarPin")->size.x;
+    for (const auto& [address, picture] : {std::pair{"", "MapAvatar"}, std::pair{"gull", "MapAvatarGull"}}) {
+        SCOPED_TRACE(address);
+        owner->me.avatarUrl = address;
+        const SpritePtr shown = show();
+        const SpritePtr texture = Resources::GetSprite(picture);
+        EXPECT_EQ(shown->name, picture);
+        EXPECT_NEAR(shown->size.x, std::round(width), 0.001f);
+        EXPECT_NEAR(shown->size.y, texture->size.y * std::round(width) / texture->size.x, 0.001f);
+        EXPECT_EQ(shown->pivot, Vec2(0.5f, 0.5f));
+        EXPECT_EQ(shown->picture, texture->picture);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/resources/Bitmap.h"
 #include "social/avatars/AvatarManager.h"
-#include "social/avatars/AvatarPicture.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
@@ -85,45 +84,6 @@ TEST_F(AvatarManagerTest, AConfiguredNameGivesItsPictureAtOnceWithoutADownload) 
     EXPECT_EQ(received->name, "AvatarNem");
     EXPECT_EQ(configured->DefaultAvatar()->name, "MapAvatar");
     EXPECT_TRUE(_server.Requests().empty());
-}
-
-/// Someone whose avatar is set.
-struct Player final : IFriendsManager {
-    UserList Friends() const override { return {}; }
-    const IUser& Me() const override { return me; }
-    const Event<>& OnUpdateFriends() const override { return onUpdate; }
-    void Init(std::shared_ptr<social::ISocial>, Ref<backend::IGameRequests>) override {}
-
-    User me;
-    Event<> onUpdate;
-};
-
-TEST_F(AvatarManagerTest, ThePlayersPictureShowsTheDefaultUntilItsOwnArrivesAtTheDefaultsSize) {
-    _manager->Object().Destroy();
-    RunFrames();
-    const Ref<AvatarManager> avatars = Build(R"(
-        <object><AvatarManager defaultAvatar="MapAvatar">
-          <specialAvatars><avatar name="gull" avatar="MapAvatarGull"/></specialAvatars>
-        </AvatarManager></object>)")
-                                           .GetComponent<AvatarManager>();
-    DI::Bind<IAvatarManager>(Ref<IAvatarManager>(avatars.Get()));
-    const auto player = std::make_shared<Player>();
-    DI::Bind<IFriendsManager>(std::shared_ptr<IFriendsManager>(player));
-
-    const auto show = [this] {
-        SceneObject& picture = Build(R"(
-            <object><SpriteRenderer sprite="MapAvatarPin"/><AvatarPicture renderer="@:SpriteRenderer"/></object>)");
-        RunFrames();
-        return picture.GetComponent<SpriteRenderer>();
-    };
-    EXPECT_EQ(show()->GetSprite()->name, "MapAvatar");
-    player->me.avatarUrl = "gull";
-    EXPECT_EQ(show()->GetSprite()->name, "MapAvatarGull");
-    player->me.avatarUrl = Address("/pictures/me");
-    const Ref<SpriteRenderer> downloaded = show();
-    ASSERT_TRUE(RunUntil([&] { return downloaded->GetSprite()->name != "MapAvatar"; }));
-    EXPECT_EQ(downloaded->Size(), Vec2(100, 100));
-    DI::UnBindAll();
 }
 
 TEST_F(AvatarManagerTest, TenDownloadsRunAtOnceAndASilentOneFailsAfterThreeTriesAndIsDropped) {

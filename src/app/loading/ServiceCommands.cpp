@@ -19,6 +19,7 @@
 #include "datacache/LevelManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "map/MapGrayscale.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
 #include "museum/scene/MuseumMediator.h"
@@ -174,6 +175,12 @@ void LoadingCmd_BaseBinds::Exec_w() {
     DI::Bind<IGameLogManager>(std::make_shared<GameLogManager>());
     DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
     DI::Bind<IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    const auto clouds = std::make_shared<map::MapCloudsManager>();
+    DI::Bind<map::IMapCloudsManager>(clouds);
+    DI::Bind<map::IMapCloudsManagerInternal>(clouds);
+    const auto grayscale = std::make_shared<map::MapGrayscaleManager>();
+    DI::Bind<map::IMapGrayscaleManager>(grayscale);
+    DI::Bind<map::IMapGrayscaleManagerInternal>(grayscale);
     DI::Bind<museum::IMuseumViewRoutine>(std::make_shared<museum::MuseumMediator::MuseumViewRoutine>());
     DI::Bind<windows::IWheelManager>(std::make_shared<windows::WheelManager>());
     DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
