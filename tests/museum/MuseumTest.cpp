@@ -4,9 +4,9 @@
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
-#include "shop/IPurchaseManager.h"
 #include "support/LogCapture.h"
 #include "support/ServicesTest.h"
+#include "support/SubscriptionStore.h"
 #include "support/TestConf.h"
 
 namespace ottra::museum {
@@ -32,25 +32,7 @@ const test::Tables TABLES = {
     {"chapters", "id:int|end:int|visitor_bonus:int \n 1|2|20 \n 2|4|30 \n 3|6|40"},
 };
 
-/// A store that only knows whether a subscription runs.
-class SubscriptionStore final : public iap::IPurchaseManager, public Lifetime {
-public:
-    bool IsInit() const override { return false; }
-    const Event<>& OnInit() const override { return event; }
-    void Buy(const iap::Purchase& /*purchase*/, Callback /*clbk*/) override {}
-    void RestorePurchases(std::function<void(bool)> /*clbk*/) override {}
-    void PushWorker(const iap::Purchase& /*purchase*/, Ref<iap::IPurchaseWorker> /*worker*/) override {}
-    void PopWorker(const iap::Purchase& /*purchase*/) override {}
-    bool IsPurchaseAvailable(const iap::Purchase& /*purchase*/) const override { return false; }
-    bool IsAnySubscriptionActive() const override { return isSubscribed; }
-    std::shared_ptr<iap::IPurchaseProduct> GetProduct(const iap::Purchase& /*purchase*/) const override {
-        return nullptr;
-    }
-    const Event<>& OnBuyStart() const override { return event; }
-
-    bool isSubscribed = false;
-    Event<> event;
-};
+using test::SubscriptionStore;
 
 /// The museum and its harvest over the real profile, configuration, goods and clock.
 class MuseumTest : public test::ServicesTest, public Lifetime {

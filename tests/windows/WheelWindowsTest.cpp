@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "shop/IPurchaseManager.h"
+#include "support/SubscriptionStore.h"
 #include "windows/PopupTest.h"
 #include "windows/wheel/WheelWindows.h"
 
@@ -40,25 +40,7 @@ public:
     dOnWheelAward onAward;
 };
 
-/// A store that only knows whether a subscription runs.
-class SubscriptionStore final : public iap::IPurchaseManager, public Lifetime {
-public:
-    bool IsInit() const override { return false; }
-    const Event<>& OnInit() const override { return event; }
-    void Buy(const iap::Purchase& /*purchase*/, Callback /*clbk*/) override {}
-    void RestorePurchases(std::function<void(bool)> /*clbk*/) override {}
-    void PushWorker(const iap::Purchase& /*purchase*/, Ref<iap::IPurchaseWorker> /*worker*/) override {}
-    void PopWorker(const iap::Purchase& /*purchase*/) override {}
-    bool IsPurchaseAvailable(const iap::Purchase& /*purchase*/) const override { return false; }
-    bool IsAnySubscriptionActive() const override { return isSubscribed; }
-    std::shared_ptr<iap::IPurchaseProduct> GetProduct(const iap::Purchase& /*purchase*/) const override {
-        return nullptr;
-    }
-    const Event<>& OnBuyStart() const override { return event; }
-
-    bool isSubscribed = false;
-    Event<> event;
-};
+using ottra::test::SubscriptionStore;
 
 class WheelWindowsTest : public PopupTest {
 protected:
