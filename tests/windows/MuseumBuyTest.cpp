@@ -108,5 +108,26 @@ TEST_F(MuseumBuyTest, AnotherRoomSlidesTheRowOffAndItsOwnRowSpringsBackIntoView)
     EXPECT_THAT(rooms, ElementsAre(2));
 }
 
+TEST_F(MuseumBuyTest, TheNavigatorShownAtARoomStandsThereAtOnceAndNeverPastTheLastOpenRoom) {
+    MuseumItemBuyWindow::Create(1, nullptr, NoteBuy(), nullptr);
+    Settle();
+    const Ref<MuseumItemBuyWindow_navigator> navigator =
+        FindOnTop("Navigator")->GetComponent<MuseumItemBuyWindow_navigator>();
+    const Ref<SceneObject> marker = FindOnTop("Marker");
+    navigator->Init(2);
+    EXPECT_EQ(navigator->Room(), 1) << "Room 2 is not open yet";
+
+    {
+        const auto transaction = Edit();
+        for (const char* id : {"Museum_01", "Museum_02", "Museum_03"}) {
+            _museum->GetWritable(transaction)->BuyItem(id);
+        }
+    }
+    navigator->Init(2);
+    RunFrames(2);
+    EXPECT_EQ(navigator->Room(), 2);
+    EXPECT_FLOAT_EQ(marker->GetTransform().LocalPosition().x, MuseumItemBuyWindow_navigator::POSITIONS[1]);
+}
+
 }  // namespace
 }  // namespace ottra::windows::test

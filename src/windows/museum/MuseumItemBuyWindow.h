@@ -111,6 +111,8 @@ public:
     static void Describe(Schema<MuseumItemBuyWindow_navigator>& schema);
 
     void MoveTo(int room, float time);
+    /// Shows `room` at once, with no slide.
+    void Init(int room) { MoveTo(room, 0); }
     int Room() const { return _roomId; }
     const Event<int>& OnRoomChange() const { return _onRoomChange; }
 
