@@ -1,6 +1,7 @@
 #include "editor/level/EditorLevelSaver.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "base/Log.h"
 
