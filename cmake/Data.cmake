@@ -4,7 +4,7 @@ set(OTTRA_DATA ${CMAKE_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${OTTRA_DATA})
 add_custom_target(data ALL)
 
-set(OTTRA_DATA_AS_IS scenes layouts animations map store settings.json)
+set(OTTRA_DATA_AS_IS scenes layouts animations map store legal settings.json)
 foreach(entry IN LISTS OTTRA_DATA_AS_IS)
     file(CREATE_LINK ../../../data/${entry} ${OTTRA_DATA}/${entry} SYMBOLIC)
 endforeach()

@@ -3,6 +3,9 @@
 #include <SDL_misc.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -81,11 +84,28 @@ Platform::~Platform() {
     current = _outer;
 }
 
+std::optional<std::string> Platform::BrowserAddress(std::string_view address) const {
+    if (address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:")) {
+        return std::string(address);
+    }
+    // Else a page of the game's own, named by its place in the built data: nothing outside it, no other kind of file.
+    const std::filesystem::path relative(address);
+    const bool isPlain =
+        !address.empty() && relative.is_relative() && relative.extension() == ".html" &&
+        std::ranges::none_of(relative, [](const std::filesystem::path& part) { return part == ".." || part == "."; });
+    std::error_code error;
+    if (!isPlain || !std::filesystem::is_regular_file(builtData / relative, error)) {
+        return std::nullopt;
+    }
+    return "file://" + std::filesystem::absolute(builtData / relative, error).string();
+}
+
 bool Platform::OpenAddress(std::string_view address) {
-    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
+    const std::optional<std::string> browserAddress = BrowserAddress(address);
+    if (!browserAddress) {
         return false;
     }
-    const std::string text(address);
+    const std::string& text = *browserAddress;
     if (virtualWindow) {
         recorder.Note("browser", "open", {{"address", text}});
         return true;

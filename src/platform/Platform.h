@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/DateTime.h"
@@ -57,8 +58,9 @@ public:
     Platform& operator=(const Platform&) = delete;
     ~Platform();
 
-    /// Shows an http, https or mailto address in the player's browser; a headless run only records it.
-    /// The empty address, and any other kind, does nothing and answers false.
+    /// Shows an http, https or mailto address in the player's browser; a headless run only records it. A relative
+    /// path such as "legal/terms.html" names a page of the built data, opened the same way.
+    /// The empty address, a page that the built data lacks, and any other kind do nothing and answer false.
     bool OpenAddress(std::string_view address);
 
     const std::filesystem::path builtData;
@@ -76,6 +78,10 @@ public:
     Http http;
     Audio audio;
     Recorder recorder;
+
+private:
+    /// What the browser is given for an address that `OpenAddress` takes; nothing for one that it refuses.
+    std::optional<std::string> BrowserAddress(std::string_view address) const;
 };
 
 /// The newest living `Platform`. Throws `std::logic_error` when there is none.
