@@ -81,13 +81,15 @@ std::string Script() {
         "tap TalonOrder/Viewport/Rows/Template/Face\ntap _K\ntap Order\n"
         "tap Mode/List\ntap SCROLL\n"
         "tap Save\nframes 20\n"
-        // A copy may not go onto its own number, goes at once onto a free one, and asks before it overwrites.
-        "tap Clone\ntap CloneTo/Panel/Number\ntype 275\ntap Export\nexpect texts Incorrect level number\nframes 200\n"
-        "tap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
-        "tap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
+        // A copy may not go onto its own number, goes at once onto a free one, and asks before it overwrites. The
+        // level server answers in its own time, and the editor takes no taps until it has: each tap waits for that.
+        "wait Clone\ntap Clone\ntap CloneTo/Panel/Number\ntype 275\ntap Export\nexpect texts Incorrect level "
+        "number\nframes 200\n"
+        "wait Clone\ntap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
+        "wait Clone\ntap Clone\ntap CloneTo/Panel/Number\ntype 276\ntap Export\nframes 20\n"
         "expect texts Level 276 is already exist\ntap ConfirmButton\nframes 20\n"
-        "tap Next\nframes 20\nexpect texts 276\ntap Prev\nframes 20\nexpect texts 275\n"
-        "tap PlayButton\nwait scene Game\nwait Ok\ntap Ok\nframes 300\nexpect cards QUEST_ITEM\n"
+        "wait Next\ntap Next\nframes 20\nexpect texts 276\nwait Prev\ntap Prev\nframes 20\nexpect texts 275\n"
+        "wait PlayButton\ntap PlayButton\nwait scene Game\nwait Ok\ntap Ok\nframes 300\nexpect cards QUEST_ITEM\n"
         // Back in the editor the held level shows at once, and its edits reach only the new scene's panels.
         "load LevelEditor\nwait Number/Input\nexpect texts 275\n"
         "drag 430 110 850 210\nexpect texts Selected: 6\ntap MirrorY\ntap Order\ntap Talon/Count\ntype -1\nkey Return\n"
