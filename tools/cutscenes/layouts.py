@@ -81,7 +81,7 @@ TALL_BACK_X = {1: 40, 2: 160}  # screen units from the middle to a back place, b
 TALL_HEIGHT = 3000       # of the stage in a tall window, in screen units: the mask leaves the raised row whole
 # How much larger the stage stands, about its foot, in a window as tall as 9:21 than in one of 9:16, and in a wide
 # window as square as 4:3 than in one of 16:9: in either the room above it would otherwise be sky alone.
-TALLER_GROWTH = 1.1
+TALLER_GROWTH = 1.15
 SQUARE_GROWTH = 1.12
 SAME_PLACE = 120         # name plates closer than this share one place on the stage
 # Who stands behind where the places between the outermost would leave someone in the back row alone: in 5_1 Rosamel
