@@ -19,7 +19,6 @@ void CutSceneCharacter::Describe(Schema<CutSceneCharacter>& schema) {
     schema.Required("name", &CutSceneCharacter::_name);
     schema.Field("showDelayTime", &CutSceneCharacter::_showDelayTime);
     schema.Field("tallPlace", &CutSceneCharacter::_tallPlace);
-    schema.Field("tallRise", &CutSceneCharacter::_tallRise);
     schema.Required("selfImg", &CutSceneCharacter::_selfImg);
     schema.Field("shadowImg", &CutSceneCharacter::_shadowImg);
     schema.Required("emotionImgTemplate", &CutSceneCharacter::_emotionImgTemplate);
@@ -42,12 +41,7 @@ void CutSceneCharacter::OnWake() {
 }
 
 void CutSceneCharacter::Fit(const IResolutionManager& screen) {
-    Vec2 place = _widePlace;
-    if (!screen.IsHorizontal() && _tallPlace) {
-        // An upright canvas is 1151 units wide and at least 2048 high.
-        const float extraHeight = std::max(0.0f, TALL_CANVAS.x * screen.HeightOverWidth() - TALL_CANVAS.y);
-        place = _anchorPoint + *_tallPlace + Vec2(0, _tallRise * extraHeight);
-    }
+    const Vec2 place = !screen.IsHorizontal() && _tallPlace ? _anchorPoint + *_tallPlace : _widePlace;
     if (std::exchange(_place, place) == place) {
         return;
     }

@@ -16,8 +16,8 @@ class Image;
 
 /// One character's portrait in a cut scene: a base picture with a neutral face and at most one face overlay on it.
 /// It stands at its laid-out place while shown and waits 1000 units further out, on its own side, while hidden.
-/// Lit, it is in front at full size and colour; dark, it is grey and a little smaller. A tall window may give it a
-/// place of its own, which it takes when the window turns, and from which it may rise in windows taller still.
+/// Lit, it is in front at full size and colour; dark, it is grey and a little smaller. An upright window may give it
+/// a place of its own, which it takes when the window turns.
 class CutSceneCharacter final : public ScreenFitter {
 public:
     /// A face that `SetEmotion` can put on. Without a sprite the base picture's own face shows.
@@ -33,7 +33,6 @@ public:
     static constexpr float START_DISPLACEMENT = 1000;  ///< Units sideways from the place to the waiting point.
     static constexpr Color DARK_COLOR{0.6f, 0.6f, 0.6f, 1};
     static constexpr float DARK_SCALE = 0.9f;
-    static constexpr Vec2 TALL_CANVAS{1151, 2048};  ///< The least width and height of the canvas held upright.
 
     static void Describe(Schema<CutSceneCharacter>& schema);
 
@@ -80,10 +79,7 @@ private:
     Ref<Image> _emotionImgTemplate;
     std::vector<Emotion> _emotions{{"Default", {}}, {"Happy", {}}, {"Sad", {}}, {"Surprised", {}}, {"Angry", {}}};
 
-    std::optional<Vec2> _tallPlace;  ///< Its place in a tall window, if not the laid-out one; as `at` is.
-    /// How far it stands above its tall place in a window taller than the canvas's 1151 x 2048: its own units for
-    /// each canvas unit of the extra height.
-    float _tallRise = 0;
+    std::optional<Vec2> _tallPlace;  ///< Its place in an upright window, if not the laid-out one; as `at` is.
     Vec2 _widePlace;
     Vec2 _anchorPoint;           ///< Where its anchor is in its parent, from which `_tallPlace` counts.
     std::optional<Vec2> _place;  ///< Its place for the window's present shape; none before the first fit.

@@ -102,6 +102,7 @@ void AddScreen(ComponentRegistry& registry) {
     registry.Add<RectTransformResolutionSize>("RectTransformResolutionSize");
     registry.Add<TransformResolutionOffset>("TransformResolutionOffset");
     registry.Add<ResolutionScaler>("ResolutionScaler");
+    registry.Add<ShapeScaler>("ShapeScaler");
     registry.Add<LoadingBackScaler>("LoadingBackScaler");
     registry.Add<SettingsBtnSafeAreaPos>("SettingsBtnSafeAreaPos");
     registry.Add<CameraMatchWidth>("CameraMatchWidth");

@@ -102,8 +102,8 @@ TEST_F(PortraitTest, AKeyWithoutAPortraitFailsTheStep) {
     EXPECT_NO_THROW(_stage->ToLight("OTTRA"));
 }
 
-/// Where a portrait stands in each window shape, lit: within the window's sides, but for the clear margins of its
-/// picture, and below the bar at the top.
+/// Where a portrait stands in each window shape, lit: its face within the window's sides and below the bar at the top,
+/// its bust at most cut at the outer shoulder by a side.
 class StagingTest : public test::CutSceneTest {
 protected:
     /// The window pixels that an object's rectangle covers, from the bottom left corner.
@@ -114,10 +114,12 @@ protected:
     }
 };
 
-TEST_F(StagingTest, EveryPortraitStandsWithinTheWindowAndBelowTheTopBarTallAndWide) {
-    // Each picture's rectangle has clear margins of about a tenth of its width on either side.
-    constexpr float MARGIN = 0.1f;
-    for (const auto [width, height] : {std::pair{810, 1440}, {1280, 720}, {2436, 1125}, {2048, 1536}}) {
+TEST_F(StagingTest, EveryFaceShowsWholeBelowTheTopBarAndNoBustLosesMoreThanItsOuterShoulder) {
+    // A picture's rectangle has clear margins of about a tenth of its width on either side, and its bust's shoulder
+    // takes about a fifth; a face is about two thirds of its sprite wide.
+    constexpr float SHOULDER = 0.25f;
+    constexpr float FACE_WIDTH = 0.6f;
+    for (const auto [width, height] : {std::pair{810, 1440}, {1080, 2340}, {1280, 720}, {2436, 1125}, {2048, 1536}}) {
         Resize(width, height);
         for (const SceneScript& script : SceneScript::All()) {
             SCOPED_TRACE(script.LayoutName() + " in " + std::to_string(width) + "x" + std::to_string(height));
@@ -127,12 +129,16 @@ TEST_F(StagingTest, EveryPortraitStandsWithinTheWindowAndBelowTheTopBarTallAndWi
             RunFrames();
             const float barBottom = OnWindow(bar).min.y;
             for (const auto& [key, nameX] : script.cast) {
-                const SceneObject& body = *scene.FindDescendant("Characters")->FindChild(key)->FindDescendant("Body");
-                const Rect place = OnWindow(body);
-                const float margin = MARGIN * place.Width();
-                EXPECT_GE(place.min.x, -margin) << key;
-                EXPECT_LE(place.max.x, static_cast<float>(width) + margin) << key;
+                const SceneObject& portrait = *scene.FindDescendant("Characters")->FindChild(key);
+                const Rect place = OnWindow(*portrait.FindDescendant("Body"));
+                const float shoulder = SHOULDER * std::abs(place.Width());
+                EXPECT_GE(std::min(place.min.x, place.max.x), -shoulder) << key;
+                EXPECT_LE(std::max(place.min.x, place.max.x), static_cast<float>(width) + shoulder) << key;
                 EXPECT_LE(place.max.y, barBottom) << key;
+                const Rect face = OnWindow(*portrait.FindDescendant("Face"));
+                const float halfFace = FACE_WIDTH * std::abs(face.Width()) / 2;
+                EXPECT_GE(face.Center().x - halfFace, 0) << key;
+                EXPECT_LE(face.Center().x + halfFace, static_cast<float>(width)) << key;
             }
             scene.Destroy();
             RunFrames();
@@ -200,24 +206,29 @@ TEST_F(StagingTest, APortraitThatComesInAfterTheWindowTurnsTakesThePlaceForItsNe
     stage->ShowCharacter("TOLVER", {"NEM"});
     RunSeconds(1);
     const Rect place = OnWindow(*tolver.Object().FindDescendant("Body"));
-    EXPECT_GE(place.min.x, -0.1f * place.Width());
+    EXPECT_GE(place.min.x, -0.25f * place.Width());
     EXPECT_LT(place.min.y, 0.4f * 1440);  // Standing behind the dialog box, not above it.
     EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolver.EndPosition());
 
-    // A taller window lifts the one on the right above the other's shoulder; the one in front stays at its foot.
+    // A taller window keeps every place and grows the stage about its foot.
     const Vec2 tall = sorbeck.EndPosition();
-    const Vec2 tolverTall = tolver.EndPosition();
+    const Rect tallFace = OnWindow(*sorbeck.Object().FindDescendant("Face"));
     Resize(1080, 2340);
     RunFrames();
-    EXPECT_EQ(sorbeck.EndPosition().x, tall.x);
-    EXPECT_GT(sorbeck.EndPosition().y, tall.y);
+    EXPECT_EQ(sorbeck.EndPosition(), tall);
     EXPECT_EQ(sorbeck.StartPosition(), sorbeck.EndPosition() + Vec2(1000, 0));
-    EXPECT_EQ(tolver.EndPosition(), tolverTall);
-    EXPECT_EQ(tolver.GetTransform().LocalPosition(), tolverTall);
+    const Rect tallerFace = OnWindow(*sorbeck.Object().FindDescendant("Face"));
+    EXPECT_GT(std::abs(tallerFace.Width()) / 1080, std::abs(tallFace.Width()) / 810);
 
     Resize(1280, 720);
     RunFrames();
     EXPECT_EQ(sorbeck.EndPosition(), wide);
+    // A squarer window, with room to spare above the stage, grows it too.
+    const float wideFace = std::abs(OnWindow(*sorbeck.Object().FindDescendant("Face")).Width()) / 1280;
+    Resize(2048, 1536);
+    RunFrames();
+    EXPECT_EQ(sorbeck.EndPosition(), wide);
+    EXPECT_GT(std::abs(OnWindow(*sorbeck.Object().FindDescendant("Face")).Width()) / 2048, wideFace * 1.05f);
 }
 
 }  // namespace

@@ -64,35 +64,56 @@ STAND_Y = 70         # the portraits' feet above the stage's bottom: the hands a
                      # dialog box, the faces a third of the way down, and the tallest hat or feather stays clear of
                      # the bar at the top of a 16:9 screen
 
-# A tall screen is 1151 units wide and at least 2046 high: there the portraits stand larger, and where more than two
-# places are filled, in two rows. The outermost place on either side stands in front, near the screen's side and
-# behind the dialog box; the places between stand behind them, nearer the middle and raised, so that each head
-# shows above the shoulders in front and the sky above the stage is not left empty.
+# A tall screen is 1151 units wide and at least 2046 high: there the portraits stand larger. Two places fill the
+# screen as a close two-shot, each bust cut by the screen's side at the outer shoulder, the faces apart and the hands
+# well above the name plate. Where more places are filled they stand in two rows: the outermost on either side in
+# front, near the screen's side and behind the dialog box; the places between behind them, nearer the middle and
+# raised, so that each head shows above the shoulders in front.
 TALL_HALF_WIDTH = 575    # of the screen
 BUST_HALF_WIDTH = 378 * PICTURE_SCALE  # of the widest bust, at a stage scale of 1
 # The portraits' scale in a tall window, for the number of places the stage has; the stage grows to give it.
-TALL_PICTURE_SCALES = {1: 0.984, 2: 0.984, 3: 0.836, 4: 0.804}
+TALL_PICTURE_SCALES = {1: 1.2, 2: 1.2, 3: 0.92, 4: 0.84}
+TALL_PAIR_X = 240        # screen units from the middle to either place of a two-shot
+TALL_PAIR_FOOT = 150     # its feet above the screen's bottom: the faded foot of the pictures stays behind the box
 TALL_FOOT = 190          # the front row's feet above the screen's bottom, behind the dialog box
-TALL_BACK_FOOT = 860     # the back row's feet: above the front row's brows, where the picture has faded out
+TALL_BACK_FOOT = 900     # the back row's feet: above the front row's brows, where the picture has faded out
 TALL_BACK_X = {1: 40, 2: 160}  # screen units from the middle to a back place, by the back row's size
 TALL_HEIGHT = 3000       # of the stage in a tall window, in screen units: the mask leaves the raised row whole
-# A window taller than 9:16 has height to spare above the stage: the back row rises by this share of it, and where
-# there is no back row, the place on the right does, so that the two stand one above the other's shoulder.
-TALL_BACK_RISE = 0.35
-TALL_PAIR_RISE = 0.4
+# How much larger the stage stands, about its foot, in a window as tall as 9:21 than in one of 9:16, and in a wide
+# window as square as 4:3 than in one of 16:9: in either the room above it would otherwise be sky alone.
+TALLER_GROWTH = 1.15
+SQUARE_GROWTH = 1.12
 SAME_PLACE = 120         # name plates closer than this share one place on the stage
 # Who stands behind where the places between the outermost would leave someone in the back row alone: in 5_1 Rosamel
 # speaks with Nem before her grandfather comes, and he comes with Tolver.
 TALL_BACK_ROW = {"5_1": ("TOLVER",)}
+
+# Upright, the backdrop keeps the width that a wide table shows, with the landmarks in its wings, and its horizon
+# stands behind the faces; the chapter's sky goes on above it and its ground below, as on the table. Its foot stands
+# at this share of the screen's height, so that in taller windows the horizon rises with the busts.
+TALL_BACKDROP_SCALE = 0.72
+TALL_BACKDROP_FOOT = 0.37
 
 SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
   <Canvas order="450"/>
   <CutSceneManager characterManager="@Characters" textTemplate="cutscenes/DialogBox" parentForText="@Texts"
                    blackLineCanvasGroup="@Bars" topBlackLine="@Bars/Top" bottomBlackLine="@Bars/Bottom"/>
   <CutScene_{chapter}_{part}/>
-  <!-- Upright, the backdrop grows to cover windows as tall as 9:21. -->
-  <object name="Backdrop" scale="1.36"><Image sprite="Back_{chapter:02}"/>
-    <OrientationContainer><vertical scale="1.7"/></OrientationContainer></object>
+  <!-- Upright, the picture shows its whole width, with the chapter's sky above it and its ground below. The sky's
+       foot veils the picture's top edge; the ground, drawn before the picture, starts two units above its foot. -->
+  <object name="Backdrop" size="2048 1536" scale="1.36">
+    <OrientationContainer><vertical anchor="0.5 {backdrop_foot:g}" pivot="0.5 0" scale="{backdrop_scale:g}"/>
+    </OrientationContainer>
+    <object name="Floor" anchor="bottom" pivot="0.5 1" at="0 2" size="2048 1300">
+      <Image sprite="BackFloor_{chapter:02}" raycastTarget="false"/>
+      <OrientationContainer><horizontal active="false"/></OrientationContainer>
+    </object>
+    <object name="Picture" stretch="both"><Image sprite="Back_{chapter:02}" raycastTarget="false"/></object>
+    <object name="Sky" anchor="top" pivot="0.5 1" at="0 1792" size="2048 2048">
+      <Image sprite="BackSky_{chapter:02}" raycastTarget="false"/>
+      <OrientationContainer><horizontal active="false"/></OrientationContainer>
+    </object>
+  </object>
   <object name="Shade" stretch="both"><Image color="#1A2440" grey="0.1" raycastTarget="false"/>
     <CanvasGroup alpha="0.22" blocksRaycasts="false"/></object>
   <!-- In a tall window the stage is larger, and each portrait stands at its tall place, closer to the middle. -->
@@ -102,6 +123,7 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
          every place where it is when the stage grows upwards in a tall window. -->
     <object name="Characters" stretch="both" pivot="0.5 0">
       <CutSceneCharacterManager/>
+      <ShapeScaler square="{square_growth:g}" taller="{taller_growth:g}"/>
       <RectMask/>
 {portraits}    </object>
   </object>
@@ -117,7 +139,7 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
 """
 
 PORTRAIT_IN_SCENE = """      <object from="cutscenes/portraits/{key}" anchor="bottom" at="{x:g} {y:g}">
-        <CutSceneCharacter showDelayTime="{delay:g}" tallPlace="{tall_x:g} {tall_y:g}"{rise}/>{mirror}
+        <CutSceneCharacter showDelayTime="{delay:g}" tallPlace="{tall_x:g} {tall_y:g}"/>{mirror}
       </object>
 """
 
@@ -162,22 +184,24 @@ def place_of(x, found):
 
 def tall_places(cast, back_row=()):
     """Where the portraits of a cast, (key, wide x) each, stand in a tall window, in screen units from the bottom's
-    middle, with the share of a taller window's spare height by which each rises; and the stage's scale there. The
-    places of the keys in `back_row`, if any are given, stand behind; else those between the outermost."""
+    middle; and the stage's scale there. The places of the keys in `back_row`, if any are given, stand behind; else
+    those between the outermost."""
     found = places(x for _, x in cast)
     scale = TALL_PICTURE_SCALES[len(found)] / PICTURE_SCALE
+    if len(found) <= 2:
+        spots = [(TALL_PAIR_X if x > 0 else -TALL_PAIR_X, TALL_PAIR_FOOT) for x in found]
+        return [spots[place_of(x, found)] for _, x in cast], scale
     front = TALL_HALF_WIDTH - BUST_HALF_WIDTH * scale
     behind = {place_of(x, found) for key, x in cast if key in back_row} or set(range(1, len(found) - 1))
     back = sorted(behind)
     spots = []
     for i in range(len(found)):
         if i not in behind:
-            rise = TALL_PAIR_RISE if len(found) == 2 and i == 1 else 0
-            spots.append((front if found[i] > 0 else -front, TALL_FOOT, rise))
+            spots.append((front if found[i] > 0 else -front, TALL_FOOT))
         elif len(back) == 1:
-            spots.append((TALL_BACK_X[1] * (1 if found[i] > 0 else -1), TALL_BACK_FOOT, TALL_BACK_RISE))
+            spots.append((TALL_BACK_X[1] * (1 if found[i] > 0 else -1), TALL_BACK_FOOT))
         else:
-            spots.append((TALL_BACK_X[2] * (2 * back.index(i) / (len(back) - 1) - 1), TALL_BACK_FOOT, TALL_BACK_RISE))
+            spots.append((TALL_BACK_X[2] * (2 * back.index(i) / (len(back) - 1) - 1), TALL_BACK_FOOT))
     return [spots[place_of(x, found)] for _, x in cast], scale
 
 
@@ -186,14 +210,14 @@ def scene(name):
     cast = [(key, max(-FURTHEST, min(FURTHEST, name_x * SPREAD))) for key, name_x in parse_cast(CASTS[name])]
     spots, tall_scale = tall_places(cast, TALL_BACK_ROW.get(name, ()))
     portraits = ""
-    for index, ((key, x), (tall_x, tall_y, rise)) in enumerate(zip(cast, spots)):
+    for index, ((key, x), (tall_x, tall_y)) in enumerate(zip(cast, spots)):
         mirror = f'\n        <edit name="Picture" scale="-{PICTURE_SCALE:g} {PICTURE_SCALE:g}"/>' if x > 0 else ""
         portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, tall_x=round(tall_x / tall_scale),
                                               tall_y=round(tall_y / tall_scale),
-                                              rise=f' tallRise="{rise / tall_scale:.3g}"' if rise else "",
                                               delay=round(index * SHOW_DELAY, 2), mirror=mirror)
     return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits, tall_scale=tall_scale,
-                        tall_height=round(TALL_HEIGHT / tall_scale))
+                        tall_height=round(TALL_HEIGHT / tall_scale), backdrop_scale=TALL_BACKDROP_SCALE,
+                        backdrop_foot=TALL_BACKDROP_FOOT, square_growth=SQUARE_GROWTH, taller_growth=TALLER_GROWTH)
 
 
 def portrait(key):

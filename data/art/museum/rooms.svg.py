@@ -1,13 +1,17 @@
 """The museum's two rooms, without their exhibits; data/layouts/museum/ stands those on this furniture.
 
-The origin is the middle of the screen. Everything that matters lies within 2048 x 1300; the walls go on sideways for
-wide windows, and the roof and floor for tall ones. These pictures are large, so shadows are shapes, not filters.
+The origin is the middle of the screen. Everything that matters lies within 2048 x 1300, and the pilasters with their
+lamps that frame it within 2260; the walls go on sideways for wide windows, and the roof and floor for tall ones. These pictures are large, so shadows are shapes, not filters.
 """
 
 from sprites import *
 
 sheet = Sheet(density=0.75)
-HALF_WIDTH, HALF_HEIGHT = 1800, 2400
+HALF_WIDTH, HALF_HEIGHT = 1800, 2700
+TALL_WIDTH = 2400  # of the surround for upright windows: the framed view and a margin
+# The depth to which the floor's boards are shaded, and how many times wider they are there than at the wall; past it
+# they keep the last shade and go on widening.
+SPREAD_AT = 2400, 3.4
 CORNICE, DADO, FLOOR = -700, 130, 340
 DARK = "#2A1C24"
 
@@ -57,17 +61,20 @@ def roof(colour, view):
 
 
 def shell_of_room(wall, paper, panelling):
-    seams = "".join(f"M{x} {FLOOR}L{x * 3.4:g} {HALF_HEIGHT}" for x in range(-1800, 1801, 100))
-    joints = "".join(f"M{x * spread:.0f} {y}h{100 * spread:.0f}"
-                     for row, y in enumerate((400, 490, 610, 760, 950, 1200, 1500, 1900))
-                     for spread in (1 + 2.4 * (y - FLOOR) / (HALF_HEIGHT - FLOOR),)
+    def spread(y):
+        return 1 + (SPREAD_AT[1] - 1) * (y - FLOOR) / (SPREAD_AT[0] - FLOOR)
+
+    seams = "".join(f"M{x} {FLOOR}L{x * spread(HALF_HEIGHT):g} {HALF_HEIGHT}" for x in range(-1800, 1801, 100))
+    joints = "".join(f"M{x * spread(y):.0f} {y}h{100 * spread(y):.0f}"
+                     for row, y in enumerate((400, 490, 610, 760, 950, 1200, 1500, 1900, 2350))
                      for x in range(-1800 + row % 3 * 100, 1800, 300))
     return group(band(CORNICE, DADO, wall), band(CORNICE, DADO, paper), band(CORNICE, CORNICE + 170, "fall"),
                  band(CORNICE - 50, CORNICE, "timber"), band(CORNICE - 4, CORNICE + 6, "gold"),
                  (box(x, CORNICE - 26, 30, 24, 3, DARK, opacity=0.2) for x in range(-1770, 1800, 60)),
                  band(DADO, FLOOR, panelling), (sunk(x, 232, 190, 110) for x in range(-1680, 1700, 240)),
                  raised(0, DADO, 2 * HALF_WIDTH, 26, 0, panelling), band(FLOOR - 30, FLOOR, "walnut"),
-                 band(FLOOR, HALF_HEIGHT, "boards"), line(seams + joints, "#5F3A24", 3, opacity=0.4),
+                 band(FLOOR, SPREAD_AT[0], "boards"),
+                 band(SPREAD_AT[0] - 1, HALF_HEIGHT, "#74492F"), line(seams + joints, "#5F3A24", 3, opacity=0.4),
                  band(FLOOR, FLOOR + 90, "fall"))
 
 
@@ -196,7 +203,7 @@ def chart_room():
 sheet.define(clip_path("in-room-icon", box(0, 0, 2048, 1440, 130, WHITE)))
 for number, room in enumerate((harbour_gallery(), chart_room()), 1):
     sheet.sprite(f"MuseumRoom{number}", 2 * HALF_WIDTH, 1600, room)
-    sheet.sprite(f"MuseumRoom{number}Tall", 2200, 2 * HALF_HEIGHT, room, density=0.4)
+    sheet.sprite(f"MuseumRoom{number}Tall", TALL_WIDTH, 2 * HALF_HEIGHT, room, density=0.4)
     sheet.sprite(f"Room{number}Icon", 540, 388, box(0, 0, 2140, 1532, 176, "gold"), group(room, clip="in-room-icon"),
                  zoom=0.25, density=1)
 sheet.print()

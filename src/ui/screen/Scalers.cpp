@@ -62,6 +62,19 @@ void ResolutionScaler::Fit(const IResolutionManager& screen) {
     GetTransform().SetLocalScale(screen.Aspect() >= WIDE_ASPECT ? _scale : 1);
 }
 
+void ShapeScaler::Describe(Schema<ShapeScaler>& schema) {
+    schema.Field("square", &ShapeScaler::_square);
+    schema.Field("taller", &ShapeScaler::_taller);
+}
+
+void ShapeScaler::Fit(const IResolutionManager& screen) {
+    constexpr float WIDE = 16.0f / 9, SQUARE = 4.0f / 3, TALLER = 21.0f / 9;
+    const float scale = screen.IsHorizontal()
+                            ? Lerp(1.0f, _square, (WIDE - screen.Aspect()) / (WIDE - SQUARE))
+                            : Lerp(1.0f, _taller, (screen.HeightOverWidth() - WIDE) / (TALLER - WIDE));
+    GetTransform().SetLocalScale(scale);
+}
+
 void CanvasOrientation::Describe(Schema<CanvasOrientation>& schema) {
     schema.Field("standardWidth", &CanvasOrientation::_standardWidth);
     schema.Field("standardHeight", &CanvasOrientation::_standardHeight);

@@ -81,6 +81,20 @@ private:
     float _scale = 0.85f;
 };
 
+/// Scales its object by the window's shape: 1 from 16 : 9 to 9 : 16, `square` on a wide window as square as 4 : 3
+/// and `taller` on an upright one as tall as 9 : 21, blended in between and held beyond. It sets the whole scale, so
+/// nothing else on its object may.
+class ShapeScaler final : public ScreenFitter {
+public:
+    static void Describe(Schema<ShapeScaler>& schema);
+
+private:
+    void Fit(const IResolutionManager& screen) override;
+
+    float _square = 1;
+    float _taller = 1;
+};
+
 /// Makes the screen's longer side 2048 units of its canvas.
 class CanvasOrientation final : public ScreenFitter {
 public:
