@@ -9,6 +9,7 @@
 #include "support/UiTest.h"
 #include "ui/buttons/QMButton.h"
 #include "ui/motion/AnimationController.h"
+#include "ui/strings/StringManager.h"
 #include "ui/widgets/AnimatedCounter.h"
 #include "ui/widgets/FlyingResource.h"
 #include "ui/widgets/Hint.h"
@@ -157,6 +158,22 @@ TEST_F(WidgetsTest, AHintOnAPlateTakesAStringIdThenRisesAndFadesWithItsPlateInVi
     RunFrames();
     EXPECT_FLOAT_EQ(root.GetTransform().Position().x, right - 200);
     EXPECT_FLOAT_EQ(root.FindDescendant("Tail")->GetTransform().LocalPosition().x, 140);
+}
+
+TEST_F(WidgetsTest, AHintsTranslatedTextChangesWhenItNextAppears) {
+    SceneObject& root = Show(R"(
+        <object active="false"><Label/><LanguageStr id="MAP_LEVEL_LOCKED"/><Hint showTime="0.1" fadeTime="0.1"/></object>)");
+    const Ref<Hint> hint = root.GetComponent<Hint>();
+    EXPECT_EQ(hint->StringId(), "MAP_LEVEL_LOCKED");
+    hint->SetStringId("WND_MIBW_NEXT_ROOM");
+    hint->Show({});
+    EXPECT_EQ(root.GetComponent<Label>()->Text(), GetString("WND_MIBW_NEXT_ROOM"));
+
+    hint->SetStringId("MAP_LEVEL_LOCKED");
+    EXPECT_EQ(root.GetComponent<Label>()->Text(), GetString("WND_MIBW_NEXT_ROOM"));
+    RunSeconds(0.5f);
+    hint->Show({});
+    EXPECT_EQ(root.GetComponent<Label>()->Text(), GetString("MAP_LEVEL_LOCKED"));
 }
 
 TEST_F(WidgetsTest, AStateCallbackWaitsForItsStateAndOnlyTheLatestIsCalled) {
