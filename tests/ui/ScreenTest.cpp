@@ -4,6 +4,8 @@
 #include "support/UiTest.h"
 #include "ui/gestures/CameraScroll.h"
 #include "ui/gestures/PointerControllers.h"
+#include "ui/screen/CameraFitters.h"
+#include "ui/screen/WideCoefManager.h"
 
 namespace ottra {
 namespace {
@@ -117,6 +119,50 @@ TEST_F(ScreenTest, AnObjectTakesItsOrientationsPlaceAndIsLeftAloneByAMereResize)
     Resize(720, 720);
     EXPECT_EQ(object.GetTransform().AnchoredPosition(), Vec2(10, 20));
     EXPECT_TRUE(object.IsActiveSelf());
+}
+
+TEST_F(ScreenTest, LayoutsBlendFromTheSquareScreenToTheWideOne) {
+    DI::Bind<IWideCoefManager>(std::make_shared<WideCoefManager>());
+    SceneObject& root = Build(R"(
+        <object>
+          <object name="Eye"><Camera layers="Default"/><CameraMathWidthScale/></object>
+          <object name="Offset" z="5"><TransformResolutionOffset squareOffset="0 100"/></object>
+          <object name="Shrunk"><ResolutionScaler/></object>
+          <object name="Backdrop"><LoadingBackScaler/></object>
+        </object>)");
+    RunFrames();
+    const auto lossToWide = [](float width, float height) {
+        const float square = 4.0f / 3;
+        return 100 * (1 - std::clamp((width / height - square) / (2436.0f / 1125 - square), 0.0f, 1.0f));
+    };
+
+    struct Screen {
+        int width;
+        int height;
+        float offsetY;    ///< 100 on a square screen, 0 on a wide one.
+        float scale;      ///< 0.85 from an aspect of 1.7 on.
+        float backdrop;   ///< 1 at a height of 0.46 widths, 1.64 at 0.75, and on from there.
+        float zoomedOut;  ///< The zoom that shows 1536 units of height.
+    };
+    const Screen screens[] = {
+        {2048, 1536, 100, 1, 1.64f, 1},
+        {1920, 1080, 46.6f, 0.85f, 1.226f, 4.0f / 3},
+        {2436, 1125, 0, 0.85f, 1.004f, 768 / (1024 * 1125.0f / 2436)},
+        {1080, 1920, 100, 1, 3.908f, 768 / (1024 * 1920.0f / 1080)},
+        {1700, 1000, lossToWide(1700, 1000), 0.85f, 1.283f, 768 / (1024 * 1000.0f / 1700)},
+        {1699, 1000, lossToWide(1699, 1000), 1, 1.284f, 768 / (1024 * 1000.0f / 1699)},
+    };
+    for (const Screen& screen : screens) {
+        Resize(screen.width, screen.height);
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        const Transform& offset = root.FindChild("Offset")->GetTransform();
+        EXPECT_NEAR(offset.LocalPosition().y, screen.offsetY, 0.1f);
+        EXPECT_EQ(offset.LocalZ(), 5);
+        EXPECT_FLOAT_EQ(root.FindChild("Shrunk")->GetTransform().LocalScale().x, screen.scale);
+        EXPECT_NEAR(root.FindChild("Backdrop")->GetTransform().LocalScale().x, screen.backdrop, 0.01f);
+        EXPECT_NEAR(root.FindChild("Eye")->GetComponent<CameraMathWidthScale>()->MaxScaleCoef(), screen.zoomedOut,
+                    1e-4f);
+    }
 }
 
 TEST_F(ScreenTest, OnePressIsOneSwipe) {

@@ -1,14 +1,19 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
 #include "engine/layout/CanvasGroup.h"
 #include "engine/text/Label.h"
 #include "support/UiTest.h"
 #include "ui/buttons/QMButton.h"
+#include "ui/motion/AnimationController.h"
+#include "ui/strings/StringManager.h"
 #include "ui/widgets/AnimatedCounter.h"
 #include "ui/widgets/FlyingResource.h"
 #include "ui/widgets/Hint.h"
+#include "ui/widgets/LightMap.h"
 
 namespace ottra {
 namespace {
@@ -153,6 +158,113 @@ TEST_F(WidgetsTest, AHintOnAPlateTakesAStringIdThenRisesAndFadesWithItsPlateInVi
     RunFrames();
     EXPECT_FLOAT_EQ(root.GetTransform().Position().x, right - 200);
     EXPECT_FLOAT_EQ(root.FindDescendant("Tail")->GetTransform().LocalPosition().x, 140);
+}
+
+TEST_F(WidgetsTest, AHintsTranslatedTextChangesWhenItNextAppears) {
+    SceneObject& root = Show(R"(
+        <object active="false"><Label/><LanguageStr id="MAP_LEVEL_LOCKED"/><Hint showTime="0.1" fadeTime="0.1"/></object>)");
+    const Ref<Hint> hint = root.GetComponent<Hint>();
+    EXPECT_EQ(hint->StringId(), "MAP_LEVEL_LOCKED");
+    hint->SetStringId("WND_MIBW_NEXT_ROOM");
+    hint->Show({});
+    EXPECT_EQ(root.GetComponent<Label>()->Text(), GetString("WND_MIBW_NEXT_ROOM"));
+
+    hint->SetStringId("MAP_LEVEL_LOCKED");
+    EXPECT_EQ(root.GetComponent<Label>()->Text(), GetString("WND_MIBW_NEXT_ROOM"));
+    RunSeconds(0.5f);
+    hint->Show({});
+    EXPECT_EQ(root.GetComponent<Label>()->Text(), GetString("MAP_LEVEL_LOCKED"));
+}
+
+TEST_F(WidgetsTest, AStateCallbackWaitsForItsStateAndOnlyTheLatestIsCalled) {
+    SceneObject& card = Build(R"(<object from="game/cards/AnimatedCard"/>)");
+    const Ref<AnimationController> controller = card.GetComponent<AnimationController>();
+    std::vector<std::string> story;
+    const auto note = [&story](std::string what) { return [&story, what] { story.push_back(what); }; };
+
+    controller->SetTrigger("Shake", "Idle", note("replaced"));
+    controller->SetTrigger("ToFront", "Face", note("face"));
+    RunSeconds(1);
+    EXPECT_THAT(story, ElementsAre("face"));
+
+    // A listed trigger is cleared before every other, so a stale one never fires, but it is set after its own clearing.
+    controller->ResetTheseTriggersAtEverySetTrigger("ShakeUndo");
+    card.GetComponent<Animator>()->SetTrigger("ShakeUndo");
+    controller->SetTrigger("ToBack", "Back", note("back"));
+    RunFrames(2);
+    EXPECT_FALSE(card.GetComponent<Animator>()->IsInState("ShakeUndo"));
+    RunSeconds(1);
+    controller->SetTrigger("ShakeUndo", "ShakeUndo", note("undo"));
+    RunSeconds(1);
+    EXPECT_THAT(story, ElementsAre("face", "back", "undo"));
+
+    card.SetActive(false);
+    controller->SetTrigger("Shake", "Shake", note("while off"));
+    card.SetActive(true);
+    RunSeconds(1);
+    EXPECT_THAT(story, ElementsAre("face", "back", "undo"));
+}
+
+TEST_F(WidgetsTest, ABentLabelRunsRoundItsCircleAndKeepsItsSpacingAlongTheArc) {
+    for (const float centreY : {-1000.0f, 1000.0f}) {
+        SCOPED_TRACE(centreY);
+        const Vec2 centre(0, centreY);
+        const auto label = Show(fmt::format(R"(
+            <object size="1600 200"><Label text="MERIVALE SHORE" size="90" wrap="false"/>
+              <TextCircleBend rotationPoint="0 {}"/></object>)",
+                                            centreY))
+                               .GetComponent<Label>();
+        RunFrames();
+        const std::vector<TextCharacter> bent = label->Layout().characters;
+        label->ResetQuads();
+        const std::vector<TextCharacter> straight = label->Layout().characters;
+        ASSERT_EQ(bent.size(), straight.size());
+
+        const float below = centreY < 0 ? 1 : -1;  // The text's side of the centre, along y.
+        for (std::size_t i = 0; i < straight.size(); ++i) {
+            if (!straight[i].IsVisible()) {
+                continue;
+            }
+            // Each character is moved as a whole: it keeps its size and turns with the circle.
+            const std::array<Vec2, 4>& from = straight[i].quad;
+            const std::array<Vec2, 4>& to = bent[i].quad;
+            EXPECT_NEAR(Distance(to[0], to[3]), Distance(from[0], from[3]), 0.01f);
+            const Vec2 bottom = to[3] - to[0];
+            const float turn = std::atan2(bottom.y, bottom.x);
+            const Vec2 anchor(straight[i].ink.Center().x, straight[i].pen.y);
+            EXPECT_NEAR(turn, -below * anchor.x / 1000, 1e-4f);
+
+            // Its baseline touches the circle where the arc from the top, or the bottom, is as long as its distance
+            // from the label's origin.
+            const Vec2 onCircle = to[0] + Rotated(anchor - from[0], turn * RAD_TO_DEG);
+            EXPECT_NEAR(Distance(onCircle, centre), 1000, 0.05f);
+            const Vec2 fromCentre = (onCircle - centre) * below;
+            EXPECT_NEAR(std::atan2(fromCentre.x, fromCentre.y) * 1000, anchor.x * below, 0.05f);
+        }
+    }
+}
+
+TEST_F(WidgetsTest, ACrossFadeSwingsByTurnsToItsLowAndHighLevelsAndItsImagesAlwaysAddUp) {
+    SceneObject& root = Show(R"(
+        <object><LightMapCrossFade image1="@One" image2="@Two"/>
+          <object name="One"><Image sprite="Coin"/></object><object name="Two"><Image sprite="Coin"/></object>
+        </object>)");
+    const Ref<Image> one = root.FindChild("One")->GetComponent<Image>();
+    const Ref<Image> two = root.FindChild("Two")->GetComponent<Image>();
+    float lowest = 1;
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        RunFrames();
+        const float alpha = one->GetColor().a;
+        EXPECT_NEAR(alpha + two->GetColor().a, 1, 1e-5f);
+        lowest = std::min(lowest, alpha);
+        highest = std::max(highest, alpha);
+    }
+    // The levels lie within 0.1 of 0.3 and of 0.7.
+    EXPECT_GE(lowest, 0.2f - 1e-5f);
+    EXPECT_LT(lowest, 0.4f);
+    EXPECT_GT(highest, 0.6f);
+    EXPECT_LE(highest, 0.8f + 1e-5f);
 }
 
 TEST(Interpolations, CurvesPassThroughTheirKnownPoints) {

@@ -181,7 +181,11 @@ bool NodeMediator::IsTreeIdentical(const NodeMediator* node2) const {
 }
 
 bool NodeMediator::IsContainsSameAttribute(const NodeAttr& attribute) const {
-    return std::ranges::count(m_Attributes, attribute) > 0;
+    // Compared as written, so that 0 and -0 differ as their texts do.
+    return std::ranges::any_of(m_Attributes, [&attribute](const NodeAttr& own) {
+        return own.GetID() == attribute.GetID() && own.GetValueType() == attribute.GetValueType() &&
+               own.GetValFromAnyType() == attribute.GetValFromAnyType();
+    });
 }
 
 bool NodeMediator::IsNodeIdenticalWithOneOfMyChildNodes(const NodeMediator& node) const {

@@ -90,8 +90,6 @@ public:
     std::string GetValStr() const;
     std::string GetValFromAnyType() const;
 
-    bool operator==(const NodeAttr&) const = default;
-
 private:
     template <class T>
     T Read(eAttrType asked) const;

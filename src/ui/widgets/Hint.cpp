@@ -41,7 +41,7 @@ void Hint::Show(Vec2 target, std::string_view stringId) {
     Object().SetActive(true);
     if (!stringId.empty() && _label) {
         // A translating label would put its own text back when the language changes.
-        if (const Ref<LanguageTextLabel> translated = _label->GetComponent<LanguageTextLabel>()) {
+        if (const Ref<LanguageTextLabel> translated = Translator()) {
             translated->SetEnabled(false);
         }
         _label->SetStringId(stringId);
@@ -51,6 +51,22 @@ void Hint::Show(Vec2 target, std::string_view stringId) {
         _alphaInterp.Interpolate(
             1, 0, _fadeTime, [this](float alpha) { SetPresence(alpha); }, [this] { Object().SetActive(false); });
     });
+}
+
+std::string Hint::StringId() const {
+    const Ref<LanguageStr> translated = Translator();
+    return translated ? translated->Id() : std::string();
+}
+
+void Hint::SetStringId(std::string id) {
+    if (const Ref<LanguageStr> translated = Translator()) {
+        translated->SetId(std::move(id));
+    }
+}
+
+Ref<LanguageStr> Hint::Translator() const {
+    // Looked up each time, since the hint may not have woken yet.
+    return Object().GetComponentInChildren<LanguageStr>(eInactive::INCLUDE);
 }
 
 Vec2 Hint::KeptInView(Vec2 position) const {

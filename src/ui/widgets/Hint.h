@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -9,6 +10,7 @@ namespace ottra {
 
 class CanvasGroup;
 class Label;
+class LanguageStr;
 
 /// A line of text that appears beside what was tapped, stays a moment, and drifts up as it fades. Its object starts
 /// switched off and holds a `Label`, on itself or below; a `CanvasGroup` beside the hint fades a backing plate with the
@@ -20,11 +22,16 @@ public:
     /// `target` is in the world. A string id replaces the layout's text for good.
     void Show(Vec2 target, std::string_view stringId = {});
 
+    /// The id of the translating label with the text; empty without one. A new id shows when the hint next appears.
+    std::string StringId() const;
+    void SetStringId(std::string id);
+
 private:
     void OnWake() override;
     /// Moved sideways so that the whole hint shows, where its camera's view is wide enough.
     Vec2 KeptInView(Vec2 position) const;
     void SetPresence(float alpha);
+    Ref<LanguageStr> Translator() const;
 
     float _showTime = 2;
     float _fadeTime = 0.5f;
