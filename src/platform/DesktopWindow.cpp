@@ -47,6 +47,8 @@ public:
         SDL_SetWindowFullscreen(_surface.Handle(), isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
+    void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+
     std::optional<InputEvent> PollEvent() override {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) {
