@@ -34,7 +34,8 @@ public:
     virtual bool IsMinimised() const = 0;
     virtual bool IsFullscreen() const = 0;
     virtual void SetFullscreen(bool isFullscreen) = 0;
-    /// Keeps the display from blanking or locking while the game is open, as a phone keeps its screen lit for a game.
+    /// Keeps the display from blanking or locking while the game is on screen, as a phone keeps its screen lit for a
+    /// game in front.
     virtual void KeepScreenAwake() = 0;
 
     /// The oldest event not yet taken.
