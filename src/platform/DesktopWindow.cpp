@@ -47,10 +47,16 @@ public:
         SDL_SetWindowFullscreen(_surface.Handle(), isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
+    void KeepScreenAwake() override {
+        _isKeptAwake = true;
+        FollowVisibility();
+    }
+
     std::optional<InputEvent> PollEvent() override {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) {
                 Measure();
+                FollowVisibility();
             }
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                 SetFullscreen(!IsFullscreen());
@@ -67,6 +73,18 @@ public:
 
 private:
     bool HasFlag(Uint32 flags) const { return (SDL_GetWindowFlags(_surface.Handle()) & flags) != 0; }
+
+    /// Like a phone, which keeps a game's screen lit only while the game is in front: minimised, it lets it sleep.
+    void FollowVisibility() const {
+        if (!_isKeptAwake) {
+            return;
+        }
+        if (IsMinimised()) {
+            SDL_EnableScreenSaver();
+        } else {
+            SDL_DisableScreenSaver();
+        }
+    }
 
     void Measure() {
         int width = 0;
@@ -106,6 +124,7 @@ private:
     GlSurface _surface;
     Vec2 _size;
     Vec2 _pixelsPerPoint;
+    bool _isKeptAwake = false;
 };
 
 }  // namespace

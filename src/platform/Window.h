@@ -34,6 +34,9 @@ public:
     virtual bool IsMinimised() const = 0;
     virtual bool IsFullscreen() const = 0;
     virtual void SetFullscreen(bool isFullscreen) = 0;
+    /// Keeps the display from blanking or locking while the game is on screen, as a phone keeps its screen lit for a
+    /// game in front.
+    virtual void KeepScreenAwake() = 0;
 
     /// The oldest event not yet taken.
     virtual std::optional<InputEvent> PollEvent() = 0;
@@ -67,6 +70,7 @@ public:
     bool IsMinimised() const override { return false; }
     bool IsFullscreen() const override { return _isFullscreen; }
     void SetFullscreen(bool isFullscreen) override { _isFullscreen = isFullscreen; }
+    void KeepScreenAwake() override {}
     std::optional<InputEvent> PollEvent() override;
     void WaitForEvent(double /*seconds*/) override {}
     void BindGl() override;

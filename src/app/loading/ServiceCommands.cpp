@@ -159,42 +159,44 @@ void LoadingCmd_EventSystem::Exec_w() {
 
 void LoadingCmd_BaseBinds::Exec_w() {
     using namespace profile;
-
+    // In this order: a later service may ask for an earlier one as it is made, and unbinding goes the other way.
     DI::Bind<IMusicMaxVolume>(std::make_shared<MusicMaxVolume>());
     DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
     DI::Bind<IVirtualGoodsManager>(std::make_shared<VirtualGoodsManager>());
     DI::Bind<IGameProgressManager>(std::make_shared<GameProgressManager>());
+    DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
+    DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
     DI::Bind<datacache::ILevelLoader>(std::make_shared<datacache::LevelLoader>(WebRequestJsonLoader::Inst()));
     DI::Bind<datacache::ILevelManager>(std::make_shared<datacache::LevelManager>());
-    DI::Bind<ICoinsManagerWritable>(std::make_shared<CoinsManager>());
-    DI::Bind<IDifficultyManager>(std::make_shared<DifficultyManager>());
-    DI::Bind<IWideCoefManager>(std::make_shared<WideCoefManager>(WideCoefManager::WIDE_PHONE, WideCoefManager::TABLET));
-    DI::Bind<IGoldenCardsManagerWritable>(std::make_shared<GoldenCardsManager>());
-    DI::Bind<IMetaCoinsCalculator>(std::make_shared<MetaCoinsCalculator>());
-    DI::Bind<IMetaCoinsGlobalContainer>(std::make_shared<MetaCoinsGlobalContainer>());
-    DI::Bind<IGameLogManager>(std::make_shared<GameLogManager>());
-    DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
-    DI::Bind<IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
-    const auto clouds = std::make_shared<map::MapCloudsManager>();
-    DI::Bind<map::IMapCloudsManager>(clouds);
-    DI::Bind<map::IMapCloudsManagerInternal>(clouds);
-    const auto grayscale = std::make_shared<map::MapGrayscaleManager>();
-    DI::Bind<map::IMapGrayscaleManager>(grayscale);
-    DI::Bind<map::IMapGrayscaleManagerInternal>(grayscale);
-    DI::Bind<museum::IMuseumViewRoutine>(std::make_shared<museum::MuseumMediator::MuseumViewRoutine>());
-    DI::Bind<windows::IWheelManager>(std::make_shared<windows::WheelManager>());
-    DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());
     const auto shop = std::make_shared<managers::ShopManager>(false);
     DI::Bind<managers::IShopManager>(shop);
-    DI::Get<ICoinsManagerWritable>()->SetNoMoneyBehaviour(shop->NoMoneyBehaviour());
+    // One binding serves both the reading and the writing side.
+    const auto coins = std::make_shared<CoinsManager>();
+    coins->SetNoMoneyBehaviour(shop->NoMoneyBehaviour());
+    DI::Bind<ICoinsManagerWritable>(coins);
+    DI::Bind<IDifficultyManager>(std::make_shared<DifficultyManager>());
+    const auto markers = std::make_shared<tutorial::TutorialMarkerManager>();
+    DI::Bind<tutorial::ITutorialMarkerManager>(markers);
+    DI::Bind<tutorial::ITutorialMarkerManagerForMarkers>(markers);
+    DI::Bind<museum::IMuseumManager>(std::make_shared<museum::MuseumManager>());
+    DI::Bind<IHarvestingManager>(std::make_shared<museum::HarvestingManager>());
+    DI::Bind<museum::IMuseumViewRoutine>(std::make_shared<museum::MuseumMediator::MuseumViewRoutine>());
+    DI::Bind<windows::IWheelManager>(std::make_shared<windows::WheelManager>());
+    DI::Bind<IWideCoefManager>(std::make_shared<WideCoefManager>(WideCoefManager::WIDE_PHONE, WideCoefManager::TABLET));
+    DI::Bind<IGoldenCardsManagerWritable>(std::make_shared<GoldenCardsManager>());
     DI::Bind<managers::ISubscriptionManager>(std::make_shared<managers::SubscriptionManager>());
     DI::Bind<managers::ISpinWheelManager>(std::make_shared<managers::SpinWheelManager>());
     DI::Bind<managers::IShareManager>(std::make_shared<managers::ShareManager>());
     DI::Bind<managers::IGameRewardManager>(std::make_shared<managers::GameRewardManager>());
-    DI::Bind<managers::IFacebookManager>(std::make_shared<managers::FacebookManager>());
-    const auto markers = std::make_shared<tutorial::TutorialMarkerManager>();
-    DI::Bind<tutorial::ITutorialMarkerManager>(markers);
-    DI::Bind<tutorial::ITutorialMarkerManagerForMarkers>(markers);
+    const auto grayscale = std::make_shared<map::MapGrayscaleManager>();
+    DI::Bind<map::IMapGrayscaleManagerInternal>(grayscale);
+    DI::Bind<map::IMapGrayscaleManager>(grayscale);
+    const auto clouds = std::make_shared<map::MapCloudsManager>();
+    DI::Bind<map::IMapCloudsManagerInternal>(clouds);
+    DI::Bind<map::IMapCloudsManager>(clouds);
+    DI::Bind<IMetaCoinsCalculator>(std::make_shared<MetaCoinsCalculator>());
+    DI::Bind<IMetaCoinsGlobalContainer>(std::make_shared<MetaCoinsGlobalContainer>());
+    DI::Bind<IGameLogManager>(std::make_shared<GameLogManager>());
     CompleteCommand();
 }
 

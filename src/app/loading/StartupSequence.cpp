@@ -15,6 +15,7 @@
 #include "core/DI.h"
 #include "core/RealTimeSystem.h"
 #include "core/loading/LoadingManagerBase.h"
+#include "platform/Platform.h"
 #include "ui/InputLock.h"
 #include "ui/buttons/QMButton.h"
 #include "ui/strings/StringManager.h"
@@ -62,6 +63,7 @@ const std::vector<Step>& Sequence() {
 
 void LoadingCmd_firstInit::Exec_w() {
     InputLock::UnLockAll_all();
+    platform::Current().window.KeepScreenAwake();
     Log::SetEnabled(CheatsDefine::ENGINE_DEBUG_LOG);
     DI::UnBindAll();
     QMButton::DEFAULT_SOUND = "ButtonClick";
