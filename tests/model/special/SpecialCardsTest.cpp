@@ -6,7 +6,6 @@
 
 #include "model/engine/Context.h"
 #include "model/special/LockPart.h"
-#include "support/LogCapture.h"
 #include "support/TestTable.h"
 
 namespace ottra::model {
