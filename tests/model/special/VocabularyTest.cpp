@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <vector>
+
 #include "model/special/LockPart.h"
 #include "model/special/SoundInLevels.h"
 #include "model/special/Vocabulary.h"
@@ -7,6 +10,8 @@
 
 namespace ottra::model {
 namespace {
+
+using namespace testing;
 
 TEST(Vocabulary, CodesAreExactAndAnythingElseIsReported) {
     const test::LogCapture log;
@@ -31,11 +36,38 @@ TEST(Vocabulary, EveryLockPartSurvivesASave) {
     for (const ILockPart& part : parts) {
         EXPECT_EQ(LockPartFactory::Deserialize(LockPartFactory::Serialize(part)), part);
     }
+
+    const test::LogCapture log;
+    Msg<LockPartFactory::eMsgPart> unknown;
+    unknown.Set(LockPartFactory::eMsgPart::TYPE, eLockType::_END);
+    unknown.Set(LockPartFactory::eMsgPart::VALUE, eCardFace::_Q);
+    EXPECT_EQ(LockPartFactory::Deserialize(unknown), std::nullopt);
+    EXPECT_THAT(log.Warnings(), ElementsAre(EndsWith("LockPartFactory.Deserialize: unkown lockType _END")));
 }
 
-TEST(Vocabulary, LevelsTakeTurnsThroughFiveTunes) {
+/// Chapters of four levels each.
+struct FourLevelChapters {
+    struct Chapter {
+        int start;
+        int LevelStart() const { return start; }
+        int LevelEnd() const { return start + 3; }
+    };
+
+    int ChaptersCount() const { return static_cast<int>(chapters.size()); }
+    const Chapter* GetChapter(int id) const { return &chapters.at(id - 1); }
+
+    std::vector<Chapter> chapters{{1}, {5}, {9}};
+};
+
+TEST(Vocabulary, LevelsTakeTurnsThroughFiveTunesAndChaptersKeepTheTuneOfTheirFirst) {
     EXPECT_EQ(SoundInLevels::GetSoundName(5), "level_5");
     EXPECT_EQ(SoundInLevels::GetSoundName(6), "level_1");
+    EXPECT_EQ(SoundInLevels::GetSoundName(0), "level_0") << "The remainder keeps the sign";
+
+    const FourLevelChapters chapters;
+    EXPECT_EQ(SoundInLevels::GetChapterSoundName(8, chapters), "level_5");
+    EXPECT_EQ(SoundInLevels::GetChapterSoundName(12, chapters), "level_4");
+    EXPECT_EQ(SoundInLevels::GetChapterSoundName(13, chapters), "level_1") << "Beyond the last chapter";
 }
 
 }  // namespace
