@@ -26,8 +26,9 @@ namespace {
 
 /// Virtual seconds: the longest flight, a dove's departure, is 3.8.
 constexpr float SETTLE_SECONDS = 6;
-/// Virtual seconds: the turn releases the input long before the card lands.
-constexpr float INPUT_RELEASE_SECONDS = 2;
+/// Virtual seconds: the turn releases the input long before the card lands. The longest hold, a cat's last clew
+/// flying to it and the cat leaving, is a little over 2.
+constexpr float INPUT_RELEASE_SECONDS = 3;
 
 bool IsLevelOver() {
     const Ref<game::GameStateManager> state = Engine::Get().Scenes().FindComponent<game::GameStateManager>();
