@@ -28,7 +28,7 @@ struct Friends {
         DI::Bind<conf::IConf>(conf);
         DI::Bind<profile::IProfile>(profiles->LocalProfile());
         DI::Bind(profiles);
-        DI::Bind(progress);
+        DI::Bind<profile::IGameProgressManager>(progress);
         manager->OnUpdateFriends().Subscribe(manager.Get(), [this] { ++updates; });
         manager->Init(std::move(social), std::move(requests));
     }
