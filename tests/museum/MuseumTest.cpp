@@ -3,6 +3,7 @@
 #include "core/RealTimeSystem.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
+#include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "support/LogCapture.h"
 #include "support/ServicesTest.h"

@@ -7,6 +7,7 @@
 #include "backend/ScriptedBackend.h"
 #include "engine/Time.h"
 #include "profile/ProfileManager.h"
+#include "profile/managers/GameProgressManager.h"
 #include "server/Server.h"
 #include "social/ScriptedPage.h"
 #include "social/friends/FriendsManager.h"
