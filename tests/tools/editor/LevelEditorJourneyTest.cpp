@@ -210,7 +210,7 @@ TEST(LevelEditorJourney, AGroupTurnsAboutItsCentreAndItsCopiesLieAboveAndAside) 
 }
 
 TEST(LevelEditorJourney, APlayTestRunsTheLevelUnderItsNumberInTheFirstChapterAndLeavesTheProfileAlone) {
-    // Level 275 lies in the last chapter, whose card backs are not the first chapter's.
+    // Level 275 lies in the last chapter, whose card backs are not the first chapter's. The boost chosen comes along.
     const test::TempFolder levels;
     std::filesystem::copy_file("data/levels/275.json", levels.Path() / "275.json");
     drive::DriverOptions options;
@@ -221,7 +221,7 @@ TEST(LevelEditorJourney, APlayTestRunsTheLevelUnderItsNumberInTheFirstChapterAnd
     drive::Driver driver(options, log);
     std::istringstream script(
         Paced("wait scene LevelEditor\nwait Number/Input\ntap Number/Input\ntype 275\nkey Return\nframes 20\n"
-              "tap PlayButton\nwait scene Game\nwait Ok\n"));
+              "tap Cut\ntap PlayButton\nwait scene Game\nwait Ok\n"));
     for (std::string line; std::getline(script, line);) {
         try {
             drive::RunCommand(driver, line);
@@ -230,7 +230,9 @@ TEST(LevelEditorJourney, APlayTestRunsTheLevelUnderItsNumberInTheFirstChapterAnd
         }
     }
 
-    const profile::ILevelsProgressLevel& level = DI::Get<profile::IGameProgressManager>()->CurrentLevel();
+    const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+    EXPECT_THAT(progress->ActiveBoosts(), testing::ElementsAre(model::eBoost::CUT));
+    const profile::ILevelsProgressLevel& level = progress->CurrentLevel();
     EXPECT_EQ(level.LevelId(), 275);
     EXPECT_EQ(level.ChapterId(), 1);
     const Ref<game::view::SkinManager> skins = Engine::Get().Scenes().FindComponent<game::view::SkinManager>();
