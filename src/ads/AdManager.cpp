@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/Platform.h"
 #include "profile/ProfileManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/OfferManager.h"
 #include "shop/IPurchaseManager.h"
 #include "ui/sound/SoundManager.h"

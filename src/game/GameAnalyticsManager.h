@@ -12,7 +12,7 @@
 #include "game/managers/IGameWildManager.h"
 #include "game/managers/ModelEvents.h"
 #include "profile/managers/DifficultyManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::game {
 

@@ -80,7 +80,7 @@ Routine GameMediator::StartSequence() {
 }
 
 bool GameMediator::IsOpeningCutSceneDue() const {
-    const profile::ILevelsProgressLevel level = _gameProgressManager->CurrentLevel();
+    const profile::ILevelsProgressLevel& level = _gameProgressManager->CurrentLevel();
     const bool opensChapter = (level.IsFirstChapterLevel() && level.LevelId() != 1) || level.LevelId() == 2;
     return opensChapter && !CutSceneManager::IsLocked();
 }

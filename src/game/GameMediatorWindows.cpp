@@ -43,7 +43,7 @@ Routine GameMediator::ShowBombBlowHint() {
 }
 
 void GameMediator::ShowWinWindow(int starsCount, int collected, int cleared, bool isDoubleCredits) {
-    const profile::ILevelsProgressLevel level = _gameProgressManager->CurrentLevel();
+    const profile::ILevelsProgressLevel& level = _gameProgressManager->CurrentLevel();
     const bool isTwoButtons = level.LevelId() >= FIRST_TWO_BUTTON_LEVEL && !level.IsLastChapterLevel();
     windows::WinLevelWindow::sPearls pearls;
     if (!_gameComboManager->IsDisabled()) {

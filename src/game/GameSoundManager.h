@@ -10,7 +10,7 @@
 #include "game/managers/IGameWildManager.h"
 #include "game/managers/ModelEvents.h"
 #include "game/view/hud/IGameAwardVisualManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::game {
 

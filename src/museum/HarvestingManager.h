@@ -9,7 +9,7 @@
 #include "profile/IHarvestingManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "shop/IPurchaseManager.h"
 
 namespace ottra::museum {

@@ -7,7 +7,7 @@
 #include "conf/areas/Museum.h"
 #include "core/DI.h"
 #include "museum/MuseumManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::museum {
 

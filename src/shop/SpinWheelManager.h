@@ -5,7 +5,7 @@
 #include "base/Lifetime.h"
 #include "core/DI.h"
 #include "profile/ProfileManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "shop/IPurchaseManager.h"
 #include "social/ISpinWheelManager.h"
 #include "windows/shopitems/IShopManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "shop/ShopManager.h"
 
 namespace ottra::managers {

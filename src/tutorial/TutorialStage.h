@@ -7,7 +7,7 @@
 #include "base/Lifetime.h"
 #include "core/DI.h"
 #include "engine/scene/Routine.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "tutorial/ITutorialStage.h"
 
 namespace ottra::tutorial {

@@ -64,7 +64,7 @@ protected:
         DI::Bind<profile::IProfile>(_profiles->LocalProfile());
         DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
         DI::Bind(_profiles);
-        DI::Bind(std::make_shared<profile::GameProgressManager>());
+        DI::Bind<profile::IGameProgressManager>(std::make_shared<profile::GameProgressManager>());
         DI::Bind(std::make_shared<profile::OfferManager>());
         const auto store = iap::store::PurchaseManagerStore::Inst();
         DI::Bind<iap::IPurchaseManager>(Ref<iap::IPurchaseManager>(store.Get()));

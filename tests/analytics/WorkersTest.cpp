@@ -64,7 +64,7 @@ protected:
         DI::Bind(_profiles);
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind(Ref(&_golden));
         DI::Bind(Ref(&_calculator));
         DI::Bind(Ref(&_economy));

@@ -66,7 +66,7 @@ FlowTest::FlowTest(const ottra::test::Tables& tables, eScene scene)
     DI::Bind(Ref(&_profiles));
     DI::Bind(Ref(&_goods));
     DI::Bind(Ref(&_coins));
-    DI::Bind(Ref(&_progress));
+    DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
     DI::Bind(Ref(&_difficulty));
     DI::Bind(Ref(&_golden));
     DI::Bind(Ref(&_metaCoins));

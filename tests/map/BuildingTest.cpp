@@ -48,7 +48,7 @@ protected:
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
         DI::Bind<profile::ICoinsManager>(Ref<profile::ICoinsManager>(&_coins));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         Build(R"(<object name="Clock"><RealTimeSystemSimple/></object>)");
         DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
         DI::Bind<profile::IHarvestingManager>(_harvest);

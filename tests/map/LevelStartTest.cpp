@@ -44,7 +44,7 @@ protected:
         DI::Bind(Ref(&_profiles));
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind(Ref(&_difficulty));
         DI::Bind(Ref(&_metaCoins));
         DI::Bind<managers::ISubscriptionManager>(Ref<managers::ISubscriptionManager>(&_subscriptions));

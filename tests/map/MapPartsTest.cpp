@@ -163,7 +163,7 @@ protected:
     MapMarkersTest() {
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind<IMapLevelsMediator>(Ref<IMapLevelsMediator>(&_levels));
         const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
         transaction.GameProgress().SetCurrentChapter(3);
@@ -361,7 +361,7 @@ TEST_F(MapHudTest, AVisitorsBonusHeldBackKeepsTheWaitingLookUntilItPopsInAndThen
     Build(R"(<object name="Clock"><RealTimeSystemSimple/></object>)");
     DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
     profile::GameProgressManager progress;
-    DI::Bind(Ref(&progress));
+    DI::Bind<profile::IGameProgressManager>(Ref(&progress));
     profile::CoinsManager coins;
     DI::Bind(Ref(&coins));
     const auto harvest = std::make_shared<museum::HarvestingManager>();
@@ -422,7 +422,7 @@ TEST_F(MapHudTest, TheDoubleRewardsPanelCountsTheWinsPaidDoubleAndGoesWhenNoneAr
 
 TEST_F(MapHudTest, PearlsLeavingThePanelTellTheFirstArrivalOnceAndThenTheEnd) {
     profile::GameProgressManager progress;
-    DI::Bind(Ref(&progress));
+    DI::Bind<profile::IGameProgressManager>(Ref(&progress));
     SceneObject& root = Build(R"(<object name="Hud">
         <MainPearlPanel counters="@Pearls/Amount" base="@Pearls" flyingPearls="@Flight"/>
         <object name="Pearls" from="kit/Counter"/>

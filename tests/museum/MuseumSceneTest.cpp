@@ -48,7 +48,7 @@ protected:
         DI::Bind(Ref(&_profiles));
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind<IMuseumManager>(_museum);
         DI::Bind<profile::IHarvestingManager>(_harvest);
         DI::Bind<IMuseumViewRoutine>(_routine);

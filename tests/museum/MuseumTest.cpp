@@ -3,6 +3,7 @@
 #include "core/RealTimeSystem.h"
 #include "museum/HarvestingManager.h"
 #include "museum/MuseumManager.h"
+#include "profile/managers/GameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "support/LogCapture.h"
 #include "support/ServicesTest.h"
@@ -44,7 +45,7 @@ protected:
         DI::Bind(Ref(&_profiles));
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind<IMuseumManager>(_museum);
         DI::Bind<profile::IHarvestingManager>(_harvest);
     }

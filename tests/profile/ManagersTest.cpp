@@ -72,7 +72,7 @@ protected:
         DI::Bind(Ref(&_profiles));
         DI::Bind(Ref(&_goods));
         DI::Bind(Ref(&_coins));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<IGameProgressManager>(Ref(&_progress));
         _coins.SetNoMoneyBehaviour(this);
         _profiles.OnSaveProfile().Subscribe(this, [this] { _heard.emplace_back("saved"); });
     }

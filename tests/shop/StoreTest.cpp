@@ -61,7 +61,7 @@ protected:
         DI::Bind(_profiles);
         DI::Bind(_goods = std::make_shared<profile::VirtualGoodsManager>());
         DI::Bind(_coins = std::make_shared<profile::CoinsManager>());
-        DI::Bind(_progress = std::make_shared<profile::GameProgressManager>());
+        DI::Bind<profile::IGameProgressManager>(_progress = std::make_shared<profile::GameProgressManager>());
         DI::Bind<profile::IHarvestingManager>(_harvest = std::make_shared<museum::HarvestingManager>());
         DI::Bind(std::make_shared<profile::OfferManager>());
         DI::Bind<windows::IShopManager>(std::make_shared<windows::ShopManager>());

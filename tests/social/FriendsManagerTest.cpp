@@ -7,6 +7,7 @@
 #include "backend/ScriptedBackend.h"
 #include "engine/Time.h"
 #include "profile/ProfileManager.h"
+#include "profile/managers/GameProgressManager.h"
 #include "server/Server.h"
 #include "social/ScriptedPage.h"
 #include "social/friends/FriendsManager.h"
@@ -28,7 +29,7 @@ struct Friends {
         DI::Bind<conf::IConf>(conf);
         DI::Bind<profile::IProfile>(profiles->LocalProfile());
         DI::Bind(profiles);
-        DI::Bind(progress);
+        DI::Bind<profile::IGameProgressManager>(progress);
         manager->OnUpdateFriends().Subscribe(manager.Get(), [this] { ++updates; });
         manager->Init(std::move(social), std::move(requests));
     }

@@ -37,7 +37,7 @@ protected:
         DI::Bind<profile::IProfile>(_profiles->LocalProfile());
         DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
         DI::Bind(_profiles);
-        DI::Bind(std::make_shared<profile::GameProgressManager>());
+        DI::Bind<profile::IGameProgressManager>(std::make_shared<profile::GameProgressManager>());
         DI::Bind<profile::IHarvestingManager>(_harvest);
         ConcreteNotifications::Inst()->Init();
         LocalNotificationsManager::Inst()->Init();

@@ -81,7 +81,7 @@ protected:
         DI::Bind(Ref(&_goods));
         DI::Bind<map::IMapMediator>(Ref<map::IMapMediator>(&_map));
         DI::Bind<conf::IConf>(_conf);
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind<ITutorialMarkerManager>(_markers);
         DI::Bind<ITutorialMarkerManagerForMarkers>(_markers);
         Build(R"(<object from="kit/Services"/>)");

@@ -11,7 +11,7 @@ PlayerTest::PlayerTest(const ottra::test::Tables& tables) : _conf(ottra::test::M
     DI::Bind(Ref(&_profiles));
     DI::Bind(Ref(&_goods));
     DI::Bind(Ref(&_coins));
-    DI::Bind(Ref(&_progress));
+    DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
     _coins.SetNoMoneyBehaviour(this);
 }
 

@@ -29,7 +29,7 @@
 #include "model/engine/table/IGoldenCardsContainer.h"
 #include "model/engine/table/Talon.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"

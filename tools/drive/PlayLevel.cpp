@@ -22,7 +22,7 @@
 #include "game/view/hud/IEndGameBtn.h"
 #include "model/engine/Context.h"
 #include "model/engine/table/Talon.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"

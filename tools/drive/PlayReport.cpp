@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"

@@ -20,7 +20,7 @@
 #include "map/Building.h"
 #include "map/MapMediator.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "ui/InputLock.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"

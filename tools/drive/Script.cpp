@@ -26,6 +26,22 @@ std::string_view WithoutComment(std::string_view line) {
     return Trim(line);
 }
 
+void RunCommands(Driver& driver, std::istream& script, std::ostream& answers) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const std::string_view command = WithoutComment(line);
+        try {
+            if (!command.empty()) {
+                answers << WriteJson(RunCommand(driver, command)) << std::endl;
+            }
+        } catch (const std::exception& error) {
+            throw DriveError(fmt::format("Line {}, '{}': {}", number, command, error.what()));
+        }
+    }
+}
+
+}  // namespace
+
 Json RunCommand(Driver& driver, std::string_view line) {
     Arguments arguments(line);
     const std::string name = arguments.Word();
@@ -43,22 +59,6 @@ Json RunCommand(Driver& driver, std::string_view line) {
     }
     return answer;
 }
-
-void RunCommands(Driver& driver, std::istream& script, std::ostream& answers) {
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        const std::string_view command = WithoutComment(line);
-        try {
-            if (!command.empty()) {
-                answers << WriteJson(RunCommand(driver, command)) << std::endl;
-            }
-        } catch (const std::exception& error) {
-            throw DriveError(fmt::format("Line {}, '{}': {}", number, command, error.what()));
-        }
-    }
-}
-
-}  // namespace
 
 bool RunScript(const DriverOptions& options, std::istream& script, std::ostream& answers) {
     const LogWatch log;

@@ -11,8 +11,8 @@
 #include "datacache/DataCacheManager.h"
 #include "platform/Platform.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
 #include "profile/managers/GoldenCardsManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/VirtualGoodsManager.h"
 

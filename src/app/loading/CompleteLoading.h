@@ -9,7 +9,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/DifficultyManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::app {
 

@@ -11,8 +11,6 @@
 #include "editor/level/MainPanel.h"
 #include "editor/level/TalonOrderEdidPanel.h"
 #include "engine/schema/Schema.h"
-#include "profile/ProfileManager.h"
-#include "profile/managers/GameProgressManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "ui/CameraFade.h"
 #include "ui/InputLock.h"
@@ -65,14 +63,11 @@ void EditorMediator::OnEndLoading() {
 void EditorMediator::OnClickPlayBtn() {
     const IEditorLevelSaver& saver = *_editorLevelSaver;
     DI::Get<datacache::ILevelManagerEditor>()->SetForcedToLoad(saver.LevelPtr());
-    {
-        // The game runs on a profile of the editor's own, so nothing here reaches the player's.
-        const profile::IProfileTransaction transaction =
-            DI::Get<profile::IProfileManager>()->CreateSaveTransaction(false);
-        const auto progress = DI::Get<profile::IGameProgressManager>()->GetWritable(transaction);
-        progress.ChangeCurrentLevel(saver.LevelNumber());
-        progress.UseBoosts(_editorLevelSettings->Boosts());
-    }
+    // The editor's progress is kept apart from the profile, so it is changed without a transaction.
+    const auto progress = _gameProgressManager->GetWritable({});
+    progress.ChangeCurrentLevel(saver.LevelNumber());
+    progress.UseBoosts(_editorLevelSettings->Boosts());
+    // After the boosts: they count as spent.
     DI::Get<profile::IMetaCoinsGlobalContainer>()->StartNewLevel();
     CameraFade::Inst()->FadeIn(FADE_SECONDS, [] { SceneLoader::Inst()->LoadScene(GAME_SCENE); });
 }

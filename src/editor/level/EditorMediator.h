@@ -4,6 +4,7 @@
 #include "editor/level/EditorLevelSaver.h"
 #include "editor/level/EditorLevelSettings.h"
 #include "engine/scene/Component.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::editor::level {
 
@@ -46,6 +47,7 @@ private:
     DIVar<MainPanel> _mainPanel;
     DIVar<GameEditor::FieldGrid> _fieldGrid;
     DIVar<IEditorLevelSaver> _editorLevelSaver;
+    DIVar<profile::IGameProgressManager> _gameProgressManager;
     DIVar<IEditorLevelSettings> _editorLevelSettings;
     DIVar<TalonOrderEdidPanel> _talonOrderEdidPanel;
     DIVar<GroupEditPanel> _groupEditPanel;

@@ -4,6 +4,7 @@
 
 #include "editor/level/EditorLevelSaver.h"
 #include "editor/level/EditorLevelSettings.h"
+#include "editor/level/GameProgressManagerEditor.h"
 
 namespace ottra::editor::level {
 
@@ -15,10 +16,11 @@ inline constexpr const char* LEVEL_EDITOR_SCENE = "LevelEditor";
 struct LevelEditorServices {
     std::shared_ptr<EditorLevelSaver> saver = std::make_shared<EditorLevelSaver>();
     std::shared_ptr<EditorLevelSettings> settings = std::make_shared<EditorLevelSettings>();
+    std::shared_ptr<GameProgressManagerEditor> progress = std::make_shared<GameProgressManagerEditor>();
 };
 
-/// Binds the editor's services beside the game's and opens the editor's scene. For the end of the game's start-up,
-/// whose services the editor and its play-tests use.
+/// Binds the editor's services beside the game's, with the editor's progress in place of the player's, and opens the
+/// editor's scene. For the end of the game's start-up, whose other services the editor and its play-tests use.
 void EnterLevelEditor(const LevelEditorServices& services);
 
 }  // namespace ottra::editor::level

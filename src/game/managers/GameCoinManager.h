@@ -9,7 +9,7 @@
 #include "game/managers/ModelEvents.h"
 #include "model/tripeaks/score/LevelCoins.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/MetaCoins.h"
 
 namespace ottra::game {

@@ -4,7 +4,7 @@
 #include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "game/managers/IGamePearlManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::game {
 

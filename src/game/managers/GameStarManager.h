@@ -6,7 +6,7 @@
 #include "game/managers/IGameStarManager.h"
 #include "game/managers/ModelEvents.h"
 #include "model/tripeaks/score/StarScore.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::game {
 

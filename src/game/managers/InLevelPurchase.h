@@ -7,7 +7,7 @@
 #include "profile/ConsDecCategory.h"
 #include "profile/ProfileManager.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/VirtualGoodsManager.h"
 

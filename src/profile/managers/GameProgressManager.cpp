@@ -1,14 +1,67 @@
 #include "profile/managers/GameProgressManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "base/Assert.h"
 #include "base/Numbers.h"
+#include "base/Ref.h"
 
 namespace ottra::profile {
 
-GameProgressManager::Level GameProgressManager::CurrentLevel() const {
-    return {Progress().CurrentLevel(), _conf->Chapters()};
+/// The profile's current level, read afresh on every call, so that it follows changes and a reloaded profile.
+class GameProgressManager::Level final : public ILevelsProgressLevel {
+public:
+    explicit Level(const GameProgressManager& manager) : _manager(manager) {}
+
+    int LevelId() const override { return Record().LevelId(); }
+    eState State() const override { return Record().State(); }
+    int StarsCount() const override { return Record().StarsCount(); }
+
+    int ChapterId() const override;
+    bool IsFirstChapterLevel() const override;
+    bool IsLastChapterLevel() const override;
+    const conf::IConfChapter* CurrentChapterConf() const override { return Chapters().GetChapter(ChapterId()); }
+
+private:
+    ILevelsProgressLevelProfile& Record() const { return _manager.Progress().CurrentLevel(); }
+    const conf::IConfChapters& Chapters() const { return _manager._conf->Chapters(); }
+    bool IsBoundOfAChapter(int (conf::IConfChapter::*bound)() const, std::string_view caller) const;
+
+    const GameProgressManager& _manager;
+};
+
+/// The changes within one transaction, over the profile that it was given.
+class GameProgressManager::Writable final : public IGameProgressManagerWritable {
+public:
+    Writable(GameProgressManager& manager, IProfileWritable profile)
+        : _manager(&manager), _profile(std::move(profile)) {}
+
+    void UseBoosts(std::vector<model::eBoost> boosts) override { _manager->_activeBoosts = std::move(boosts); }
+    void CompleteCurrentLevel(int starsCount) override;
+    void MoveCurrentLevelToCompleted() override;
+    void ChangeCurrentLevel(int levelId) override { _profile.GameProgress().ChangeCurrentLevel(levelId); }
+    void IncLevelStartCounter() override { _profile.GameProgress().IncLevelStartCounter(); }
+    bool TryToBuildBuilding(const std::string& id) override;
+    bool TryToBuildAllBuildingsWithCoins(int& coins) override;
+    void CompleteCurrentChapterAndOpenNew() override;
+
+private:
+    void OpenLevel(int levelId) const;
+    void GrantReward(const conf::IConfBuilding& building) const;
+    IVirtualGoodsManagerWritable Goods() const { return _manager->_goods->GetWritable(_profile); }
+
+    Ref<GameProgressManager> _manager;
+    IProfileWritable _profile;
+};
+
+GameProgressManager::GameProgressManager() : _currentLevel(std::make_unique<Level>(*this)) {}
+
+GameProgressManager::~GameProgressManager() = default;
+
+const ILevelsProgressLevel& GameProgressManager::CurrentLevel() const {
+    return *_currentLevel;
 }
 
 int GameProgressManager::GetChapterId(int levelId) const {
@@ -91,12 +144,12 @@ int GameProgressManager::NeededGoldToBuildAllBuildings() const {
     return TruncateToInt(static_cast<double>(steps) * step.coins);
 }
 
-GameProgressManager::Writable GameProgressManager::GetWritable(const IProfileWritable& profile) {
-    return {*this, profile};
+GameProgressWritable GameProgressManager::GetWritable(const IProfileWritable& profile) {
+    return GameProgressWritable(std::make_shared<Writable>(*this, profile));
 }
 
 int GameProgressManager::Level::ChapterId() const {
-    const conf::IConfChapter* chapter = _chapters.FindChapterOfLevel(LevelId());
+    const conf::IConfChapter* chapter = Chapters().FindChapterOfLevel(LevelId());
     Assert::Check(chapter != nullptr, "GameProgressManager.ChapterId: can't find level's chapter {}", LevelId());
     return chapter != nullptr ? chapter->ChapterId() : 1;
 }
@@ -111,8 +164,9 @@ bool GameProgressManager::Level::IsLastChapterLevel() const {
 
 bool GameProgressManager::Level::IsBoundOfAChapter(int (conf::IConfChapter::*bound)() const,
                                                    std::string_view caller) const {
-    for (int id = 1; id <= _chapters.ChaptersCount(); ++id) {
-        const conf::IConfChapter* chapter = _chapters.GetChapter(id);
+    const conf::IConfChapters& chapters = Chapters();
+    for (int id = 1; id <= chapters.ChaptersCount(); ++id) {
+        const conf::IConfChapter* chapter = chapters.GetChapter(id);
         if (!Assert::Check(chapter != nullptr, "GameProgressManager.{}: incorrect chapter {}", caller, id)) {
             continue;
         }
@@ -123,12 +177,12 @@ bool GameProgressManager::Level::IsBoundOfAChapter(int (conf::IConfChapter::*bou
     return false;
 }
 
-void GameProgressManager::Writable::CompleteCurrentLevel(int starsCount) const {
+void GameProgressManager::Writable::CompleteCurrentLevel(int starsCount) {
     _profile.GameProgress().CompleteCurrentLevel(starsCount);
     _manager->_activeBoosts.clear();
 }
 
-void GameProgressManager::Writable::MoveCurrentLevelToCompleted() const {
+void GameProgressManager::Writable::MoveCurrentLevelToCompleted() {
     _profile.GameProgress().MoveCurrentLevelToCompleted();
 
     const int levelId = _manager->CurrentLevel().LevelId();
@@ -138,7 +192,7 @@ void GameProgressManager::Writable::MoveCurrentLevelToCompleted() const {
     }
 }
 
-bool GameProgressManager::Writable::TryToBuildBuilding(const std::string& id) const {
+bool GameProgressManager::Writable::TryToBuildBuilding(const std::string& id) {
     if (!_manager->IsCanBuild(id)) {
         return false;
     }
@@ -151,7 +205,7 @@ bool GameProgressManager::Writable::TryToBuildBuilding(const std::string& id) co
     return true;
 }
 
-bool GameProgressManager::Writable::TryToBuildAllBuildingsWithCoins(int& coins) const {
+bool GameProgressManager::Writable::TryToBuildAllBuildingsWithCoins(int& coins) {
     coins = 0;
     const int neededPearls = _manager->NeededPearlsToBuildAllBuildings();
     if (_manager->_goods->Pearls().Value() < neededPearls) {
@@ -170,7 +224,7 @@ bool GameProgressManager::Writable::TryToBuildAllBuildingsWithCoins(int& coins) 
     return true;
 }
 
-void GameProgressManager::Writable::CompleteCurrentChapterAndOpenNew() const {
+void GameProgressManager::Writable::CompleteCurrentChapterAndOpenNew() {
     _profile.GameProgress().CompleteCurrentChapterAndOpenNew();
     if (const conf::IConfChapter* chapter = _manager->CurrentChapterConf()) {
         OpenLevel(chapter->LevelStart());

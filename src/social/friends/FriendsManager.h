@@ -9,7 +9,7 @@
 #include "base/Event.h"
 #include "core/DI.h"
 #include "core/SceneSingleton.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "social/host/ISocial.h"
 
 namespace ottra::friends {

@@ -8,7 +8,7 @@
 #include "drive/Arguments.h"
 #include "drive/Progress.h"
 #include "drive/Script.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::drive {
 namespace {

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/DI.h"
 #include "drive/Script.h"
 #include "editor/LevelEditorSetup.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/view/cards/skins/SkinManager.h"
 #include "level/Level.h"
 #include "platform/FileStore.h"
+#include "profile/Profile.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "support/ScriptedServer.h"
 #include "support/TempFolder.h"
 
@@ -203,6 +209,38 @@ TEST(LevelEditorJourney, AGroupTurnsAboutItsCentreAndItsCopiesLieAboveAndAside) 
         EXPECT_NEAR(cards[i]->PosY(), CARDS[i].y, 1e-3) << CARDS[i].name;
         EXPECT_NEAR(cards[i]->Rot(), CARDS[i].rot, 1e-3) << CARDS[i].name;
     }
+}
+
+TEST(LevelEditorJourney, APlayTestRunsTheLevelUnderItsNumberInTheFirstChapterAndLeavesTheProfileAlone) {
+    // Level 275 lies in the last chapter, whose card backs are not the first chapter's. The boost chosen comes along.
+    const test::TempFolder levels;
+    std::filesystem::copy_file("data/levels/275.json", levels.Path() / "275.json");
+    drive::DriverOptions options;
+    options.platform.window = {.width = 1280, .height = 720};
+    const LevelEditorSetup setup(options.platform, levels.Path());
+    options.tool = setup.Entry();
+    const drive::LogWatch log;
+    drive::Driver driver(options, log);
+    std::istringstream script(
+        Paced("wait scene LevelEditor\nwait Number/Input\ntap Number/Input\ntype 275\nkey Return\nframes 20\n"
+              "tap Cut\ntap PlayButton\nwait scene Game\nwait Ok\n"));
+    for (std::string line; std::getline(script, line);) {
+        try {
+            drive::RunCommand(driver, line);
+        } catch (const std::exception& error) {
+            FAIL() << line << ": " << error.what();
+        }
+    }
+
+    const Ref<profile::IGameProgressManager> progress = DI::Get<profile::IGameProgressManager>();
+    EXPECT_THAT(progress->ActiveBoosts(), testing::ElementsAre(model::eBoost::CUT));
+    const profile::ILevelsProgressLevel& level = progress->CurrentLevel();
+    EXPECT_EQ(level.LevelId(), 275);
+    EXPECT_EQ(level.ChapterId(), 1);
+    const Ref<game::view::SkinManager> skins = Engine::Get().Scenes().FindComponent<game::view::SkinManager>();
+    ASSERT_TRUE(skins);
+    EXPECT_EQ(skins->GetShirt()->name, "CardBack_01");
+    EXPECT_EQ(DI::Get<profile::IProfile>()->GameProgress().CurrentLevel().LevelId(), 1);
 }
 
 TEST(LevelEditorJourney, AServerThatCannotBeReachedIsShownFromTheStartOnAndOnEverySave) {

@@ -54,7 +54,7 @@ protected:
         RunFrames();
         DI::Bind<profile::IProfile>(_profiles.LocalProfile());
         DI::Bind(Ref(&_profiles));
-        DI::Bind(Ref(&_progress));
+        DI::Bind<profile::IGameProgressManager>(Ref(&_progress));
         DI::Bind<map::IMapLevelsMediator>(Ref<map::IMapLevelsMediator>(&_levels));
         DI::Bind<CoordConverter>(scene.FindChild("Converter")->GetComponent<CoordConverter>());
         if (const auto transaction = _profiles.CreateSaveTransaction(false)) {

@@ -3,7 +3,7 @@
 #include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "game/view/hud/IEndGameBtn.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "ui/motion/CoroutineInterpolator.h"
 
 namespace ottra {

@@ -7,7 +7,7 @@
 #include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "game/view/cards/ISkinManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::game::view {
 
