@@ -14,6 +14,10 @@ public:
 
     /// For the map's builder, in increasing x.
     void AddPoint(Ref<Transform> point) { _points.push_back(std::move(point)); }
+    /// In the path's order; those destroyed since read false.
+    const std::vector<Ref<Transform>>& Points() const { return _points; }
+    /// The hand-placed guides that `GeneratePath` works from; null when the path names none.
+    const Ref<Transform>& PointsParent() const { return _pointsParent; }
 
     /// Blends the nearest points on either side of the x; a point at exactly that x counts on neither side.
     Vec2 GetInterpolatedPoint(Vec2 position) const override;

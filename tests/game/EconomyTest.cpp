@@ -122,6 +122,30 @@ TEST_F(EconomyTest, UndoCostsMoreWithEachPurchaseButAFreeOneChangesNothing) {
     EXPECT_EQ(_goods.FreeUndo().Value(), 0);
 }
 
+TEST_F(EconomyTest, AnUndoWithNothingToTakeBackCostsNeitherCoinsNorAFreeUndo) {
+    const Ref<IGameUndoManager> undo = DI::Get<IGameUndoManager>();
+    int uses = 0;
+    undo->OnUse().Subscribe(this, [&uses] { ++uses; });
+    for (const int freeUndos : {1, 0}) {
+        {
+            const auto transaction = Edit();
+            _goods.GetWritable(transaction).FreeUndo().SetValue(freeUndos);
+        }
+        ASSERT_FALSE(undo->IsAvailable());
+        undo->Use();
+        EXPECT_EQ(_goods.FreeUndo().Value(), freeUndos);
+        EXPECT_EQ(_coins.Coins().Value(), _coinsAtStart);
+    }
+    EXPECT_EQ(uses, 0);
+
+    // Once the one move is taken back there is again nothing to undo.
+    Tap("8C");
+    undo->Use();
+    undo->Use();
+    EXPECT_EQ(uses, 1);
+    EXPECT_EQ(_coins.Coins().Value(), _coinsAtStart - 20);
+}
+
 TEST_F(EconomyTest, ALossUsesADoubleCreditOnlyWhenSomethingWasEarned) {
     Tap("8C");
     {

@@ -5,7 +5,7 @@ import random
 import lessons
 from document import Level
 from layouts import Composer
-from specials import Dresser, NoRoom
+from specials import QUEST_LEVELS, Dresser, NoRoom
 
 LEVELS = 280
 CHAPTER = 20
@@ -87,7 +87,7 @@ class Campaign:
             features.remove("cat")
         if number % 3 == 0:
             features += longest_unseen(GIFTS)[:1]
-        return features + ["quest"] * (number % 10 == 0)
+        return features + ["quest"] * (number in QUEST_LEVELS)
 
     @staticmethod
     def _suits(feature, style):

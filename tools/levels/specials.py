@@ -10,6 +10,9 @@ FACES = ["A", *map(str, range(2, 11)), "J", "Q", "K"]
 SUITS = ["HEART", "DIAMOND", "CLOVER", "PIKE"]
 DOUBLES = [f"{colour}_{faces}" for colour in ("BLACK", "RED") for faces in ("AK", "KQ", "QJ")]
 QUEST_ITEMS = ["OTTRA_MERIVALE_PORTRET", "BIRD_BAS_RELIEF", *(f"ITEM_{number}" for number in range(3, 31))]
+# The level that carries each of those quest items, in the same order: every tenth level, and two more in the last
+# chapter, whose exhibits come on show closer together, so that every item is found.
+QUEST_LEVELS = [*range(10, 261, 10), 265, 270, 275, 280]
 SELF_TAKING = {"WILD", "GOLDEN", "CARDS_TO_TALON", "LADDER", "QUEST_ITEM"}
 
 BOMB_STEPS = (16, 18, 20)
@@ -92,7 +95,7 @@ class Dresser:
     def quest(self):
         """Comes last, since it goes under everything else."""
         x, y = bounds([self.cards[index] for index in self._layout.piles[0]]).centre
-        item = Card(x, y, kind="QUEST_ITEM", part={"item": QUEST_ITEMS[(self._number // 10 - 1) % len(QUEST_ITEMS)]})
+        item = Card(x, y, kind="QUEST_ITEM", part={"item": QUEST_ITEMS[QUEST_LEVELS.index(self._number)]})
         if not shapes.fits([item]):
             raise NoRoom
         self.cards.insert(0, item)

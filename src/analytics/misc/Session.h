@@ -37,6 +37,8 @@ private:
     DateTime _storedTimeMarker;
     Event<> _onFocusSessionStart;
     Event<> _onSessionEnd;
+    /// Kept beside the counters above, though nothing numbers the events.
+    [[maybe_unused]] int _eventNumber = 0;
     bool _isInit = false;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
+#include "editor/map/ChapterPaths.h"
 #include "editor/map/CloudsGenerator.h"
 #include "editor/map/EditorCameraController.h"
 #include "editor/map/FieldGrid.h"
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
+#include "map/MapPath.h"
 
 namespace ottra::editor::map {
 namespace {
@@ -55,6 +57,7 @@ void SetSwitches(MeshBuilder& builder, const std::array<bool, 6>& switches) {
 void BuilderControls::Describe(Schema<BuilderControls>& schema) {
     schema.Required("camera", &BuilderControls::_camera);
     schema.Required("clouds", &BuilderControls::_clouds);
+    schema.Required("paths", &BuilderControls::_paths);
     schema.Required("meshContainer", &BuilderControls::_meshContainer);
     schema.Required("cloudContainer", &BuilderControls::_cloudContainer);
     schema.Required("status", &BuilderControls::_status);
@@ -166,6 +169,12 @@ void BuilderControls::TakeKeys() {
     if (Input::WasKeyPressed("L") && _cloudContainer) {
         _cloudContainer->SetActive(!_cloudContainer->IsActiveSelf());
     }
+    if (Input::WasKeyPressed("T") && _paths) {
+        _paths->SelectNext();
+    }
+    if (Input::WasKeyPressed("Return") && _paths) {
+        _paths->GenerateSelected();
+    }
     if (Input::WasKeyPressed("H") && _keys) {
         _keys->SetActive(!_keys->IsActiveSelf());
     }
@@ -239,6 +248,10 @@ void BuilderControls::ShowStatus() {
                              ? std::string("Press R to build the regions")
                              : fmt::format("{} region{}, {} patch{}, showing {}", regions.size(),
                                            regions.size() == 1 ? "" : "s", patches, patches == 1 ? "" : "es", shown);
+    if (const ottra::map::MapPath* path = _paths ? _paths->Selected() : nullptr) {
+        const std::size_t points = path->Points().size();
+        status += fmt::format("; path {}, {} point{}", path->Object().Name(), points, points == 1 ? "" : "s");
+    }
     if (status != _shownStatus) {
         _status->SetText(status);
         _shownStatus = std::move(status);

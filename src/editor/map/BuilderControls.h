@@ -13,11 +13,12 @@ class Label;
 
 namespace ottra::editor::map {
 
+class ChapterPaths;
 class CloudsGenerator;
 class Point;
 
-/// The builder's keys and mouse: rebuilding, the inspection switches, dragging curve points. Keeps the help and the
-/// status line on screen up to date.
+/// The builder's keys and mouse: rebuilding, the inspection switches, dragging curve points, choosing and laying a
+/// chapter's camera path. Keeps the help and the status line on screen up to date.
 class BuilderControls final : public Component {
 public:
     static void Describe(Schema<BuilderControls>& schema);
@@ -49,6 +50,7 @@ private:
 
     Ref<Camera> _camera;
     Ref<CloudsGenerator> _clouds;
+    Ref<ChapterPaths> _paths;
     Ref<SceneObject> _meshContainer;
     Ref<SceneObject> _cloudContainer;
     Ref<Label> _status;

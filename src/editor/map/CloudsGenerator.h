@@ -13,6 +13,8 @@ class CloudsGenerator final : public MapEditorBehaviour {
 public:
     static void Describe(Schema<CloudsGenerator>& schema);
 
+    /// Where an export of the cloud meshes would go.
+    static constexpr std::string_view PATH_MESH = "Assets/_MapExport/CloudsMesh";
     static constexpr std::string_view PREFIX_NAME = "Chapter_";
     static constexpr std::string_view LAYER_NAME = "clouds";
 

@@ -1,6 +1,7 @@
 #include "editor/map/Components.h"
 
 #include "editor/map/BuilderControls.h"
+#include "editor/map/ChapterPaths.h"
 #include "editor/map/CloudsGenerator.h"
 #include "editor/map/DrawUtils.h"
 #include "editor/map/EditorCameraController.h"
@@ -29,6 +30,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<DrawUtils>("DrawUtils");
     registry.Add<EditorCameraController>("MapCameraController");
     registry.Add<BuilderControls>("MapBuilderControls");
+    registry.Add<ChapterPaths>("ChapterPaths");
 }
 
 }  // namespace ottra::editor::map

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <string>
+
 #include "editor/map/MapEditorContext.h"
 #include "editor/map/MapImageBank.h"
 #include "editor/map/MeshBuilderResouces.h"
@@ -37,10 +40,15 @@ void Map::RebuildMeshes() {
     if (!_exportContainer) {
         return;
     }
+    constexpr std::array<std::string_view, 2> EXPORT_FOLDERS{PATH_MAT, PATH_MESH};
+    MeshBuilderResouces::DeleteAllAssetsInFolders(EXPORT_FOLDERS);
     ClearContainer(*_exportContainer);
     for (std::size_t i = 0; i < _meshBuilders.size(); ++i) {
-        SceneObject& chapter = SceneObject::Create(fmt::format("{}{}", PREFIX_NAME, i), _exportContainer);
-        _meshBuilders[i].CreateMeshObjects(chapter, _mapSourceMaterial);
+        const std::string name = fmt::format("{}{}", PREFIX_NAME, i);
+        SceneObject& chapter = SceneObject::Create(name, _exportContainer);
+        _meshBuilders[i]
+            .CreateMeshObjects(chapter, _mapSourceMaterial)
+            .SaveResourcesToAssets(fmt::format("{}/{}", PATH_MAT, name), fmt::format("{}/{}", PATH_MESH, name));
     }
 }
 

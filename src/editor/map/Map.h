@@ -17,6 +17,9 @@ public:
     static void Describe(Schema<Map>& schema);
 
     static constexpr std::string_view PREFIX_NAME = "Chapter_";
+    /// Where an export of the materials and of the meshes would go.
+    static constexpr std::string_view PATH_MAT = "Assets/_MapExport/Mat";
+    static constexpr std::string_view PATH_MESH = "Assets/_MapExport/Mesh";
 
     /// A region together with the tiles that it was cut along.
     struct sPoly {

@@ -28,7 +28,9 @@ void GameUndoManager::OnStart() {
 }
 
 void GameUndoManager::Use() {
-    if (!Pay()) {
+    // A press can still arrive while the button fades out, or through the tutorial's stand-in for it: with nothing
+    // to take back it must cost nothing.
+    if (!_isCanUndo || !Pay()) {
         return;
     }
     _viewModelWrapper->Undo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "social/MyDateTime.h"
 #include "social/friends/SocialFriends.h"
 
 namespace ottra::social {
@@ -56,12 +57,10 @@ FriendInfoPtr SocialCycleFriendsSelection::GetFriendCycle(const FriendList& frie
 
 FriendList SocialCycleFriendsSelection::GetFriends_random(int friendsCount) {
     if (!m_Random) {
-        const platform::Clock& clock = platform::Current().clock;
-        const auto milliseconds = static_cast<std::uint64_t>((clock.UtcNow().Ticks() - DateTime::UNIX_EPOCH_TICKS) /
-                                                             TimeSpan::TICKS_PER_MILLISECOND);
+        const MyDateTime now = MyDateTime::Now();
         m_Random.emplace();
-        m_Random->SetSeed(static_cast<std::uint32_t>(milliseconds),
-                          static_cast<std::uint32_t>(clock.LocalNow().TimeOfDay().Seconds()));
+        m_Random->SetSeed(static_cast<std::uint32_t>(now.MillisecondsFromJan1St1970()),
+                          static_cast<std::uint32_t>(now.Second()));
     }
     const FriendList& friends = SocialFriends::GetInst().GetFriendsNotInGame_fromCash();
     const int count = std::min(static_cast<int>(friends.size()), friendsCount);

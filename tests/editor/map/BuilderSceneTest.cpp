@@ -3,6 +3,7 @@
 
 #include "app/Components.h"
 #include "base/Numbers.h"
+#include "editor/map/ChapterPaths.h"
 #include "editor/map/CloudsGenerator.h"
 #include "editor/map/Components.h"
 #include "editor/map/FieldGrid.h"
@@ -14,6 +15,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Bitmap.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +100,49 @@ TEST_F(BuilderSceneTest, DraggingAPointMovesItAndRebuildsTheRegions) {
     EXPECT_EQ(outline.back().x(), TruncateToInt(point.X()));  // The curve's foot closes the region.
 }
 
+TEST_F(BuilderSceneTest, TheChaptersPathIsChosenByKeyLaidOnItsGuidesAndJoinedWhileChosen) {
+    const SceneObject& points = *SceneObject::Find("Chapter_1")->FindChild("Points");
+    PressKey("Return");
+    EXPECT_TRUE(points.Children().empty()) << "Nothing is laid while no path is chosen";
+
+    PressKey("T");
+    PressKey("Return");
+    std::vector<Vec2> laid;
+    for (const SceneObject& point : points.Children()) {
+        laid.push_back(point.GetTransform().Position());
+    }
+    // Eight steps from the first guide to the last, each taking the guide nearest to it.
+    EXPECT_EQ(laid, (std::vector<Vec2>{{120, 700},
+                                       {480, 760},
+                                       {1180, 800},
+                                       {1560, 720},
+                                       {1900, 660},
+                                       {2640, 790},
+                                       {3000, 850},
+                                       {3380, 800},
+                                       {3960, 720}}));
+    EXPECT_THAT(Status(), testing::EndsWith("path Chapter_1, 9 points"));
+
+    // Half-way along the fourth leg, close up: the line's colour while chosen, and none once the choice has gone on.
+    const Vec2 between = (laid[3] + laid[4]) * 0.5f;
+    View().SetOrthographicSize(512);
+    View().GetTransform().SetPosition(between);
+    const auto pixel = [this, between] {
+        RunFrames();
+        const Bitmap shot = _engine.GetRenderer().Screenshot();
+        const Vec2 at = View().WorldToScreen(between);
+        const std::uint8_t* rgb = shot.At(TruncateToInt(at.x), shot.height - 1 - TruncateToInt(at.y));
+        return Color(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1);
+    };
+    const Color chosen = pixel();
+    EXPECT_NEAR(chosen.r, ChapterPaths::LINE_COLOR.r, 0.1f);
+    EXPECT_NEAR(chosen.g, ChapterPaths::LINE_COLOR.g, 0.1f);
+    EXPECT_NEAR(chosen.b, ChapterPaths::LINE_COLOR.b, 0.1f);
+    PressKey("T");  // The sample has one path, so the next choice is none.
+    const Color unchosen = pixel();
+    EXPECT_GT(std::abs(unchosen.g - chosen.g) + std::abs(unchosen.b - chosen.b), 0.2f);
+}
+
 /// The builder's scene opened in a window of the given size.
 class BuilderOpeningTest : public test::EngineTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
@@ -153,6 +198,11 @@ TEST_F(BuilderSceneTest, LooksTidy) {
     PressKey("Right");
     Send(platform::WheelTurned{3});
     Shot("one-patch", 2560, 1440);
+
+    Send(platform::WheelTurned{-3});
+    PressKey("T");
+    PressKey("Return");
+    Shot("path", 1280, 720);
 }
 
 }  // namespace

@@ -285,6 +285,22 @@ TEST_F(ShippedLevelsTest, TheGiftCardsAndEveryTableModeRecur) {
     }
 }
 
+TEST_F(ShippedLevelsTest, EveryQuestItemIsFoundOnceAndInItsOrder) {
+    std::vector<model::eQuestItem> found;
+    for (const auto& level : _levels) {
+        for (const auto& card : level->Cards()) {
+            if (card->Type() == eCard::QUEST_ITEM) {
+                found.push_back(card->Quest().Item());
+            }
+        }
+    }
+    std::vector<model::eQuestItem> all;
+    for (int item = 0; item < static_cast<int>(model::eQuestItem::_END); ++item) {
+        all.push_back(static_cast<model::eQuestItem>(item));
+    }
+    EXPECT_EQ(found, all);
+}
+
 TEST_F(ShippedLevelsTest, TheFirstTwoLevelsCannotBeLost) {
     const Simulation simulation(_shipped.Conf(), {.games = 100});
     for (const int number : {1, 2}) {
