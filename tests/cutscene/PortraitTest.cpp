@@ -116,9 +116,11 @@ protected:
 
 TEST_F(StagingTest, EveryFaceShowsWholeBelowTheTopBarAndNoBustLosesMoreThanItsOuterShoulder) {
     // A picture's rectangle has clear margins of about a tenth of its width on either side, and its bust's shoulder
-    // takes about a fifth; a face is about two thirds of its sprite wide.
+    // takes about a fifth; a face is about two thirds of its sprite wide. Above the tallest hat or bun, at least the
+    // top 4.4 % of a picture is clear.
     constexpr float SHOULDER = 0.25f;
     constexpr float FACE_WIDTH = 0.6f;
+    constexpr float CLEAR_TOP = 0.044f;
     for (const auto [width, height] : {std::pair{810, 1440}, {1080, 2340}, {1280, 720}, {2436, 1125}, {2048, 1536}}) {
         Resize(width, height);
         for (const SceneScript& script : SceneScript::All()) {
@@ -134,7 +136,7 @@ TEST_F(StagingTest, EveryFaceShowsWholeBelowTheTopBarAndNoBustLosesMoreThanItsOu
                 const float shoulder = SHOULDER * std::abs(place.Width());
                 EXPECT_GE(std::min(place.min.x, place.max.x), -shoulder) << key;
                 EXPECT_LE(std::max(place.min.x, place.max.x), static_cast<float>(width) + shoulder) << key;
-                EXPECT_LE(place.max.y, barBottom) << key;
+                EXPECT_LE(place.max.y - CLEAR_TOP * std::abs(place.Height()), barBottom) << key;
                 const Rect face = OnWindow(*portrait.FindDescendant("Face"));
                 const float halfFace = FACE_WIDTH * std::abs(face.Width()) / 2;
                 EXPECT_GE(face.Center().x - halfFace, 0) << key;

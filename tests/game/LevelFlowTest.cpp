@@ -153,6 +153,24 @@ TEST_F(GameSceneTest, CardsPaceTheTurnsAndALostLevelKeepsTheInputLockedWhileItsC
     EXPECT_EQ(_heard.back(), "LevelFinished 5 0 false");
 }
 
+TEST_F(GameSceneTest, TheTalonsCountKeepsClearOfTheScreensEdgeOnEveryScreen) {
+    StartLevel();
+    ASSERT_TRUE(RunUntilPlayable());
+    const Ref<SceneObject> hud = SceneObject::Find("Hud");
+    ASSERT_TRUE(hud);
+    // The count hangs below the talon's lower right corner: on a wide screen, where the table's height decides its
+    // size, it once ended on the screen's bottom edge.
+    constexpr float ROOM = 16;  // interface units
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2436, 1125}, {2048, 1536}, {810, 1440}}) {
+        Resize(width, height);
+        RunSeconds(0.5f);
+        const Rect screen = hud->FindChild("Canvas")->GetTransform().WorldBounds();
+        const Rect tab = hud->FindChild("Canvas/TalonCount/Tab")->GetTransform().WorldBounds();
+        EXPECT_GE(tab.min.y - screen.min.y, ROOM) << width << "x" << height;
+        EXPECT_GE(tab.min.x - screen.min.x, ROOM) << width << "x" << height;
+    }
+}
+
 /// The same three cards, this time all of them fitting, so that the last one wins with two cards left to draw.
 class WonSceneTest : public FlowTest {
 protected:

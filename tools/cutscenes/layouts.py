@@ -63,6 +63,9 @@ PICTURE_SCALE = 0.9  # of the portraits' pictures: busts as tall as the room bet
 STAND_Y = 70         # the portraits' feet above the stage's bottom: the hands and what they hold show above the
                      # dialog box, the faces a third of the way down, and the tallest hat or feather stays clear of
                      # the bar at the top of a 16:9 screen
+# Who stands higher than that in a wide window, and by how much: Mrs. Orlish holds her mug so low that her name
+# plate would cover it, and her bun leaves room above her.
+RAISED = {"MRS_ORLISH": 44}
 
 # A tall screen is 1151 units wide and at least 2046 high: there the portraits stand larger. Two places fill the
 # screen as a close two-shot, each bust cut by the screen's side at the outer shoulder, the faces apart and the hands
@@ -127,7 +130,7 @@ SCENE = """{header}<object name="CutScene_{chapter}_{part}" from="kit/Canvas">
       <RectMask/>
 {portraits}    </object>
   </object>
-  <object name="Texts" anchor="bottom" at="0 222">
+  <object name="Texts" anchor="bottom" at="0 214">
     <OrientationContainer><vertical scale="0.64" at="0 230"/></OrientationContainer>
   </object>
   <object name="Bars" stretch="both">
@@ -212,8 +215,8 @@ def scene(name):
     portraits = ""
     for index, ((key, x), (tall_x, tall_y)) in enumerate(zip(cast, spots)):
         mirror = f'\n        <edit name="Picture" scale="-{PICTURE_SCALE:g} {PICTURE_SCALE:g}"/>' if x > 0 else ""
-        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y, tall_x=round(tall_x / tall_scale),
-                                              tall_y=round(tall_y / tall_scale),
+        portraits += PORTRAIT_IN_SCENE.format(key=key, x=round(x), y=STAND_Y + RAISED.get(key, 0),
+                                              tall_x=round(tall_x / tall_scale), tall_y=round(tall_y / tall_scale),
                                               delay=round(index * SHOW_DELAY, 2), mirror=mirror)
     return SCENE.format(header=HEADER, chapter=chapter, part=part, portraits=portraits, tall_scale=tall_scale,
                         tall_height=round(TALL_HEIGHT / tall_scale), backdrop_scale=TALL_BACKDROP_SCALE,

@@ -25,6 +25,7 @@ BRIDGE_Y = 860  # Where the road crosses from one chapter to the next.
 _TILE = 1024
 _BLEED = 4  # Tiles overlap by this much on every side, so that filtering never shows a seam.
 _BLEND = 640  # How far a neighbour's sky and sea reach in.
+_RISEN = 700  # Props standing further back than this may reach up past the top of the map.
 _ISLAND_LAYERS = "surf behind shore land road".split()
 
 
@@ -284,8 +285,11 @@ class Stretch:
             near = "".join(drawing for _, a, drawing in props if x - 500 < a < x + _TILE + 500)
             box = (x - _BLEED, -_BLEED, _TILE + 2 * _BLEED, HEIGHT + 2 * _BLEED)
             result.append(sprite(f"MapLand_{self.number:02}_{i + 1}", box, scenery + near + self._layers["air"]))
+        # What rises from the back of the island (a summit, its smoke and glow, a tall tree) goes on in the sky above
+        # the land's tiles, so that a tall window shows it whole and the sky's shade carries on across the edge.
+        risen = self._layers["behind"] + "".join(drawing for y, _, drawing in props if y < _RISEN)
         deep = "".join(drawing for y, _, drawing in props if y > HEIGHT - 100)
-        for name, y, drawing in (("MapSky", -BEYOND, above), ("MapSea", HEIGHT, below + deep)):
+        for name, y, drawing in (("MapSky", -BEYOND, above + risen), ("MapSea", HEIGHT, below + deep)):
             box = (-_BLEED, y, WIDTH + 2 * _BLEED, BEYOND)
             result.append(sprite(f"{name}_{self.number:02}", box, drawing + self._layers["air"], density=0.375))
         return result
