@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Event.h"
+#include "engine/resources/Sprite.h"
 
 namespace ottra::managers {
 
@@ -68,6 +69,8 @@ public:
     /// `clbk` is told once whether it succeeded. May be null.
     virtual void LogIn(std::function<void(bool)> clbk) = 0;
     virtual void LogOut() = 0;
+    /// The account's own picture. No account is ever connected here, so `clbk` never runs.
+    virtual void GetProfilePicture(std::function<void(const SpritePtr& picture)> clbk) = 0;
     virtual const Event<>& OnConnected() const = 0;
 };
 

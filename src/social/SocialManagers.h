@@ -72,6 +72,7 @@ public:
     bool IsRewardReceived() const override { return _profile->Facebook().ReceivedConnectionReward(); }
     void LogIn(std::function<void(bool)> clbk) override;
     void LogOut() override;
+    void GetProfilePicture(std::function<void(const SpritePtr&)> /*clbk*/) override {}
     const Event<>& OnConnected() const override { return _onConnected; }
 
 private:

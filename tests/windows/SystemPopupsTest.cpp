@@ -24,6 +24,7 @@ public:
     bool IsRewardReceived() const override { return true; }
     void LogIn(std::function<void(bool)> clbk) override { clbk(isLoginSuccessful); }
     void LogOut() override {}
+    void GetProfilePicture(std::function<void(const SpritePtr&)> /*clbk*/) override {}
     const Event<>& OnConnected() const override { return onConnected; }
 
     bool isLoginSuccessful = false;
