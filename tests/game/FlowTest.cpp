@@ -8,6 +8,7 @@
 #include "game/IModelLocker.h"
 #include "model/engine/Context.h"
 #include "ui/InputLock.h"
+#include "ui/screen/WideCoefManager.h"
 #include "windows/level/LoseLevelWindow.h"
 #include "windows/level/WinLevelWindow.h"
 
@@ -77,6 +78,8 @@ FlowTest::FlowTest(const ottra::test::Tables& tables, eScene scene)
         ProvideScene("Game", SCENE);
     } else {
         // The game's own scene finds the services of the start-up already there.
+        DI::Bind<IWideCoefManager>(
+            std::make_shared<WideCoefManager>(WideCoefManager::WIDE_PHONE, WideCoefManager::TABLET));
         ProvideScene("Boot", R"(<scene><object name="Core" from="kit/Services"/></scene>)");
         LoadScene("Boot");
     }

@@ -6,6 +6,7 @@
 #include "game/view/table/MoveTable.h"
 #include "game/view/table/ScrollTable.h"
 #include "model/engine/cards/CardForView.h"
+#include "ui/screen/WideCoefManager.h"
 
 namespace ottra::game::test {
 
@@ -134,6 +135,8 @@ model::ModelBase::CardViewPtr Snapshot(int id, model::eCard type) {
 
 TableSceneTest::TableSceneTest() : EngineTest(app::RegisterComponents) {
     Instantiate("kit/UiServices");
+    // A service of the start-up's, which the table's scroll arrows follow.
+    DI::Bind<IWideCoefManager>(std::make_shared<WideCoefManager>(WideCoefManager::WIDE_PHONE, WideCoefManager::TABLET));
     DI::Bind<IViewModelWrapper>(_model);
     DI::Bind<view::ICardFactory>(_factory);
     SceneObject& table = Instantiate("game/table/Table");
