@@ -30,7 +30,7 @@ void HoleImage::Draw(Painter& painter) {
         return;
     }
     const Rect rect = GetTransform().LocalRect();
-    Mesh mesh = BuildMesh(rect.Size() / 2.0f, _centralImageSize / 2.0f, Color::WHITE);
+    Mesh mesh = BuildMesh(rect.Size() / 2.0f, _centralImageSize / 2.0f, GetColor());
     for (Vertex& vertex : mesh.vertices) {
         vertex.position += rect.Center();
     }
