@@ -15,7 +15,7 @@
 #include "map/MapGrayscale.h"
 #include "profile/IHarvestingManager.h"
 #include "profile/ProfileManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 #include "ui/gestures/CameraScroll.h"
 #include "ui/motion/CoroutineInterpolator.h"

@@ -2,7 +2,7 @@
 
 #include "core/DI.h"
 #include "engine/scene/Component.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "ui/gestures/PointerControllers.h"
 #include "ui/motion/CoroutineInterpolator.h"
 

@@ -7,7 +7,7 @@
 #include "core/DI.h"
 #include "engine/scene/Component.h"
 #include "map/CoinsPanel.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 
 namespace ottra {

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "map/IMapMediator.h"
 #include "profile/IHarvestingManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::map {
 

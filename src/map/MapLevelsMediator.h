@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "map/IMapLevel.h"
 #include "map/MapLevel.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 namespace ottra::map {
 

@@ -19,7 +19,7 @@
 #include "profile/managers/CoinsManager.h"
 #include "profile/managers/DifficultyManager.h"
 #include "profile/managers/GameLogManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/MetaCoins.h"
 #include "profile/managers/OfferManager.h"
 #include "profile/managers/VirtualGoodsManager.h"

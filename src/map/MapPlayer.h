@@ -8,7 +8,7 @@
 #include "map/IMapLevel.h"
 #include "map/IMapPlayer.h"
 #include "map/IWheelOnMapManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "social/avatars/AvatarManager.h"
 #include "social/friends/FriendsManager.h"
 #include "ui/motion/CoroutineInterpolator.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "map/IMapLevel.h"
 #include "map/IWheelOnMapManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "ui/gestures/PointerControllers.h"
 
 namespace ottra::map {

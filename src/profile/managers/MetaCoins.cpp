@@ -4,6 +4,8 @@
 
 #include "base/Assert.h"
 #include "base/Numbers.h"
+#include "profile/managers/CoinsManager.h"
+#include "profile/managers/VirtualGoodsManager.h"
 
 namespace ottra::profile {
 

@@ -5,7 +5,7 @@
 #include "base/Lifetime.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 
 // The analytics report a level's economy in one currency, meta coins: every good counts at its price in coins.
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "model/special/Vocabulary.h"
 #include "profile/managers/CoinsManager.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "profile/managers/VirtualGoodsManager.h"
 
 namespace ottra {

@@ -14,7 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/special/SoundInLevels.h"
-#include "profile/managers/GameProgressManager.h"
+#include "profile/managers/IGameProgressManager.h"
 #include "ui/CameraFade.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/strings/StringManager.h"
