@@ -1,6 +1,7 @@
 #include "map/MapMediator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/schema/Schema.h"
 #include "map/CoinsPanel.h"
@@ -134,7 +135,11 @@ Routine MapMediator::NewVersionReward() {
     const conf::IConfGameLogObj* entry = _gameLogManager->NewVersionReward();
     _isStepPending = true;
     const int reward = entry->CoinsReward();
-    windows::ThanksForUpdateWindow::Create(*entry, Guard([this, reward](Vec2 goldPosition) {
+    windows::ThanksForUpdateWindow::Create(*entry, Guard([this, reward, isClaimed = false](Vec2 goldPosition) mutable {
+        // A second tap on the popup before it has closed claims nothing more.
+        if (std::exchange(isClaimed, true)) {
+            return;
+        }
         const Ref<CoinsPanel> panel = CoinsPanel::Inst();
         const int before = _coinsManager->Coins().Value();
         if (panel) {

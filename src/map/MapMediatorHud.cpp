@@ -26,18 +26,26 @@ void MapMediator::OnMuseumHarvestBtnClick() {
         return;
     }
     // The counter stays at the old gold until the coins have flown into it.
-    if (const Ref<CoinsPanel> panel = CoinsPanel::Inst()) {
+    const Ref<CoinsPanel> panel = CoinsPanel::Inst();
+    if (panel) {
         panel->LockUpdate(HARVESTING);
-        const Vec2 from = _harvestBtn ? _harvestBtn->GetTransform().Position() : Vec2();
-        panel->AnimateAddingCoinsAndUnlockUpdate(HARVESTING, _coinsManager->Coins().Value(),
-                                                 _harvestingManager->CalcCoins(), from);
     }
+    const int before = _coinsManager->Coins().Value();
+    const int harvest = _harvestingManager->CalcCoins();
     {
         profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
         if (!transaction) {
+            // Nothing was paid, so no coins fly.
+            if (panel) {
+                panel->UnlockUpdate(HARVESTING);
+            }
             return;
         }
         _harvestingManager->GetWritable(transaction)->Harvest();
+    }
+    if (panel) {
+        const Vec2 from = _harvestBtn ? _harvestBtn->GetTransform().Position() : Vec2();
+        panel->AnimateAddingCoinsAndUnlockUpdate(HARVESTING, before, harvest, from);
     }
     SoundManager::PlaySound("HarvestDisappear");
 }

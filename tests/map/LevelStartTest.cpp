@@ -3,7 +3,9 @@
 #include "analytics/IAnalyticsGameCatcher.h"
 #include "app/Components.h"
 #include "core/DI.h"
+#include "core/RealTimeSystem.h"
 #include "engine/draw/Camera.h"
+#include "map/CoinsPanel.h"
 #include "map/MapMediator.h"
 #include "museum/HarvestingManager.h"
 #include "profile/ProfileManager.h"
@@ -151,6 +153,41 @@ TEST_F(LevelStartTest, BoostsChosenForAStartThatCannotBePaidStayWithThePlayer) {
     playWithCut();
     EXPECT_EQ(_costs, std::vector<int>{cost});
     EXPECT_EQ(_goods.GetBoost(model::eBoost::CUT)->Value(), 0);
+}
+
+TEST_F(LevelStartTest, TheVisitorsCoinsFlyIntoTheCounterOnlyOnceTheyArePaid) {
+    Build(R"(<object name="Clock"><RealTimeSystemSimple/></object>)");
+    DI::Bind<IRealTimeSystem>(RealTimeSystemSimple::Inst());
+    const auto harvest = std::make_shared<museum::HarvestingManager>();
+    DI::Bind<profile::IHarvestingManager>(harvest);
+    SceneObject& hud = Build(R"(<object name="Coins" from="kit/Counter">
+        <CoinsPanel counter="@Amount:AnimatedCounter" flyingCoins="@Flight"/>
+        <object name="Flight"><FlyingResource parent="@" template="@Coin"/>
+          <object name="Coin" active="false"><Image/><FlyingResourceObj/></object></object>
+      </object>)");
+    RunFrames();
+    Hold(0, 0);
+    {
+        const profile::IProfileTransaction transaction = _profiles.CreateSaveTransaction(false);
+        harvest->GetWritable(transaction)->SetEnable();
+    }
+    const CoinsPanel& panel = *hud.GetComponent<CoinsPanel>();
+
+    {
+        // Another change of the profile under way: the harvest cannot be written, so nothing flies.
+        const profile::IProfileTransaction busy = _profiles.CreateSaveTransaction(false);
+        _mediator->OnMuseumHarvestBtnClick();
+    }
+    EXPECT_FALSE(panel.IsLocked());
+    EXPECT_EQ(_coins.Coins().Value(), 0);
+    EXPECT_TRUE(harvest->IsCanHarvest());
+
+    _mediator->OnMuseumHarvestBtnClick();
+    EXPECT_EQ(_coins.Coins().Value(), harvest->CalcCoins());
+    EXPECT_TRUE(panel.IsLocked()) << "the counter waits for the coins' flight";
+    RunSeconds(5);
+    EXPECT_FALSE(panel.IsLocked());
+    EXPECT_FALSE(harvest->IsCanHarvest());
 }
 
 /// Notes the level starts reported to the analytics.
