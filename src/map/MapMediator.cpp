@@ -145,13 +145,18 @@ Routine MapMediator::NewVersionReward() {
         if (panel) {
             panel->LockUpdate(THANKS_FOR_UPDATE);
         }
+        bool isTaken = false;
         {
             profile::IProfileTransaction transaction = _profileManager->CreateSaveTransaction(true);
             if (transaction) {
-                _gameLogManager->GetWritable(transaction).TryToTakeNewVersionReward();
+                isTaken = _gameLogManager->GetWritable(transaction).TryToTakeNewVersionReward();
             }
         }
-        if (panel) {
+        // Coins fly only when they were booked: a save that could not be opened shows nothing.
+        if (panel && !isTaken) {
+            panel->UnlockUpdate(THANKS_FOR_UPDATE);
+        }
+        if (panel && isTaken) {
             panel->AnimateAddingCoinsAndUnlockUpdate(THANKS_FOR_UPDATE, before, reward, goldPosition,
                                                      Guard([this] { _isStepPending = false; }));
         } else {
