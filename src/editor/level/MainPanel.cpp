@@ -45,7 +45,8 @@ void TalonCardsCount::OnValueChangedCount(const std::string& text) {
     if (!_level) {
         return;
     }
-    if (const std::optional<int> count = fields::ParseInt(text)) {
+    const std::optional<int> count = fields::ParseInt(text);
+    if (count && *count <= TalonOrderEdidPanel::MAX_TALON_CARDS_COUNT) {
         _level->SetTalonCardsCount(*count);
     } else {
         OnUpdateLevel();

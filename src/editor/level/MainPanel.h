@@ -21,7 +21,8 @@ namespace ottra::editor::level {
 
 class TalonOrderEdidPanel;
 
-/// The talon's size, with the button that shows the talon order panel.
+/// The talon's size, with the button that shows the talon order panel. A count above the most that the editor takes
+/// is put back like text that does not parse.
 class TalonCardsCount final : public Component {
 public:
     static void Describe(Schema<TalonCardsCount>& schema);

@@ -111,7 +111,7 @@ void TalonOrderEdidPanel::OnUpdate() {
         return;
     }
     // A count below 1 shows no rows.
-    const int count = std::max(0, _level->TalonCardsCount());
+    const int count = std::clamp(_level->TalonCardsCount(), 0, MAX_TALON_CARDS_COUNT);
     while (std::ssize(_elements) > count) {
         _elements.back()->Destroy();
         _elements.pop_back();

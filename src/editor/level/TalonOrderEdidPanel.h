@@ -43,6 +43,10 @@ private:
 /// as tall as its rows, up to the height that it is laid out with; past that, the rows scroll.
 class TalonOrderEdidPanel final : public Component {
 public:
+    /// The most talon cards that the editor takes: each gets a row here and a card in a play-test, so a count far
+    /// beyond any level's would take minutes and gigabytes. A longer talon in a level file shows this many rows.
+    static constexpr int MAX_TALON_CARDS_COUNT = 999;
+
     static void Describe(Schema<TalonOrderEdidPanel>& schema);
 
     bool Enabled() const;

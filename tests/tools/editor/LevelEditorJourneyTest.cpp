@@ -80,8 +80,10 @@ std::string Script() {
         // The band from left to right takes the six cards of the upper row; they are mirrored and moved together.
         "tap 600 320\ndrag 430 200 850 300\nexpect texts Selected: 6\ntap MirrorX\ndrag 470 250 470 160\n"
         "tap 1000 650\n"
-        // A count below 1 shows no talon rows; then three, of which the first is fixed.
+        // A count below 1 shows no talon rows, and one past what the editor takes is put back like letters; then
+        // three, of which the first is fixed.
         "tap Order\ntap Talon/Count\ntype -2\nkey Return\ntap Talon/Count\ntype abc\nkey Return\nexpect texts -2\n"
+        "tap Talon/Count\ntype 2000000000\nkey Return\nexpect texts -2\n"
         "tap Talon/Count\ntype 3\nkey Return\n"
         "tap TalonOrder/Viewport/Rows/Template/Suit\ntap HEART\n"
         "tap TalonOrder/Viewport/Rows/Template/Face\ntap _K\ntap Order\n"
