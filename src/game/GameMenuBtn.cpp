@@ -32,6 +32,10 @@ void GameMenuBtn::OnQuitAnswer(bool isYes) {
         if (_gameAnalyticsManager) {
             _gameAnalyticsManager->LevaGame();
         }
+        if (_profileManager) {
+            // Opened to save and ended at once: writes the purse as it stands.
+            _profileManager->CreateSaveTransaction(true).Dispose();
+        }
         SceneLoader::Inst()->LoadScene("Map");
     });
     if (const Ref<CameraFade> fade = CameraFade::Inst()) {

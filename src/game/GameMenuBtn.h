@@ -4,11 +4,13 @@
 #include "engine/scene/Component.h"
 #include "game/IGameMenuBtn.h"
 #include "game/managers/IGameAnalyticsManager.h"
+#include "profile/ProfileManager.h"
 
 namespace ottra::game {
 
 /// The level's menu button: the level menu, from there the question whether to quit, and on yes back to the map.
-/// Leaving this way writes nothing to the profile.
+/// The table and its entry price are lost. The coins that its cards paid are already in the purse, which is written
+/// before the map shows it, so that the purse does not lose them at the next start.
 class GameMenuBtn final : public Component, public IGameMenuBtn {
 public:
     static constexpr float LEAVE_FADE_TIME = 0.5f;  ///< Seconds.
@@ -23,6 +25,7 @@ private:
     void OnQuitAnswer(bool isYes);
 
     DIVar<IGameAnalyticsManager> _gameAnalyticsManager;
+    DIVar<profile::IProfileManager> _profileManager;
 };
 
 }  // namespace ottra::game

@@ -205,7 +205,7 @@ TEST_F(MapPopupsTest, TheChapterPopupHandsOverThePictureOnceAndNamesTheChapter) 
     EXPECT_EQ(answers, 1);
 }
 
-TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelAndTheStoryClosesOnce) {
+TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelOverThePageArrowsAndTheStoryClosesOnce) {
     StorylineWindow::Create(NoteClosed());
     Settle();
     const Ref<StorylineWindowItem> third = FindOnTop("Chapter3")->GetComponent<StorylineWindowItem>();
@@ -216,9 +216,14 @@ TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelAndTheStoryClosesOnce) {
     Settle();
     EXPECT_TRUE(FindOnTop("Info")->IsActiveSelf());
     EXPECT_EQ(TextOnTop("Info/Caption"), GetString("CHAPTER_TITLE_3"));
+    // The page arrows are wider apart than the panel: they would show at its sides.
+    EXPECT_FALSE(FindOnTop("Left")->IsActiveSelf());
+    EXPECT_FALSE(FindOnTop("Right")->IsActiveSelf());
     TapOnTop("Back");
     Settle();
     EXPECT_FALSE(FindOnTop("Info")->IsActiveSelf());
+    EXPECT_TRUE(FindOnTop("Left")->IsActiveSelf());
+    EXPECT_TRUE(FindOnTop("Right")->IsActiveSelf());
     PressKey("Escape");
     PressKey("Escape");
     Settle();

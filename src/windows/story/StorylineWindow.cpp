@@ -51,6 +51,7 @@ void StorylineWindowInfoPanel::Describe(Schema<StorylineWindowInfoPanel>& schema
     schema.Required("caption", &StorylineWindowInfoPanel::_caption);
     schema.Required("description", &StorylineWindowInfoPanel::_description);
     schema.Required("selfCanvasGroup", &StorylineWindowInfoPanel::_selfCanvasGroup);
+    schema.Field("pageButtons", &StorylineWindowInfoPanel::_pageButtons);
     schema.Handler("OnCloseClick", &StorylineWindowInfoPanel::OnCloseClick);
     schema.Handler("OnWatchClick", &StorylineWindowInfoPanel::OnWatchClick);
 }
@@ -62,8 +63,17 @@ void StorylineWindowInfoPanel::Show(int chapterId) {
     _caption->SetText(GetString(fmt::format("CHAPTER_TITLE_{}", chapterId)));
     _description->SetText(GetString(fmt::format("CHAPTER_DESCRIPTION_{}", chapterId)));
     Object().SetActive(true);
+    SetPageButtonsShown(false);
     const Ref<CanvasGroup> group = _selfCanvasGroup;
     _interp->Interpolate<float>(group->Alpha(), 1, FADE_TIME, [group](float alpha) { group->SetAlpha(alpha); });
+}
+
+void StorylineWindowInfoPanel::SetPageButtonsShown(bool isShown) {
+    for (const Ref<SceneObject>& button : _pageButtons) {
+        if (button) {
+            button->SetActive(isShown);
+        }
+    }
 }
 
 void StorylineWindowInfoPanel::OnCloseClick() {
@@ -73,7 +83,10 @@ void StorylineWindowInfoPanel::OnCloseClick() {
     const Ref<CanvasGroup> group = _selfCanvasGroup;
     _interp->Interpolate<float>(
         group->Alpha(), 0, FADE_TIME, [group](float alpha) { group->SetAlpha(alpha); },
-        [this] { Object().SetActive(false); });
+        [this] {
+            Object().SetActive(false);
+            SetPageButtonsShown(true);
+        });
 }
 
 void StorylineWindowInfoPanel::OnWatchClick() {

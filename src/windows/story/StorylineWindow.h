@@ -32,11 +32,14 @@ public:
 
 private:
     Routine Replay(int chapterId);
+    void SetPageButtonsShown(bool isShown);
 
     Ref<Label> _chapter;
     Ref<Label> _caption;
     Ref<Label> _description;
     Ref<CanvasGroup> _selfCanvasGroup;
+    /// The window's page arrows, which would peek out at the panel's sides: hidden while it shows.
+    std::vector<Ref<SceneObject>> _pageButtons;
     int _chapterId = 0;
     bool _isReplaying = false;
     std::unique_ptr<CoroutineInterpolator> _interp;

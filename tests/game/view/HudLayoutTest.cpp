@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "conf/Conf.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Drawable.h"
 #include "engine/scene/Instantiate.h"
@@ -296,6 +297,23 @@ TEST_F(HudLayoutTest, AWildButtonWithoutACardHandsOverAnEmptyPose) {
     IWildBtn& wildBtn = *hud->FindChild("Canvas/Bottom/BottomRow/Wild")->GetComponent<WildBtn>();
     EXPECT_EQ(wildBtn.PlayUse(0.4f), sCardPosComplex{});
     EXPECT_EQ(wildBtn.CardPos(), sCardPosComplex{});
+}
+
+TEST_F(HudLayoutTest, ATapOnTheWildCardForSaleBuysItOnlyWhileTheButtonIsAvailable) {
+    const SceneObject& spot = *hud->FindChild("Canvas/Bottom/BottomRow/Wild/CardSpot");
+    const auto tapCard = [this, &spot] {
+        Tap(Camera::ForLayer(spot.Layer())->WorldToScreen(spot.GetTransform().Position()));
+        RunFrames(2);
+    };
+    wild->Update(0, 300, true);
+    RunSeconds(0.4f);
+    tapCard();
+    EXPECT_EQ(wild->uses, 1);
+
+    wild->Update(0, 300, false);
+    RunSeconds(0.4f);
+    tapCard();
+    EXPECT_EQ(wild->uses, 1);
 }
 
 TEST_F(HudLayoutTest, NothingIsCutOffOrOverlapsOnAnyScreen) {
