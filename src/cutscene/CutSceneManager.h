@@ -19,8 +19,8 @@ class CutSceneText;
 /// The end of a cut scene; `isShare` is the share switch's last state, false where the scene offered none.
 using dOnCutSceneComplete = std::function<void(bool isShare)>;
 
-/// Plays one cut scene from its layout, "CutScene_<chapter>_<part>", part 1 opening a chapter and part 2 closing
-/// it. To play one from anywhere:
+/// Plays one cut scene from its layout, "CutScene_<chapter>_<n>": n is 1 for the scene that opens a chapter and 2
+/// for the one that closes it. To play one from anywhere:
 ///
 ///     CutSceneManager::Create("CutScene_3_1", [](bool) { /* the scene has gone */ }, true, false);
 ///
