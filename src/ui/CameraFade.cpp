@@ -1,5 +1,7 @@
 #include "ui/CameraFade.h"
 
+#include <algorithm>
+
 #include "base/Assert.h"
 #include "engine/layout/CanvasGroup.h"
 #include "engine/schema/Schema.h"
@@ -12,11 +14,15 @@ constexpr auto FADE_IN_LOCK = "CAMERA_FADE_IN";
 constexpr auto FADE_OUT_LOCK = "CAMERA_FADE_OUT";
 constexpr auto SETTLING_LOCK = "FADE_OUT_TMP";
 constexpr float REVEAL_TIME = 0.3f;
+/// The cover's opacity below which its crest is gone: the crest leaves early in a reveal and comes late in a cover,
+/// so that it never shows over the picture half seen through the cover.
+constexpr float CREST_FROM = 0.85f;
 
 }  // namespace
 
 void CameraFade::Describe(Schema<CameraFade>& schema) {
     schema.Field("canvasGroup", &CameraFade::m_CanvasGroup);
+    schema.Field("crest", &CameraFade::m_Crest);
 }
 
 void CameraFade::OnWakeAsInstance() {
@@ -48,6 +54,9 @@ void CameraFade::Fade(float from, float to, float time, std::function<void()> on
         [this](float alpha) {
             if (m_CanvasGroup) {
                 m_CanvasGroup->SetAlpha(alpha);
+            }
+            if (m_Crest) {
+                m_Crest->SetAlpha(std::clamp((alpha - CREST_FROM) / (1 - CREST_FROM), 0.0f, 1.0f));
             }
         },
         std::move(onComplete));

@@ -26,6 +26,7 @@ private:
     void ShowCover(bool isShown);
 
     Ref<CanvasGroup> m_CanvasGroup;
+    Ref<CanvasGroup> m_Crest;  ///< Optional: the mark on the cover, shown only while the cover is nearly opaque.
     CoroutineInterpolator m_FadeInterp{this};
 };
 

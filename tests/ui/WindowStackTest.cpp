@@ -129,6 +129,27 @@ TEST_F(WindowStackTest, AFadeReplacesTheOneUnderWayAndACoverKeepsItsLocksUntilTh
     EXPECT_TRUE(InputLock::IsGestureEnabled() && InputLock::IsGuiEnabled() && InputLock::IsMouseWheelEnabled());
 }
 
+TEST_F(WindowStackTest, TheCoversCrestShowsOnlyWhileTheCoverIsNearlyOpaque) {
+    const Ref<CameraFade> fade = CameraFade::Inst();
+    const auto alphaOf = [](const char* name) { return SceneObject::Find(name)->GetComponent<CanvasGroup>()->Alpha(); };
+    fade->FadeIn(0.3f);
+    RunSeconds(0.15f);
+    EXPECT_GT(alphaOf("Cover"), 0.3f);
+    EXPECT_EQ(alphaOf("Crest"), 0);
+    RunSeconds(1);
+    EXPECT_EQ(alphaOf("Crest"), 1);
+
+    // A reveal keeps its length, and the crest is gone before the picture shows through.
+    fade->FadeOut(0.3f);
+    RunSeconds(0.1f);
+    EXPECT_GT(alphaOf("Cover"), 0.5f);
+    EXPECT_EQ(alphaOf("Crest"), 0);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(SceneObject::Find("Cover"));
+    RunSeconds(0.1f);
+    EXPECT_FALSE(SceneObject::Find("Cover"));
+}
+
 TEST_F(WindowStackTest, OneClearLockKeepsTheScreenFromDarkening) {
     InputLock::LockGui("Saving", InputLock::eBackground::BACKGROUND_LOADING_ICON);
     InputLock::LockGui("Saving");

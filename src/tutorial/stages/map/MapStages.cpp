@@ -23,7 +23,12 @@ constexpr float BUILDING_WAIT = 2.0f;       ///< The same for the first building
 constexpr float LEAVE_MUSEUM_WAIT = 4.0f;   ///< Seconds after the last popup before the way out is shown.
 constexpr Vec2 LEVEL_TAP_SIZE{150, 150};    ///< Interface units.
 constexpr Vec2 BUILDING_TAP_SIZE{200, 200};
+/// Interface units: the first step takes taps on the whole lit plot with the price above it, not only on the price.
+constexpr Vec2 PLOT_TAP_SIZE{280, 340};
 constexpr Vec2 BUILD_BUTTON_OFFSET{0, 150};  ///< Interface units from the building's anchor to its build button.
+/// Interface units from the build button's middle to below its lower edge, where the hand taps so that it hides neither
+/// the word nor the price.
+constexpr Vec2 BUILD_BUTTON_HAND_OFFSET{-40, -100};
 constexpr const char* BUILDING_ID = "MapItem_01";
 constexpr float IN_VIEW_MARGIN = 0.1f;  ///< Of the view's size on each side, where a point counts as out of view.
 constexpr float SCROLL_TIME = 0.5f;     ///< Seconds to bring a point into view.
@@ -227,18 +232,20 @@ Routine TutorialStage_23_Building::Point(Ref<ITutorialPlayer> player) {
         ToHide();
         co_return;
     }
-    ShowStep(*player, "HintText_23_1", Guard([this] { OnFirstTap(); }));
+    ShowStep(*player, "HintText_23_1", PLOT_TAP_SIZE, Guard([this] { OnFirstTap(); }));
     SetPearlsAbove(true);
     player->StartRoutine(Track());
 }
 
-void TutorialStage_23_Building::ShowStep(ITutorialPlayer& player, const char* hint, std::function<void()> onTap) {
+void TutorialStage_23_Building::ShowStep(ITutorialPlayer& player, const char* hint, Vec2 tapSize,
+                                         std::function<void()> onTap) {
     const Vec2 pos = TargetPos();
+    _hand = player.CreateAnimatedHand(HandPos(), AnimatedHand::eState::LEFT, eScalePlace::FREE);
     _elements = {
         player.CreateBlackArea(pos, eScalePlace::FREE),
         player.CreateHintText(hint, pos, eScalePlace::FREE),
-        player.CreateAnimatedHand(pos, AnimatedHand::eState::LEFT, eScalePlace::FREE),
-        player.CreateLockArea(pos, BUILDING_TAP_SIZE, nullptr, std::move(onTap), eScalePlace::FREE),
+        _hand,
+        player.CreateLockArea(pos, tapSize, nullptr, std::move(onTap), eScalePlace::FREE),
     };
 }
 
@@ -248,7 +255,7 @@ Routine TutorialStage_23_Building::Track() {
         const Vec2 pos = TargetPos();
         for (const Ref<IElement>& element : _elements) {
             if (element) {
-                element->SetPos(pos);
+                element->SetPos(element == _hand ? HandPos() : pos);
             }
         }
         co_await NextFrame{};
@@ -256,7 +263,24 @@ Routine TutorialStage_23_Building::Track() {
 }
 
 Vec2 TutorialStage_23_Building::TargetPos() const {
-    return _building ? _coordConverter->MainToUI(_building->UIPosition()) + _trackPosOffset : Vec2{};
+    if (!_building) {
+        return {};
+    }
+    // Before its buy panel opens, the lesson lights the plot and the price above it together, as the player sees
+    // one building there: it aims between the building's foot and the price's anchor.
+    const Vec2 price = _building->UIPosition();
+    const Vec2 anchor = _isPanelOpen ? price : (price + _building->GetTransform().Position()) * 0.5f;
+    return _coordConverter->MainToUI(anchor) + _trackPosOffset;
+}
+
+Vec2 TutorialStage_23_Building::HandPos() const {
+    if (!_building) {
+        return {};
+    }
+    // The hand taps the plot from below, or the build button at its lower edge, and so leaves the price and the
+    // word on the button in sight.
+    return _isPanelOpen ? TargetPos() + BUILD_BUTTON_HAND_OFFSET
+                        : _coordConverter->MainToUI(_building->GetTransform().Position());
 }
 
 void TutorialStage_23_Building::OnFirstTap() {
@@ -267,8 +291,9 @@ void TutorialStage_23_Building::OnFirstTap() {
     _elements.clear();
     _building->TryToOpenBuyPanel();
     // The build button opens above the price.
+    _isPanelOpen = true;
     _trackPosOffset = BUILD_BUTTON_OFFSET;
-    ShowStep(*_player, "HintText_23_2", Guard([this] { OnSecondTap(); }));
+    ShowStep(*_player, "HintText_23_2", BUILDING_TAP_SIZE, Guard([this] { OnSecondTap(); }));
 }
 
 void TutorialStage_23_Building::OnSecondTap() {

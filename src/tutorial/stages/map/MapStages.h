@@ -130,14 +130,17 @@ private:
     void OnHide() override { _elements.clear(); }
     Routine Point(Ref<ITutorialPlayer> player);
     Routine Track();
-    void ShowStep(ITutorialPlayer& player, const char* hint, std::function<void()> onTap);
+    void ShowStep(ITutorialPlayer& player, const char* hint, Vec2 tapSize, std::function<void()> onTap);
     void OnFirstTap();
     void OnSecondTap();
     Vec2 TargetPos() const;
+    Vec2 HandPos() const;
     void SetPearlsAbove(bool isAbove) const;
 
     Vec2 _trackPosOffset{0, 30};  ///< Interface units from the building's anchor.
     bool _isDisableTrackPos = false;
+    bool _isPanelOpen = false;  ///< The second step: the building's build button is up.
+    Ref<IElement> _hand;
     Ref<map::Building> _building;
     Ref<ITutorialPlayer> _player;
     std::vector<Ref<IElement>> _elements;
