@@ -6,6 +6,7 @@
 #include "cutscene/CutSceneText.h"
 #include "engine/draw/Camera.h"
 #include "engine/layout/Canvas.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/InputLock.h"
 #include "ui/strings/StringManager.h"
 #include "windows/PlayerTest.h"
@@ -208,6 +209,9 @@ TEST_F(MapPopupsTest, TheChapterPopupHandsOverThePictureOnceAndNamesTheChapter) 
 TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelOverThePageArrowsAndTheStoryClosesOnce) {
     StorylineWindow::Create(NoteClosed());
     Settle();
+    // In chapter 1 the row rests at its start: there is no page to the left.
+    EXPECT_FALSE(FindOnTop("Left")->IsActiveSelf());
+    EXPECT_TRUE(FindOnTop("Right")->IsActiveSelf());
     const Ref<StorylineWindowItem> third = FindOnTop("Chapter3")->GetComponent<StorylineWindowItem>();
     EXPECT_EQ(third->State(), StorylineWindowItem::eState::LOCKED);
     EXPECT_EQ(FindOnTop("Chapter1")->GetComponent<StorylineWindowItem>()->State(),
@@ -222,8 +226,16 @@ TEST_F(MapPopupsTest, ALockedChapterStillOpensItsPanelOverThePageArrowsAndTheSto
     TapOnTop("Back");
     Settle();
     EXPECT_FALSE(FindOnTop("Info")->IsActiveSelf());
-    EXPECT_TRUE(FindOnTop("Left")->IsActiveSelf());
+    EXPECT_FALSE(FindOnTop("Left")->IsActiveSelf());
     EXPECT_TRUE(FindOnTop("Right")->IsActiveSelf());
+    // Paged right to the row's end: only the way back shows.
+    for (int page = 0; page < 20 && FindOnTop("Right")->IsActiveSelf(); ++page) {
+        TapOnTop("Right");
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(FindOnTop("Left")->IsActiveSelf());
+    EXPECT_FALSE(FindOnTop("Right")->IsActiveSelf());
+    EXPECT_GT(FindOnTop("Scroll")->GetComponent<ScrollView>()->HorizontalPosition(), 0.99f);
     PressKey("Escape");
     PressKey("Escape");
     Settle();

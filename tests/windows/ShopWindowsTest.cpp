@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "ads/IAdManager.h"
+#include "engine/draw/Image.h"
 #include "engine/layout/Canvas.h"
 #include "windows/PlayerTest.h"
 #include "windows/shopitems/IShopManager.h"
@@ -123,6 +125,23 @@ TEST_F(ShopWindowsTest, ThePurchasePopupShowsCoinsAloneApartFromAPack) {
     TapOnTop("Ok");
     Settle();
     EXPECT_THAT(_answers, ElementsAre("closed"));
+}
+
+TEST_F(ShopWindowsTest, ThePurchasePopupShowsTheBagOfTheShopTileOfTheBoughtPack) {
+    for (const int pack : {1, 3, 4, 5, 6}) {
+        SCOPED_TRACE(pack);
+        ShopWindow::Create(NoteShop());
+        Settle();
+        const SpritePtr tileBag = FindOnTop(fmt::format("Coins{}/Icon", pack))->GetComponent<Image>()->GetSprite();
+        PressKey("Escape");
+        Settle();
+        GetResourcesWindow::Create(_shop.GetShopItem(fmt::format("coins_{}", pack)), NoteClosed());
+        Settle();
+        ASSERT_TRUE(tileBag);
+        EXPECT_EQ(FindOnTop("Gold/Icon")->GetComponent<Image>()->GetSprite(), tileBag);
+        TapOnTop("Ok");
+        Settle();
+    }
 }
 
 TEST_F(ShopWindowsTest, TheVideoPopupWaitsForAVideoAndAnswersWithItsEnd) {

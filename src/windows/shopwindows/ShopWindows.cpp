@@ -8,7 +8,9 @@
 #include "base/Text.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
+#include "engine/draw/Image.h"
 #include "engine/layout/CanvasGroup.h"
+#include "engine/resources/Resources.h"
 #include "engine/schema/Schema.h"
 #include "engine/text/Label.h"
 #include "profile/ProfileManager.h"
@@ -344,10 +346,22 @@ void ShopWindow::OnOfferClick() {
 
 void GetResourcesWindowItemGold::Describe(Schema<GetResourcesWindowItemGold>& schema) {
     schema.Required("goldAmount", &GetResourcesWindowItemGold::_goldAmount);
+    schema.Required("icon", &GetResourcesWindowItemGold::_icon);
+    schema.Field("storeIds", &GetResourcesWindowItemGold::_storeIds);
+    schema.Field("pictures", &GetResourcesWindowItemGold::_pictures);
+    schema.Check([](const GetResourcesWindowItemGold& view, const FieldContext& context) {
+        if (view._storeIds.size() != view._pictures.size()) {
+            context.Fail("a GetResourcesWindowItemGold needs one picture for each of its storeIds");
+        }
+    });
 }
 
 void GetResourcesWindowItemGold::Fill(const ShopItem& item) {
     _goldAmount->SetText(Coins(item));
+    const auto found = std::ranges::find(_storeIds, item.StoreId());
+    if (found != _storeIds.end()) {
+        _icon->SetSprite(Resources::GetSprite(_pictures[static_cast<std::size_t>(found - _storeIds.begin())]));
+    }
 }
 
 void GetResourcesWindowItemPack::Describe(Schema<GetResourcesWindowItemPack>& schema) {

@@ -13,6 +13,7 @@
 
 namespace ottra {
 class CanvasGroup;
+class Image;
 class Label;
 }  // namespace ottra
 
@@ -189,6 +190,11 @@ public:
 
 private:
     Ref<Label> _goldAmount;
+    /// Shows the bag that the shop's tile of the bought pack shows: `pictures[i]` belongs to the store product
+    /// `storeIds[i]`. A product not listed keeps the layout's picture.
+    Ref<Image> _icon;
+    std::vector<std::string> _storeIds;
+    std::vector<std::string> _pictures;
 };
 
 class GetResourcesWindowItemPack final : public Component, public IResourceWindowItem {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "conf/Conf.h"
 #include "core/DI.h"
@@ -51,7 +53,6 @@ void StorylineWindowInfoPanel::Describe(Schema<StorylineWindowInfoPanel>& schema
     schema.Required("caption", &StorylineWindowInfoPanel::_caption);
     schema.Required("description", &StorylineWindowInfoPanel::_description);
     schema.Required("selfCanvasGroup", &StorylineWindowInfoPanel::_selfCanvasGroup);
-    schema.Field("pageButtons", &StorylineWindowInfoPanel::_pageButtons);
     schema.Handler("OnCloseClick", &StorylineWindowInfoPanel::OnCloseClick);
     schema.Handler("OnWatchClick", &StorylineWindowInfoPanel::OnWatchClick);
 }
@@ -63,17 +64,8 @@ void StorylineWindowInfoPanel::Show(int chapterId) {
     _caption->SetText(GetString(fmt::format("CHAPTER_TITLE_{}", chapterId)));
     _description->SetText(GetString(fmt::format("CHAPTER_DESCRIPTION_{}", chapterId)));
     Object().SetActive(true);
-    SetPageButtonsShown(false);
     const Ref<CanvasGroup> group = _selfCanvasGroup;
     _interp->Interpolate<float>(group->Alpha(), 1, FADE_TIME, [group](float alpha) { group->SetAlpha(alpha); });
-}
-
-void StorylineWindowInfoPanel::SetPageButtonsShown(bool isShown) {
-    for (const Ref<SceneObject>& button : _pageButtons) {
-        if (button) {
-            button->SetActive(isShown);
-        }
-    }
 }
 
 void StorylineWindowInfoPanel::OnCloseClick() {
@@ -83,10 +75,7 @@ void StorylineWindowInfoPanel::OnCloseClick() {
     const Ref<CanvasGroup> group = _selfCanvasGroup;
     _interp->Interpolate<float>(
         group->Alpha(), 0, FADE_TIME, [group](float alpha) { group->SetAlpha(alpha); },
-        [this] {
-            Object().SetActive(false);
-            SetPageButtonsShown(true);
-        });
+        [this] { Object().SetActive(false); });
 }
 
 void StorylineWindowInfoPanel::OnWatchClick() {
@@ -185,6 +174,8 @@ void StorylineWindow::Describe(Schema<StorylineWindow>& schema) {
     schema.Required("scrollRect", &StorylineWindow::_scrollRect);
     schema.Required("itemTemplate", &StorylineWindow::_itemTemplate);
     schema.Required("infoPanel", &StorylineWindow::_infoPanel);
+    schema.Required("leftButton", &StorylineWindow::_leftButton);
+    schema.Required("rightButton", &StorylineWindow::_rightButton);
     schema.Handler("OnCloseClick", &StorylineWindow::OnCloseClick);
     schema.Handler("ScrollLeft", &StorylineWindow::ScrollLeft);
     schema.Handler("ScrollRight", &StorylineWindow::ScrollRight);
@@ -238,6 +229,18 @@ void StorylineWindow::OnLateFrame() {
     if (_row) {
         _row->StopSlideWhileMoving();
     }
+    ShowPageButtons();
+}
+
+void StorylineWindow::ShowPageButtons() {
+    // In units of the row: nearer an end than this counts as at it, so an elastic end's last give shows no arrow.
+    constexpr float AT_END = 2;
+    const float rowWidth = _scrollRect->Content().Size().x * _scrollRect->Content().LocalScale().x;
+    const float scrollWidth = std::max(0.0f, rowWidth - _scrollRect->Viewport().LocalRect().Size().x);
+    const float scrolled = _scrollRect->HorizontalPosition() * scrollWidth;
+    const bool isFree = !_infoPanel->IsShown();
+    _leftButton->SetActive(isFree && scrolled > AT_END);
+    _rightButton->SetActive(isFree && scrolled < scrollWidth - AT_END);
 }
 
 void StorylineWindow::ScrollLeft() {

@@ -29,17 +29,16 @@ public:
     void Show(int chapterId);
     void OnCloseClick();
     void OnWatchClick();
+    /// From showing until its fade out ends.
+    bool IsShown() const { return Object().IsActiveSelf(); }
 
 private:
     Routine Replay(int chapterId);
-    void SetPageButtonsShown(bool isShown);
 
     Ref<Label> _chapter;
     Ref<Label> _caption;
     Ref<Label> _description;
     Ref<CanvasGroup> _selfCanvasGroup;
-    /// The window's page arrows, which would peek out at the panel's sides: hidden while it shows.
-    std::vector<Ref<SceneObject>> _pageButtons;
     int _chapterId = 0;
     bool _isReplaying = false;
     std::unique_ptr<CoroutineInterpolator> _interp;
@@ -94,9 +93,14 @@ private:
     Routine OpeningScroll();
     void ScrollTo(std::size_t index, float time);
     void OnLateFrame() override;
+    /// An arrow shows only while there is more of the row on its side and the info panel, past whose sides it would
+    /// peek out, is hidden.
+    void ShowPageButtons();
 
     Ref<SceneObject> _itemsParent;
     Ref<ScrollView> _scrollRect;
+    Ref<SceneObject> _leftButton;
+    Ref<SceneObject> _rightButton;
     Ref<SceneObject> _itemTemplate;
     std::vector<Ref<StorylineWindowItem>> _items;
     Ref<StorylineWindowInfoPanel> _infoPanel;
